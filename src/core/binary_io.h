@@ -1,0 +1,72 @@
+#pragma once
+// Little-endian record reading and writing on in-memory buffers. Files are
+// read whole into a buffer and written whole from one (file_io.h).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Size of one line of a line list: a length byte and 255 character bytes.
+inline constexpr std::size_t kLineRecordSize = 256;
+inline constexpr std::size_t kLineCapacity = 255;
+
+// Cuts a text to at most n bytes.
+std::string CutText(const std::string& text, std::size_t n);
+
+class BinaryReader {
+ public:
+  explicit BinaryReader(std::vector<std::uint8_t> data);
+
+  std::uint8_t U8();
+  std::int16_t I16();
+  std::uint16_t U16();
+  std::int32_t I32();
+  double F64();
+  // A text of capacity n stored in n + 1 bytes; a length byte above n is
+  // taken as n.
+  std::string Text(std::size_t capacity);
+  // A line list: a 16-bit count, then that many 256-byte lines, each replacing
+  // the line at its position. A count above lines.size() fails the read.
+  void LineList(std::vector<std::string>& lines);
+  void Skip(std::size_t n);
+
+  // False once any read failed; every later read then returns zeros.
+  bool Ok() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+  // Marks the read as failed with the given message (the first one stays).
+  void Fail(const std::string& message);
+  // True when at least n more bytes can be read; fails the read otherwise.
+  bool Require(std::size_t n);
+
+  std::size_t Position() const { return pos_; }
+  std::size_t Remaining() const { return data_.size() - pos_; }
+
+ private:
+  const std::uint8_t* Take(std::size_t n);
+
+  std::vector<std::uint8_t> data_;
+  std::size_t pos_ = 0;
+  std::string error_;
+};
+
+class BinaryWriter {
+ public:
+  void U8(std::uint8_t v);
+  void I16(std::int16_t v);
+  void U16(std::uint16_t v);
+  void I32(std::int32_t v);
+  void F64(double v);
+  // Writes a text of capacity n as n + 1 bytes: the length, the text, zeros.
+  void Text(const std::string& text, std::size_t capacity);
+  void LineList(const std::vector<std::string>& lines);
+
+  const std::vector<std::uint8_t>& Data() const { return data_; }
+  std::vector<std::uint8_t> TakeData() { return std::move(data_); }
+
+ private:
+  std::vector<std::uint8_t> data_;
+};
+
+// The messages of a failed read, worded as the platform's I/O errors.
+inline constexpr const char* kReadPastEndMessage = "Read beyond end of file";
+std::string ListIndexMessage(int index);

@@ -1,0 +1,147 @@
+#include "core/date.h"
+
+#include "core/binary_io.h"
+
+namespace {
+
+const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// Day number of a date counted from day 1 of year 0. Out-of-range months and
+// days (only possible from a damaged file) are clamped, so date arithmetic
+// always ends.
+long long DayNumber(const DateC& d) {
+  int month = d.bMonth;
+  if (month < 1) month = 1;
+  if (month > 12) month = 12;
+  int day = d.iDay;
+  if (day < 1) day = 1;
+  if (day > DaysInMonth(month)) day = DaysInMonth(month);
+  return static_cast<long long>(d.iYear) * 365 + kDaysBeforeMonth[month - 1] + day;
+}
+
+}  // namespace
+
+int DaysInMonth(int month) {
+  switch (month) {
+    case 2: return 28;
+    case 4: case 6: case 9: case 11: return 30;
+    default: return 31;
+  }
+}
+
+DateC::DateC() { RefreshText(); }
+
+DateC::DateC(int day, int month, int year, int dayOfWeek)
+    : iDay(static_cast<std::int16_t>(day)),
+      bMonth(static_cast<std::uint8_t>(month)),
+      iYear(static_cast<std::int16_t>(year)),
+      bDayOfWeek(static_cast<std::uint8_t>(dayOfWeek)) {
+  RefreshText();
+}
+
+bool DateC::IsLastDayOfMonth() const {
+  if (iDay == 31) return true;
+  if (iDay == 30 && (bMonth == 4 || bMonth == 6 || bMonth == 9 || bMonth == 11)) return true;
+  return iDay == 28 && bMonth == 2;
+}
+
+void DateC::NextDay() {
+  if (IsLastDayOfMonth()) {
+    iDay = 1;
+    if (bMonth == 12) {
+      bMonth = 1;
+      ++iYear;
+    } else {
+      ++bMonth;
+    }
+  } else {
+    ++iDay;
+  }
+  bDayOfWeek = bDayOfWeek == 7 ? 1 : static_cast<std::uint8_t>(bDayOfWeek + 1);
+  RefreshText();
+}
+
+void DateC::PreviousDay() {
+  if (iDay == 1) {
+    if (bMonth == 1) {
+      iDay = 31;
+      bMonth = 12;
+      --iYear;
+    } else {
+      const int oldMonth = bMonth;
+      --bMonth;
+      if (oldMonth == 3) iDay = 28;
+      else if (oldMonth == 5 || oldMonth == 7 || oldMonth == 10 || oldMonth == 12) iDay = 30;
+      else iDay = 31;
+    }
+  } else {
+    --iDay;
+  }
+  bDayOfWeek = bDayOfWeek == 1 ? 7 : static_cast<std::uint8_t>(bDayOfWeek - 1);
+  RefreshText();
+}
+
+bool DateC::IsLaterThan(const DateC& other) const {
+  if (iYear != other.iYear) return iYear > other.iYear;
+  if (bMonth != other.bMonth) return bMonth > other.bMonth;
+  return iDay > other.iDay;
+}
+
+std::uint16_t DateC::DaysSince(const DateC& other) const {
+  if (other.IsLaterThan(*this)) return 0;
+  const long long days = DayNumber(*this) - DayNumber(other);
+  if (days <= 0) return 0;
+  // The count is a 16-bit counter, as stepping day by day would give.
+  return static_cast<std::uint16_t>(days);
+}
+
+void DateC::CopyDateFrom(const DateC& other) {
+  iDay = other.iDay;
+  bMonth = other.bMonth;
+  iYear = other.iYear;
+  bDayOfWeek = other.bDayOfWeek;
+}
+
+const std::string& DateC::RefreshText() {
+  std::string text;
+  if (bDayOfWeek >= 1 && bDayOfWeek <= 7) text += kWeekdayNames[bDayOfWeek - 1];
+  text += "  ";
+  AppendMonthName(text, bMonth, kDateTextCapacity);
+  text += " " + std::to_string(iDay) + ", ";
+  text += iYear < 100 ? "00" : "0";
+  text += std::to_string(iYear);
+  sText = CutText(text, kDateTextCapacity);
+  return sText;
+}
+
+std::string DateC::ShortDateText() const {
+  return std::to_string(bMonth) + "/" + std::to_string(iDay) + "/" + std::to_string(iYear);
+}
+
+bool DateC::SameDay(const DateC& other) const {
+  return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
+}
+
+void DateC::Load(BinaryReader& in) {
+  iDay = in.I16();
+  bMonth = in.U8();
+  iYear = in.I16();
+  bDayOfWeek = in.U8();
+  sText = in.Text(kDateTextCapacity);
+}
+
+void DateC::Save(BinaryWriter& out) const {
+  out.I16(iDay);
+  out.U8(bMonth);
+  out.I16(iYear);
+  out.U8(bDayOfWeek);
+  out.Text(sText, kDateTextCapacity);
+}
+
+void AppendMonthName(std::string& text, int month, std::size_t maxLength) {
+  if (month < 1 || month > 12) return;
+  text = CutText(text + kMonthNames[month - 1], maxLength);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A date of the game's calendar: no leap years, a weekday that runs on by itself.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class BinaryReader;
+class BinaryWriter;
+
+inline constexpr std::size_t kDateTextCapacity = 18;
+inline constexpr std::size_t kDateRecordSize = 25;
+
+class DateC {
+ public:
+  // 1 January of year 1, a Monday.
+  DateC();
+  DateC(int day, int month, int year, int dayOfWeek);
+
+  std::int16_t iDay = 1;
+  std::uint8_t bMonth = 1;
+  std::int16_t iYear = 1;
+  std::uint8_t bDayOfWeek = 2;  // 1 = Sunday .. 7 = Saturday
+  std::string sText;
+
+  void NextDay();
+  void PreviousDay();
+  bool IsLastDayOfMonth() const;
+  // Strictly later than the other date (year, month, day).
+  bool IsLaterThan(const DateC& other) const;
+  // Days from the other date to this one; 0 when the other is later.
+  std::uint16_t DaysSince(const DateC& other) const;
+  // Copies day, month, year and weekday; the text stays as it was.
+  void CopyDateFrom(const DateC& other);
+  const std::string& RefreshText();
+  // "month/day/year" in plain decimal, e.g. "1/5/0".
+  std::string ShortDateText() const;
+  // Same day, month and year.
+  bool SameDay(const DateC& other) const;
+
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+};
+
+// Appends "Jan" .. "Dec" for months 1 to 12, cut to maxLength; any other
+// month leaves the text as it is.
+void AppendMonthName(std::string& text, int month, std::size_t maxLength);
+
+// Days in a month of the game calendar (28 for February); 31 for a month
+// outside 1..12.
+int DaysInMonth(int month);

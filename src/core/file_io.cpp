@@ -1,0 +1,100 @@
+#include "core/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// No game or company file comes near this; anything larger is not ours.
+constexpr off_t kLargestReadableFile = off_t{1} << 30;
+
+std::string FileError(const std::string& what, const std::string& path, int err) {
+  return what + " \"" + path + "\": " + std::strerror(err);
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error) {
+  data.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = FileError("Cannot open file", path, errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "Cannot read file \"" + path + "\": not a regular file";
+    ::close(fd);
+    return false;
+  }
+  if (info.st_size > kLargestReadableFile) {
+    error = "Cannot read file \"" + path + "\": the file is too large";
+    ::close(fd);
+    return false;
+  }
+  data.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = FileError("Cannot read file", path, errno);
+      ::close(fd);
+      data.clear();
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  data.resize(done);
+  ::close(fd);
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
+                         std::string& error) {
+  std::string temp = FolderOf(path) + "/.taviro-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = FileError("Cannot create file", path, errno);
+    return false;
+  }
+  const auto fail = [&](const char* what) {
+    error = FileError(what, path, errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  };
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail("Cannot write file");
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fchmod(fd, 0644) != 0) return fail("Cannot write file");
+  if (::fsync(fd) != 0) return fail("Cannot write file");
+  if (::close(fd) != 0) {
+    error = FileError("Cannot write file", path, errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = FileError("Cannot write file", path, errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}

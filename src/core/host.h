@@ -1,0 +1,49 @@
+#pragma once
+// Everything the engine shows or asks goes through this interface: the main
+// window implements it, tests use a recording fake.
+#include <string>
+
+// The time of day as the platform clock gives it, to the hundredth of a second.
+struct ClockTime {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+
+  // Fraction of a day, 0 <= t < 1.
+  double DayFraction() const;
+  // The clock time of a day fraction, to the hundredth below it.
+  static ClockTime FromDayFraction(double t);
+};
+
+enum class StatusColour { Black, Red, Yellow, Blue };
+
+class HostInterface {
+ public:
+  virtual ~HostInterface() = default;
+
+  // Status line; every change is painted at once.
+  virtual void SetStatusText(const std::string& text) = 0;
+  virtual void SetStatusColour(StatusColour colour) = 0;
+  // One progress mark on the status line during a long set-up pass.
+  virtual void AddProgressMark() = 0;
+  // A short pause that lets the screen show the progress.
+  virtual void ShortPause() = 0;
+
+  virtual void SetDateBar(const std::string& text) = 0;
+  virtual void SetTickerBar(const std::string& text) = 0;
+  virtual void SetNewsBar(const std::string& text) = 0;
+
+  virtual void ShowInformation(const std::string& text, const std::string& caption) = 0;
+  virtual void ShowError(const std::string& text) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool Confirm(const std::string& question) = 0;
+
+  virtual void Beep() = 0;
+  virtual void PlayTune(int tune) = 0;
+
+  virtual void BroadcastToWindows(int code) = 0;
+  virtual void AddCommentary(const std::string& text) = 0;
+
+  virtual ClockTime TimeOfDay() = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The general number text: how every real is shown to the player and read back.
+#include <optional>
+#include <string>
+
+// Shortest text with at most 15 significant digits; exponent form ("1E-6",
+// "1.5E20") below 0.00001 and beyond 15 integer digits.
+std::string FloatToText(double value);
+
+// Parses the same forms (blanks around the number allowed). On failure returns
+// nothing and, when error is given, sets it to "'<text>' is not a valid
+// floating point value".
+std::optional<double> TextToFloat(const std::string& text, std::string* error = nullptr);
+
+// Whole numbers in plain decimal.
+std::string IntToText(long long value);

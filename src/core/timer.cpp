@@ -1,0 +1,87 @@
+#include "core/timer.h"
+
+#include "core/binary_io.h"
+#include "core/game_context.h"
+
+namespace {
+constexpr std::uint8_t kFriday = 6;
+constexpr std::uint8_t kSaturday = 7;
+constexpr std::uint8_t kSunday = 1;
+}  // namespace
+
+TimerC::TimerC(GameContext& context) {
+  for (DateC& d : HolidaysA) d = DateC(25, 12, 1, 2);
+  for (DateC& d : HolidaysB) d = DateC(25, 12, 1, 2);
+  context.Reseed();
+  Today = DateC(context.Random(27) + 1, 1, 0, 2);
+}
+
+bool TimerC::IsTradingDay(const DateC& date) const {
+  if ((date.bDayOfWeek == kSaturday || date.bDayOfWeek == kSunday) && bWeekendTrading == 0)
+    return false;
+  const std::array<DateC, kHolidayCount>* table = nullptr;
+  if (bHolidaySet == 0) table = &HolidaysA;
+  if (bHolidaySet == 1) table = &HolidaysB;
+  if (table) {
+    for (const DateC& h : *table)
+      if (h.iDay == date.iDay && h.bMonth == date.bMonth) return false;
+  }
+  return true;
+}
+
+bool TimerC::DayIsDue(double timeOfDay) {
+  dNowTime = timeOfDay;
+  const double elapsed = dNowTime * kClockUnitsPerDay - dLastDayTime * kClockUnitsPerDay;
+  return elapsed >= liDayLength || elapsed < 0;
+}
+
+DateC LastFridayOfMonthAhead(const DateC& from, int monthsAhead) {
+  DateC d = from;
+  while (!d.IsLastDayOfMonth()) d.NextDay();
+  for (int i = 0; i < monthsAhead; ++i) {
+    do d.NextDay();
+    while (!d.IsLastDayOfMonth());
+  }
+  while (d.bDayOfWeek != kFriday) d.PreviousDay();
+  return d;
+}
+
+DateC TimerC::ExpiryNextMonth() const { return LastFridayOfMonthAhead(Today, 1); }
+
+DateC TimerC::ExpiryMonthAfterNext() const { return LastFridayOfMonthAhead(Today, 2); }
+
+void TimerC::AdvanceToTradingDay(DateC& date) const {
+  // Holidays and weekends never fill a whole year; the bound only guards
+  // against tables from a damaged file.
+  for (int i = 0; i < 366 && !IsTradingDay(date); ++i) date.NextDay();
+}
+
+void TimerC::Load(BinaryReader& in) {
+  dLastDayTime = in.F64();
+  dNowTime = in.F64();
+  Today.Load(in);
+  for (DateC& d : HolidaysA) d.Load(in);
+  for (DateC& d : HolidaysB) d.Load(in);
+  bHolidaySet = in.U8();
+  iDaysPlayed = in.U16();
+  iWeeksPlayed = in.U16();
+  iYearsPlayed = in.U16();
+  liDayLength = in.I32();
+  enTickerSpeed = in.U8();
+  bWeekendTrading = in.U8();
+}
+
+void TimerC::Save(BinaryWriter& out) const {
+  out.F64(dLastDayTime);
+  out.F64(dNowTime);
+  Today.Save(out);
+  for (const DateC& d : HolidaysA) d.Save(out);
+  for (const DateC& d : HolidaysB) d.Save(out);
+  out.U8(bHolidaySet);
+  out.U16(iDaysPlayed);
+  out.U16(iWeeksPlayed);
+  out.U16(iYearsPlayed);
+  out.I32(liDayLength);
+  out.U8(enTickerSpeed);
+  out.U8(bWeekendTrading);
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/binary_io.h"
+#include "core/date.h"
+#include "core/file_io.h"
+
+namespace {
+
+TEST(BinaryIo, RoundTripsEveryKindOfField) {
+  BinaryWriter w;
+  w.U8(200);
+  w.I16(-2);
+  w.U16(65535);
+  w.I32(-123456);
+  w.F64(1.3);
+  w.Text("Velbrinnomar", 20);
+  DateC(5, 1, 0, 2).Save(w);
+  ASSERT_EQ(w.Data().size(), 1 + 2 + 2 + 4 + 8 + 21 + kDateRecordSize);
+  EXPECT_EQ(w.Data()[3], 0xFF);  // little-endian
+  BinaryReader r(w.TakeData());
+  EXPECT_EQ(r.U8(), 200);
+  EXPECT_EQ(r.I16(), -2);
+  EXPECT_EQ(r.U16(), 65535);
+  EXPECT_EQ(r.I32(), -123456);
+  EXPECT_EQ(r.F64(), 1.3);
+  EXPECT_EQ(r.Text(20), "Velbrinnomar");
+  DateC d;
+  d.Load(r);
+  EXPECT_EQ(d.sText, "Mon  Jan 5, 000");
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.Remaining(), 0u);
+}
+
+TEST(BinaryIo, LengthByteAboveCapacityIsClamped) {
+  std::vector<std::uint8_t> bytes = {250, 'a', 'b', 'c'};
+  BinaryReader r(bytes);
+  EXPECT_EQ(r.Text(3), "abc");
+  EXPECT_TRUE(r.Ok());
+}
+
+TEST(BinaryIo, ShortBufferFailsCleanlyAndStaysFailed) {
+  BinaryReader r({1, 2, 3});
+  EXPECT_EQ(r.I32(), 0);
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Error(), kReadPastEndMessage);
+  EXPECT_EQ(r.U8(), 0);
+  EXPECT_EQ(r.Text(255), "");
+}
+
+TEST(BinaryIo, LineListsReplaceLinesAndRefuseTooMany) {
+  BinaryWriter w;
+  w.LineList({"one", "two"});
+  ASSERT_EQ(w.Data().size(), 2 + 2 * kLineRecordSize);
+  std::vector<std::string> lines = {"a", "b", "c"};
+  BinaryReader r(w.Data());
+  r.LineList(lines);
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "c"}));
+
+  std::vector<std::string> one = {"x"};
+  BinaryReader tooMany(w.Data());
+  tooMany.LineList(one);
+  EXPECT_FALSE(tooMany.Ok());
+  EXPECT_EQ(one, std::vector<std::string>{"x"});
+
+  BinaryWriter negative;
+  negative.I16(-5);
+  BinaryReader n(negative.Data());
+  n.LineList(lines);
+  EXPECT_TRUE(n.Ok());
+}
+
+TEST(FileIo, AtomicWriteReplacesWholeFileAndReadsBack) {
+  const auto dir = std::filesystem::temp_directory_path() / "taviro_file_io_test";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "game.gam").string();
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, {1, 2, 3, 4}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(path, {9, 8}, error)) << error;
+  std::vector<std::uint8_t> data;
+  ASSERT_TRUE(ReadWholeFile(path, data, error)) << error;
+  EXPECT_EQ(data, (std::vector<std::uint8_t>{9, 8}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+  EXPECT_FALSE(WriteFileAtomically((dir / "no/such/folder.gam").string(), {1}, error));
+  EXPECT_FALSE(ReadWholeFile((dir / "missing.gam").string(), data, error));
+  EXPECT_NE(error.find("missing.gam"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

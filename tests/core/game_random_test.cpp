@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "core/game_random.h"
+
+namespace {
+
+TEST(GameRandom, ReseedFromClockGivesAKnownSequence) {
+  GameRandom r;
+  r.Reseed(ClockTime{10, 30, 15, 25});
+  EXPECT_EQ(r.S, 0x0F190A1Eu);
+  const int expected[] = {45, 25, 59, 55, 49};
+  for (int e : expected) EXPECT_EQ(r.Random(100), e);
+}
+
+TEST(GameRandom, FractionAndBoundsFromStateZero) {
+  GameRandom r;
+  EXPECT_EQ(r.Random(65535), 0);  // S = 1
+  EXPECT_DOUBLE_EQ(r.Fraction(), 0.031379939522594213);
+  for (int i = 0; i < 1000; ++i) {
+    const int v = r.Random(7);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 7);
+  }
+}
+
+TEST(ClockTime, DayFractionRoundTrip) {
+  const ClockTime t{23, 59, 59, 99};
+  const ClockTime back = ClockTime::FromDayFraction(t.DayFraction());
+  EXPECT_EQ(back.hours, 23);
+  EXPECT_EQ(back.minutes, 59);
+  EXPECT_EQ(back.seconds, 59);
+  EXPECT_EQ(back.hundredths, 99);
+}
+
+}  // namespace

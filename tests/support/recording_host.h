@@ -1,0 +1,43 @@
+#pragma once
+// A host for engine tests: records everything the engine shows and answers
+// questions from a queue.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/host.h"
+
+class RecordingHost : public HostInterface {
+ public:
+  void SetStatusText(const std::string& text) override;
+  void SetStatusColour(StatusColour colour) override;
+  void AddProgressMark() override;
+  void ShortPause() override {}
+  void SetDateBar(const std::string& text) override;
+  void SetTickerBar(const std::string& text) override;
+  void SetNewsBar(const std::string& text) override;
+  void ShowInformation(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+  bool Confirm(const std::string& question) override;
+  void Beep() override;
+  void PlayTune(int tune) override;
+  void BroadcastToWindows(int code) override;
+  void AddCommentary(const std::string& text) override;
+  ClockTime TimeOfDay() override { return now; }
+
+  // The time of day every TimeOfDay() call returns.
+  ClockTime now{10, 30, 15, 25};
+  // Answers for Confirm, in order; No once the queue is empty.
+  std::deque<bool> answers;
+
+  std::vector<std::string> statusTexts;
+  std::vector<StatusColour> statusColours;
+  int progressMarks = 0;
+  std::string dateBar, tickerBar, newsBar;
+  std::vector<std::string> tickerBarTexts, newsBarTexts;
+  std::vector<std::string> informations, informationCaptions, errors, questions;
+  std::vector<std::string> commentary;
+  std::vector<int> codes;
+  std::vector<int> tunes;
+  int beeps = 0;
+};
