@@ -33,6 +33,9 @@ class HostInterface {
   virtual void SetDateBar(const std::string& text) = 0;
   virtual void SetTickerBar(const std::string& text) = 0;
   virtual void SetNewsBar(const std::string& text) = 0;
+  // Width of the ticker bar in pixels; the ticker text restarts when it
+  // grows past width / 8 characters.
+  virtual int TickerBarWidth() = 0;
 
   virtual void ShowInformation(const std::string& text, const std::string& caption) = 0;
   virtual void ShowError(const std::string& text) = 0;

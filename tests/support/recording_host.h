@@ -16,6 +16,7 @@ class RecordingHost : public HostInterface {
   void SetDateBar(const std::string& text) override;
   void SetTickerBar(const std::string& text) override;
   void SetNewsBar(const std::string& text) override;
+  int TickerBarWidth() override { return tickerBarWidth; }
   void ShowInformation(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
   bool Confirm(const std::string& question) override;
@@ -27,6 +28,7 @@ class RecordingHost : public HostInterface {
 
   // The time of day every TimeOfDay() call returns.
   ClockTime now{10, 30, 15, 25};
+  int tickerBarWidth = 600;
   // Answers for Confirm, in order; No once the queue is empty.
   std::deque<bool> answers;
 
