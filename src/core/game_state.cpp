@@ -1,10 +1,12 @@
 #include "core/game_state.h"
 
 GameState::GameState(GameContext& context) {
+  Broker = std::make_unique<BrokerC>();
   Timer = std::make_unique<TimerC>(context);
 }
 
 GameState::~GameState() {
+  Broker.reset();
   Timer.reset();
 }
 

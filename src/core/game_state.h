@@ -5,6 +5,7 @@
 
 #include "core/game_context.h"
 #include "core/timer.h"
+#include "trading/broker.h"
 
 class GameState {
  public:
@@ -17,5 +18,6 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::unique_ptr<BrokerC> Broker;
   std::unique_ptr<TimerC> Timer;
 };
