@@ -6,6 +6,7 @@
 #include "core/game_context.h"
 #include "core/timer.h"
 #include "options/optn_series_cntr.h"
+#include "trading/broker.h"
 
 class GameState {
  public:
@@ -18,6 +19,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::unique_ptr<BrokerC> Broker;
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
   std::unique_ptr<TimerC> Timer;
 };
