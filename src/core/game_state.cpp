@@ -1,10 +1,16 @@
 #include "core/game_state.h"
 
 GameState::GameState(GameContext& context) {
+  Economy = std::make_unique<EconomyC>(context);
+  Government = std::make_unique<GovernmentC>();
+  PersonalInfo = std::make_unique<PersonalInfoC>();
   Timer = std::make_unique<TimerC>(context);
 }
 
 GameState::~GameState() {
+  Economy.reset();
+  Government.reset();
+  PersonalInfo.reset();
   Timer.reset();
 }
 

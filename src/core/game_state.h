@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "core/game_context.h"
+#include "core/personal_info.h"
 #include "core/timer.h"
+#include "economy/economy.h"
+#include "economy/government.h"
 
 class GameState {
  public:
@@ -17,5 +20,8 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::unique_ptr<EconomyC> Economy;
+  std::unique_ptr<GovernmentC> Government;
+  std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<TimerC> Timer;
 };
