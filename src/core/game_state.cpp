@@ -1,6 +1,7 @@
 #include "core/game_state.h"
 
 GameState::GameState(GameContext& context) {
+  Bank = std::make_unique<BankerC>();
   Economy = std::make_unique<EconomyC>(context);
   Government = std::make_unique<GovernmentC>();
   PersonalInfo = std::make_unique<PersonalInfoC>();
@@ -8,6 +9,7 @@ GameState::GameState(GameContext& context) {
 }
 
 GameState::~GameState() {
+  Bank.reset();
   Economy.reset();
   Government.reset();
   PersonalInfo.reset();

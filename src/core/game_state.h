@@ -3,6 +3,7 @@
 // the companies list is not empty.
 #include <memory>
 
+#include "bank/banker.h"
 #include "core/game_context.h"
 #include "core/personal_info.h"
 #include "core/timer.h"
@@ -20,6 +21,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::unique_ptr<BankerC> Bank;
   std::unique_ptr<EconomyC> Economy;
   std::unique_ptr<GovernmentC> Government;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
