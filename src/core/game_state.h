@@ -2,6 +2,7 @@
 // The objects of one game, in saved-game order. A game is open exactly when
 // the companies list is not empty.
 #include <memory>
+#include <vector>
 
 #include "bank/banker.h"
 #include "core/game_context.h"
@@ -9,6 +10,11 @@
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
+#include "market/average_stats.h"
+#include "market/company.h"
+#include "market/index_stats.h"
+#include "options/optn_series_cntr.h"
+#include "trading/broker.h"
 
 class GameState {
  public:
@@ -21,9 +27,14 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<CompanyC>> Companies;
+  std::unique_ptr<AverageStatsC> AverageStats;
   std::unique_ptr<BankerC> Bank;
+  std::unique_ptr<BrokerC> Broker;
   std::unique_ptr<EconomyC> Economy;
   std::unique_ptr<GovernmentC> Government;
+  std::unique_ptr<IndexStatsC> IndexStats;
+  std::unique_ptr<OptnSeriesCntrC> IndexOptions;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<TimerC> Timer;
 };
