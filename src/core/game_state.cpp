@@ -8,6 +8,7 @@ GameState::GameState(GameContext& context) {
   Government = std::make_unique<GovernmentC>();
   IndexStats = std::make_unique<IndexStatsC>();
   IndexOptions = std::make_unique<OptnSeriesCntrC>();
+  News = std::make_unique<NewsC>();
   PersonalInfo = std::make_unique<PersonalInfoC>();
   Timer = std::make_unique<TimerC>(context);
 }
@@ -21,6 +22,7 @@ GameState::~GameState() {
   Government.reset();
   IndexStats.reset();
   IndexOptions.reset();
+  News.reset();
   PersonalInfo.reset();
   Timer.reset();
 }

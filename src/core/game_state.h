@@ -10,6 +10,7 @@
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
+#include "economy/news.h"
 #include "market/average_stats.h"
 #include "market/company.h"
 #include "market/index_stats.h"
@@ -35,6 +36,7 @@ class GameState {
   std::unique_ptr<GovernmentC> Government;
   std::unique_ptr<IndexStatsC> IndexStats;
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
+  std::unique_ptr<NewsC> News;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<TimerC> Timer;
 };
