@@ -6,6 +6,7 @@ GameState::GameState(GameContext& context) {
 }
 
 GameState::~GameState() {
+  TradeRecords.clear();
   Broker.reset();
   Timer.reset();
 }

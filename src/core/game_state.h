@@ -2,10 +2,12 @@
 // The objects of one game, in saved-game order. A game is open exactly when
 // the companies list is not empty.
 #include <memory>
+#include <vector>
 
 #include "core/game_context.h"
 #include "core/timer.h"
 #include "trading/broker.h"
+#include "trading/trade_record.h"
 
 class GameState {
  public:
@@ -18,6 +20,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
   std::unique_ptr<BrokerC> Broker;
   std::unique_ptr<TimerC> Timer;
 };
