@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/game_context.h"
+#include "core/personal_info.h"
 #include "core/timer.h"
+#include "economy/economy.h"
+#include "economy/government.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
 
@@ -22,5 +25,8 @@ class GameState {
 
   std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
   std::unique_ptr<BrokerC> Broker;
+  std::unique_ptr<EconomyC> Economy;
+  std::unique_ptr<GovernmentC> Government;
+  std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<TimerC> Timer;
 };
