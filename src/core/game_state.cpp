@@ -5,6 +5,8 @@ GameState::GameState(GameContext& context) {
   Economy = std::make_unique<EconomyC>(context);
   Government = std::make_unique<GovernmentC>();
   PersonalInfo = std::make_unique<PersonalInfoC>();
+  Prefs = std::make_unique<GamePrefsC>();
+  Ticker = std::make_unique<TickerC>();
   Timer = std::make_unique<TimerC>(context);
 }
 
@@ -14,6 +16,8 @@ GameState::~GameState() {
   Economy.reset();
   Government.reset();
   PersonalInfo.reset();
+  Prefs.reset();
+  Ticker.reset();
   Timer.reset();
 }
 
