@@ -1,14 +1,46 @@
 #include "trading/order_entry.h"
 
 #include <charconv>
-#include <limits>
 
+#include "core/binary_io.h"
+#include "core/day_cycle.h"
+#include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
 
 namespace {
+
+constexpr const char* kInvalidPrice = "Invalid price! Can't be <= 0";
+constexpr const char* kInvalidQuantity = "Invalid quantity! Can't be <= 0";
+constexpr const char* kPositionGone = "This position is no longer held, so no sale order was placed.";
+
+OrderEntryResult Refuse(HostInterface& host, const std::string& message) {
+  host.Beep();
+  return OrderEntryResult{false, message};
+}
+
+// The close of the last completed trading day, daily record 2.
+std::string LastCloseText(const CompanyC& company) {
+  return FloatToText(company.Stock.DailyRecords[1].dClose);
+}
+
+bool IsOpenStockPosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+// The security, the time limit, the fill instruction and the price limit (0
+// for none) of the order a form records.
+void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
+                   const std::string& limitText) {
+  r.enTimeLimit = timeLimit;
+  r.enFillHow = fillHow;
+  r.sSecurity = CutText(company.sName, kSecurityCapacity);
+  r.sSymbol = CutText(company.Stock.sSymbol, kRecordSymbolCapacity);
+  const double limit = AmountFromText(limitText);
+  r.dPriceLimit = limit > 0.0 ? limit : 0.0;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -148,4 +180,71 @@ std::string SellQuantityExit(const std::string& text, const TradeRecordC& positi
 std::string SellPriceExit(const std::string& text, const TradeRecordC& position) {
   if (text.empty() || text == "0") return FloatToText(RoundUpToEighth(position.dPrice));
   return PriceFieldExit(text);
+}
+
+BuyOrderForm NewBuyOrderForm(const CompanyC& company) {
+  BuyOrderForm form;
+  form.sQuantity = IntToText(kDefaultOrderQuantity);
+  form.sPrice = LastCloseText(company);
+  form.sMargin = "0";
+  form.sPriceLimit = "0";
+  return form;
+}
+
+std::string BuyFormCaption(const CompanyC& company) { return "Buy " + company.sName + " Stock"; }
+
+SellOrderForm NewSellOrderForm(const TradeRecordC& position, const CompanyC& company) {
+  SellOrderForm form;
+  form.sQuantity = IntToText(position.liQuantity);
+  form.sPrice = LastCloseText(company);
+  form.sPriceLimit = "0";
+  return form;
+}
+
+std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + position.sSecurity; }
+
+OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
+                               const BuyOrderForm& form) {
+  const double price = AmountFromText(form.sPrice);
+  if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
+  const std::int32_t quantity = QuantityFromText(form.sQuantity);
+  if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+
+  auto r = std::make_unique<TradeRecordC>();
+  r->enTradeKind = tkLongEquity;
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, form.sPriceLimit);
+  r->OpenDate = state.Timer->Today;
+  r->liQuantity = quantity;
+  r->dPrice = price;
+  r->dOpenComm = state.Broker->StockCommission(quantity, price);
+  const double margin = AmountFromText(form.sMargin);
+  if (margin > 0.0) {
+    r->dMargin = margin;
+    r->dLoan = state.Broker->LoanValue(quantity, price, margin);
+  }
+  state.TradeRecords.push_back(std::move(r));
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return OrderEntryResult{true, ""};
+}
+
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+                                const CompanyC& company, const SellOrderForm& form) {
+  // The form may have outlived its record (sold out, or purged at the weekend).
+  TradeRecordC* r = nullptr;
+  for (const auto& record : state.TradeRecords)
+    if (record.get() == position) r = record.get();
+  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  const std::int32_t quantity = QuantityFromText(form.sQuantity);
+  if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+  if (quantity > r->liQuantity)
+    return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
+
+  r->enTradeKind = tkSellStock;
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, form.sPriceLimit);
+  r->SecDate = state.Timer->Today;
+  r->liSecQuantity = quantity;
+  r->dSecPrice = AmountFromText(form.sPrice);
+  r->dSecComm = state.Broker->StockCommission(r->liSecQuantity, r->dSecPrice);
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return OrderEntryResult{true, ""};
 }
