@@ -44,10 +44,30 @@ void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHo
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The first conversion message of an analysis replaces its hint line.
-void NoteError(std::string& status, const std::string& error) {
-  if (status == kEighthsHint && !error.empty()) status = error;
-}
+// Reads the fields of a form for its analysis; the first conversion message
+// replaces the hint line of the status bar.
+class FieldReader {
+ public:
+  std::int32_t Quantity(const std::string& text) {
+    std::string error;
+    const std::int32_t value = QuantityFromText(text, &error);
+    Keep(error);
+    return value;
+  }
+  double Amount(const std::string& text) {
+    std::string error;
+    const double value = AmountFromText(text, &error);
+    Keep(error);
+    return value;
+  }
+  std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
+
+ private:
+  void Keep(const std::string& error) {
+    if (firstError_.empty()) firstError_ = error;
+  }
+  std::string firstError_;
+};
 
 }  // namespace
 
@@ -73,16 +93,11 @@ double AmountFromText(const std::string& text, std::string* error) {
 BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
                             const std::string& marginText) {
   BuyAnalysis a;
-  a.sStatus = kEighthsHint;
-  std::string error;
-  const std::int32_t q = QuantityFromText(quantityText, &error);
-  NoteError(a.sStatus, error);
-  error.clear();
-  const double p = AmountFromText(priceText, &error);
-  NoteError(a.sStatus, error);
-  error.clear();
-  const double m = AmountFromText(marginText, &error);
-  NoteError(a.sStatus, error);
+  FieldReader fields;
+  const std::int32_t q = fields.Quantity(quantityText);
+  const double p = fields.Amount(priceText);
+  const double m = fields.Amount(marginText);
+  a.sStatus = fields.Status();
 
   const double minimum = broker.MarginRequired(q, p);
   const double value = q * p;
@@ -119,13 +134,10 @@ BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityTe
 SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& position, const std::string& quantityText,
                               const std::string& priceText) {
   SellAnalysis a;
-  a.sStatus = kEighthsHint;
-  std::string error;
-  const std::int32_t q = QuantityFromText(quantityText, &error);
-  NoteError(a.sStatus, error);
-  error.clear();
-  const double p = AmountFromText(priceText, &error);
-  NoteError(a.sStatus, error);
+  FieldReader fields;
+  const std::int32_t q = fields.Quantity(quantityText);
+  const double p = fields.Amount(priceText);
+  a.sStatus = fields.Status();
 
   const double purchasePrice = q * position.dPrice;
   // A position always holds shares; an empty one has no commission to share.
