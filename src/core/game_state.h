@@ -2,11 +2,16 @@
 // The objects of one game, in saved-game order. A game is open exactly when
 // the companies list is not empty.
 #include <memory>
+#include <vector>
 
 #include "core/game_context.h"
+#include "core/personal_info.h"
 #include "core/timer.h"
+#include "economy/economy.h"
+#include "economy/government.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
+#include "trading/trade_record.h"
 
 class GameState {
  public:
@@ -19,7 +24,11 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
   std::unique_ptr<BrokerC> Broker;
+  std::unique_ptr<EconomyC> Economy;
+  std::unique_ptr<GovernmentC> Government;
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
+  std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<TimerC> Timer;
 };
