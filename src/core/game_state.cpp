@@ -6,6 +6,8 @@ GameState::GameState(GameContext& context) {
   Government = std::make_unique<GovernmentC>();
   IndexOptions = std::make_unique<OptnSeriesCntrC>();
   PersonalInfo = std::make_unique<PersonalInfoC>();
+  Prefs = std::make_unique<GamePrefsC>();
+  Ticker = std::make_unique<TickerC>();
   Timer = std::make_unique<TimerC>(context);
 }
 
@@ -16,6 +18,8 @@ GameState::~GameState() {
   Government.reset();
   IndexOptions.reset();
   PersonalInfo.reset();
+  Prefs.reset();
+  Ticker.reset();
   Timer.reset();
 }
 

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/game_context.h"
+#include "core/game_prefs.h"
 #include "core/personal_info.h"
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
+#include "market/ticker.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
@@ -30,5 +32,7 @@ class GameState {
   std::unique_ptr<GovernmentC> Government;
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
+  std::unique_ptr<GamePrefsC> Prefs;
+  std::unique_ptr<TickerC> Ticker;
   std::unique_ptr<TimerC> Timer;
 };

@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "core/number_text.h"
 #include "core/timer.h"
+#include "market/ticker.h"
 
 namespace {
 
@@ -159,6 +160,12 @@ std::string TradeRecordC::TickerText() const {
       break;
   }
   return CutText(text, kTickerTextCapacity);
+}
+
+void TradeRecordC::PostToTicker(TickerC& ticker) const {
+  if (!bOpenFilled) return;
+  ticker.SetText(TickerText());
+  ticker.PushHistory();
 }
 
 void TradeRecordC::Load(BinaryReader& in) {

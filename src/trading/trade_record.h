@@ -11,6 +11,7 @@
 class BinaryReader;
 class BinaryWriter;
 class HostInterface;
+class TickerC;
 class TimerC;
 
 // What a record is and which order it carries; saved games store the numbers.
@@ -35,7 +36,6 @@ inline constexpr std::size_t kSecurityCapacity = 31;
 inline constexpr std::size_t kRecordSymbolCapacity = 11;
 inline constexpr std::size_t kTradeRecordSize = 271;
 inline constexpr std::size_t kDescribeTradeCapacity = 255;
-inline constexpr std::size_t kTickerTextCapacity = 40;
 // Orders lapse once this many days have passed since they were dated.
 inline constexpr int kOrderLifeDays = 30;
 
@@ -100,9 +100,12 @@ class TradeRecordC {
   void DescribeTrade(HostInterface& host, const std::string& note, double gain) const;
   std::string DescribeTradeText(const std::string& note, double gain) const;
 
-  // The ticker text of the player's fill, cut to 40 characters; made the
-  // ticker's current text and pushed onto its history. Nothing unless the
-  // opening order has been filled.
+  // Puts the player's fill on the ticker: TickerText becomes the ticker's
+  // current text and is pushed onto its history. Nothing unless the opening
+  // order has been filled.
+  void PostToTicker(TickerC& ticker) const;
+  // The ticker text by the record's current kind, cut to 40 characters;
+  // empty unless the opening order has been filled.
   std::string TickerText() const;
 
   void Load(BinaryReader& in);

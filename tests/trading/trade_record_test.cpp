@@ -5,6 +5,7 @@
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
+#include "market/ticker.h"
 #include "support/recording_host.h"
 #include "trading/trade_record.h"
 
@@ -217,6 +218,21 @@ TEST_F(TradeRecordTest, TickerTexts) {
   closing.dSecPrice = 12.375;
   // CL1234567890Jun21SSSSSSSSSSS1234.125Calls12.375 is 47 characters.
   EXPECT_EQ(closing.TickerText(), "CL1234567890Jun21SSSSSSSSSSS1234.125Call");
+}
+
+TEST_F(TradeRecordTest, PostToTickerSetsTextAndPushesHistory) {
+  TickerC ticker;
+  TradeRecordC unfilled = StockRecord();
+  unfilled.bOpenFilled = 0;
+  unfilled.PostToTicker(ticker);
+  EXPECT_EQ(ticker.sText, "");
+  EXPECT_EQ(ticker.History[0], kNoTradeYetText);
+
+  StockRecord().PostToTicker(ticker);
+  EXPECT_EQ(ticker.sText, "500ABC12.5");
+  EXPECT_EQ(ticker.History[0], "500ABC12.5");
+  EXPECT_EQ(ticker.History[1], kNoTradeYetText);
+  EXPECT_EQ(ticker.History.size(), kTickerHistoryLines);
 }
 
 TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
