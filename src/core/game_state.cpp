@@ -1,9 +1,11 @@
 #include "core/game_state.h"
 
 GameState::GameState(GameContext& context) {
+  AverageStats = std::make_unique<AverageStatsC>();
   Broker = std::make_unique<BrokerC>();
   Economy = std::make_unique<EconomyC>(context);
   Government = std::make_unique<GovernmentC>();
+  IndexStats = std::make_unique<IndexStatsC>();
   IndexOptions = std::make_unique<OptnSeriesCntrC>();
   PersonalInfo = std::make_unique<PersonalInfoC>();
   Prefs = std::make_unique<GamePrefsC>();
@@ -12,10 +14,13 @@ GameState::GameState(GameContext& context) {
 }
 
 GameState::~GameState() {
+  Companies.clear();
   TradeRecords.clear();
+  AverageStats.reset();
   Broker.reset();
   Economy.reset();
   Government.reset();
+  IndexStats.reset();
   IndexOptions.reset();
   PersonalInfo.reset();
   Prefs.reset();
@@ -23,4 +28,4 @@ GameState::~GameState() {
   Timer.reset();
 }
 
-bool GameState::GameIsOpen() const { return false; }
+bool GameState::GameIsOpen() const { return !Companies.empty(); }

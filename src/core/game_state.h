@@ -10,6 +10,9 @@
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
+#include "market/average_stats.h"
+#include "market/company.h"
+#include "market/index_stats.h"
 #include "market/ticker.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
@@ -27,9 +30,12 @@ class GameState {
   bool GameIsOpen() const;
 
   std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
+  std::vector<std::unique_ptr<CompanyC>> Companies;
+  std::unique_ptr<AverageStatsC> AverageStats;
   std::unique_ptr<BrokerC> Broker;
   std::unique_ptr<EconomyC> Economy;
   std::unique_ptr<GovernmentC> Government;
+  std::unique_ptr<IndexStatsC> IndexStats;
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<GamePrefsC> Prefs;
