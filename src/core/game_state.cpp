@@ -15,6 +15,7 @@ GameState::GameState(GameContext& context) {
 
 GameState::~GameState() {
   Companies.clear();
+  TradeRecords.clear();
   AverageStats.reset();
   Broker.reset();
   Economy.reset();

@@ -16,6 +16,7 @@
 #include "market/ticker.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
+#include "trading/trade_record.h"
 
 class GameState {
  public:
@@ -28,6 +29,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
   std::vector<std::unique_ptr<CompanyC>> Companies;
   std::unique_ptr<AverageStatsC> AverageStats;
   std::unique_ptr<BrokerC> Broker;
