@@ -1,0 +1,11 @@
+#include "options/index_settlement.h"
+
+#include "core/rounding.h"
+
+double IndexSettlementLevel(const PreviousCloses& previousLevels) {
+  double sum = 0.0;
+  for (double level : previousLevels) sum += level;
+  const double mean = RoundUpToEighth(sum / static_cast<double>(previousLevels.size()));
+  const double last = previousLevels[0];
+  return last > mean ? RoundUpToEighth(last * 1.001) : last;
+}
