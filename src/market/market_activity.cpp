@@ -3,7 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/game_context.h"
+#include "core/game_state.h"
+#include "core/number_text.h"
 #include "core/rounding.h"
+#include "market/company.h"
+#include "market/ticker.h"
 
 namespace {
 
@@ -32,6 +37,11 @@ const BandRule& RuleOf(PriceBand band) {
 
 // A neutral stock that is not bullish drifts down by 1 %.
 constexpr double kNeutralBearishPercent = -1;
+// The volume draw on which the company's insider trades along.
+constexpr int kInsiderTradeDraw = 4;
+// Ticker events 0 and 1 are equity option trades, 2 and 3 index option
+// trades, 4 to 9 stock trades.
+constexpr int kFirstStockTradeEvent = 4;
 
 }  // namespace
 
@@ -60,8 +70,11 @@ double StepPrice(PriceBand band, bool isBullish, double price) {
   return price + price * percent / 100;
 }
 
-std::int32_t FloorVolume(std::int32_t dayVolume, std::int32_t previousVolume, int d, int k) {
-  if (static_cast<double>(dayVolume) >= 0.8 * static_cast<double>(previousVolume)) return dayVolume;
+bool VolumeBelowFloor(std::int32_t dayVolume, std::int32_t previousVolume) {
+  return static_cast<double>(dayVolume) < 0.8 * static_cast<double>(previousVolume);
+}
+
+std::int32_t FloorVolume(std::int32_t previousVolume, int d, int k) {
   // k times the volume is a 32-bit product, wrapping as one.
   const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(k) *
                                                  static_cast<std::uint32_t>(previousVolume));
@@ -80,4 +93,54 @@ double LowFromHigh(double high, int k1) { return RoundUpToEighth(high - k1 * hig
 double CloseFromHigh(double high, int k2, double low) {
   const double close = RoundUpToEighth(high - k2 * high / 100);
   return close < low ? low : close;
+}
+
+void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context,
+                      TickerC& ticker) {
+  StockC& stock = company.Stock;
+  const PriceBand band = BandOf(EffectiveBalance(company.NewsBalance(), context.MarketMood));
+  context.Reseed();
+  const int r = context.Random(6);
+  const std::int32_t volume = TickerVolume(band, r);
+  const double price = RoundUpToEighth(StepPrice(band, company.ffIsBullish, stock.dLastTrade));
+  const std::string text = IntToText(volume) + stock.sSymbol + FloatToText(price);
+  if (r == kInsiderTradeDraw) {
+    InsiderC& insider = company.Insider;
+    insider.InsiderTrade(timer.Today, price, volume, insider.SaleOrPurchase(price, volume));
+  }
+  stock.RecordTrade(price, volume, timer.Today);
+  ticker.SetText(text);
+  ticker.PushHistory();
+}
+
+void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context) {
+  company.EndOfDay(timer);
+  TradeStatsC& day = company.Stock.DailyRecords[1];
+  const TradeStatsC& before = company.Stock.DailyRecords[2];
+  context.Reseed();
+  if (VolumeBelowFloor(day.liVolume, before.liVolume)) {
+    const int d = context.Random(10);
+    const int k = context.Random(5);
+    day.liVolume = FloorVolume(before.liVolume, d, k);
+  }
+  if (day.dHigh == 0.0) {
+    const PriceBand band = BandOf(EffectiveBalance(company.NewsBalance(), context.MarketMood));
+    day.dHigh = RoundUpToEighth(StepPrice(band, company.ffIsBullish, before.dClose));
+  }
+  context.Reseed();
+  const int k1 = context.Random(5) + 1;
+  day.dLow = LowFromHigh(day.dHigh, k1);
+  const int k2 = context.Random(3) + 1;
+  day.dClose = CloseFromHigh(day.dHigh, k2, day.dLow);
+}
+
+void TickerStep(GameState& state, GameContext& context) {
+  TickerC& ticker = *state.Ticker;
+  const int pick = ticker.NextPick(context, static_cast<int>(state.Companies.size()));
+  CompanyC& company = *state.Companies[static_cast<std::size_t>(pick)];
+  if (company.ffIsDefunct) return;
+  context.Reseed();
+  const int event = context.Random(10);
+  if (event >= kFirstStockTradeEvent && company.ffTradesStock)
+    TickerStockTrade(company, *state.Timer, context, ticker);
 }

@@ -56,7 +56,9 @@ class VolumeFloorTest : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(VolumeFloorTest, HoldsTheDayUpAgainstTheDayBefore) {
   const VolumeCase c = GetParam();
-  EXPECT_EQ(FloorVolume(c.day, c.previous, c.d, c.k), c.expected);
+  const std::int32_t volume =
+      VolumeBelowFloor(c.day, c.previous) ? FloorVolume(c.previous, c.d, c.k) : c.day;
+  EXPECT_EQ(volume, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{0, 0, 9, 4, 0}));
 
 TEST(MarketActivityTest, VolumeHalvesGoToTheEvenNeighbourBeforeTheRaise) {
-  EXPECT_EQ(FloorVolume(0, 5050, 9, 1), 5100);  // 5100.5 -> 5100, already a hundred
-  EXPECT_EQ(FloorVolume(0, 4950, 2, 1), 4900);  // 4900.5 -> 4900
+  EXPECT_EQ(FloorVolume(5050, 9, 1), 5100);  // 5100.5 -> 5100, already a hundred
+  EXPECT_EQ(FloorVolume(4950, 2, 1), 4900);  // 4900.5 -> 4900
 }
 
 TEST(MarketActivityTest, DayWithoutTradesFromACloseOfTwenty) {
