@@ -1,0 +1,73 @@
+#pragma once
+// The engine side of the buy and sell order forms: the texts of their fields
+// after a field is left, the two quick analyses of what a trade would cost or
+// yield with the broker's current schedules, and the orders the Buy and Sell
+// buttons record. Nothing here fills, pays or checks cash; the daily
+// processing does that later.
+#include <cstdint>
+#include <string>
+
+class BrokerC;
+class TradeRecordC;
+
+// The hint line both forms show in their status bars.
+inline constexpr const char* kEighthsHint = "1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875";
+inline constexpr std::int32_t kDefaultOrderQuantity = 100;
+
+// Every text the buy form shows after its quick analysis.
+struct BuyAnalysis {
+  std::string sMargin;  // the margin field, replaced when outside the minimum and the price
+  std::string sMinMarginReqd;
+  std::string sMarginReqd2;
+  std::string sLoanCalc;
+  std::string sPurchPriceCalc;
+  std::string sFrontCommCalc;
+  std::string sTotalPaidCalc1;
+  std::string sBackCommCalc;
+  std::string sTotalPaidCalc2;
+  std::string sEffectivePriceCalc;  // empty when the quantity is 0
+  std::string sStatus;  // the eighths hint, or the conversion message of a field that is no number
+};
+
+// Every text the sell form shows after its quick analysis.
+struct SellAnalysis {
+  std::string sPurchPriceEdit;
+  std::string sPurchCommEdit;
+  std::string sSalePriceEdit;
+  std::string sSaleCommEdit;
+  std::string sNetProfitEdit;
+  std::string sNetCaption;  // "= Net profit:" or "= Net loss:"
+  std::string sStatus;
+};
+
+// The quick analysis of the buy form from its quantity, price and margin texts.
+BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
+                            const std::string& marginText);
+// The quick analysis of the sell form for a position, from its quantity and price texts.
+SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& position, const std::string& quantityText,
+                              const std::string& priceText);
+
+// What the sell form shows about the shares it may sell.
+struct SellAvailability {
+  std::int32_t liAvailable = 0;  // shares not yet on order to be sold
+  std::string sMessage;          // the line under the quick analysis
+};
+SellAvailability SellOrderAvailability(const TradeRecordC& position);
+
+// Field texts after the player leaves a field.
+// Buy quantity: empty or "0" becomes "100".
+std::string BuyQuantityExit(const std::string& text);
+// Buy price, margin and price limit: empty becomes "0"; the value is raised to
+// the next eighth.
+std::string PriceFieldExit(const std::string& text);
+// Sell quantity: empty, "0" (or no number) or more than the available shares
+// becomes the whole position.
+std::string SellQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t available);
+// Sell price and price limit: empty or "0" becomes the purchase price; then
+// raised to the next eighth.
+std::string SellPriceExit(const std::string& text, const TradeRecordC& position);
+
+// Field texts read as numbers. A text that is no number reads 0 and, when
+// error is given, sets it to the conversion message.
+std::int32_t QuantityFromText(const std::string& text, std::string* error = nullptr);
+double AmountFromText(const std::string& text, std::string* error = nullptr);
