@@ -1,12 +1,11 @@
 #pragma once
 // What an option order window's "Quick Analysis" shows: numbered caption and
 // value rows and numbered text lines. Rows and lines not listed are hidden.
+// Every analysis also sets the status bar to the eighths hint (kEighthsHint,
+// trading/order_entry.h).
 #include <optional>
 #include <string>
 #include <vector>
-
-// The status text every Quick Analysis sets.
-inline constexpr const char* kEighthsHint = "1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875";
 
 struct AnalysisRow {
   int number = 0;
