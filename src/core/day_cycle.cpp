@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "bank/banker.h"
 #include "core/confirmation_mail.h"
 #include "core/game_over.h"
 #include "core/game_prefs.h"
 #include "core/game_session.h"
+#include "economy/news_tick.h"
 #include "market/market_activity.h"
 #include "market/ticker.h"
+#include "trading/order_execution.h"
 
 namespace {
 
@@ -58,8 +61,7 @@ void DayTimerTimer(GameSession& session) {
 
 void NewsTimerTimer(GameSession& session) {
   if (!TickMayAct(session)) return;
-  HostInterface& host = session.context.host;
-  host.BroadcastToWindows(kNewsMovedCode);
+  NewsTick(session.State(), session.context);
 }
 
 int TickerIntervalMs(std::uint8_t tickerSpeed) {
@@ -127,6 +129,7 @@ bool MonthlyStep(GameSession& session) {
   GameContext& context = session.context;
   for (const auto& company : state.Companies) company->MonthEnd(*state.Timer);
   context.host.BroadcastToWindows(kMonthDoneCode);
+  state.Bank->CloseMonth(state.PersonalInfo->dAvailCash, state.Timer->Today, context);
   state.Government->MonthlyUpdate(context);
   state.PersonalInfo->MonthlyUpdate(state.Timer->iYearsPlayed, *state.Government);
   state.Economy->MonthlyUpdate(context);
@@ -151,11 +154,13 @@ void PurgeFinishedRecords(std::vector<std::unique_ptr<TradeRecordC>>& records) {
   std::erase_if(records, [](const auto& record) { return record->bFinished == 1; });
 }
 
-// One trading day of the market after the player's records: every company's
-// end of day, the stock average, the composite index and its option series.
-void CloseTradingDay(GameState& state, GameContext& context) {
+// One trading day: the player's records, every company's end of day, the
+// loan's interest, the stock average, the composite index and its options.
+void TradingDay(GameState& state, GameContext& context) {
   const TimerC& timer = *state.Timer;
+  ProcessTradeRecords(state, context);
   for (const auto& company : state.Companies) EndOfDayBlock(*company, timer, context);
+  state.Bank->Loan.AccrueInterest(timer.Today);
   state.AverageStats->DailyUpdate(state.Companies);
   state.IndexStats->DailyUpdate(state.Companies);
   state.IndexOptions->RollSeries(timer, PreviousClosesOf(state.IndexStats->DailyLevels));
@@ -180,7 +185,7 @@ bool DailyStep(GameSession& session) {
     }
   }
   if (!timer.IsTradingDay(timer.Today)) return true;
-  CloseTradingDay(state, context);
+  TradingDay(state, context);
   host.BroadcastToWindows(kDayDoneCode);
   host.BroadcastToWindows(kTradeListChangedCode);
   return true;

@@ -1,5 +1,6 @@
 #include "core/summary.h"
 
+#include "core/game_state.h"
 #include "core/number_text.h"
 
 GameSummary SummaryFromFigures(const SummaryFigures& f) {
@@ -36,4 +37,48 @@ GameSummary SummaryFromFigures(const SummaryFigures& f) {
       "Game number of losing trades: " + IntToText(f.iLosingTrades),
   };
   return summary;
+}
+
+namespace {
+
+bool IsOpenLongStock(const TradeRecordC& r) {
+  return r.bOpenFilled == 1 && r.bFinished == 0 &&
+         (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+const CompanyC* CompanyNamed(const GameState& state, const std::string& name) {
+  for (const auto& company : state.Companies)
+    if (company->sName == name) return company.get();
+  return nullptr;
+}
+
+}  // namespace
+
+GameSummary BuildSummary(const GameState& state) {
+  const TimerC& timer = *state.Timer;
+  const PersonalInfoC& player = *state.PersonalInfo;
+  SummaryFigures f;
+  f.todayText = timer.Today.sText;
+  f.iDaysPlayed = timer.iDaysPlayed;
+  f.iWeeksPlayed = timer.iWeeksPlayed;
+  f.iYearsPlayed = timer.iYearsPlayed;
+  f.dAvailCash = player.dAvailCash;
+  for (const auto& record : state.TradeRecords) {
+    if (!IsOpenLongStock(*record)) continue;
+    // A position naming no listed company has no market price: it is valued
+    // at nothing, while its cost and loan still count.
+    if (const CompanyC* company = CompanyNamed(state, record->sSecurity))
+      f.marketValue += record->liQuantity * company->Stock.DailyRecords[1].dClose;
+    f.purchaseValue += record->liQuantity * record->dPrice;
+    f.brokerLoan += record->dLoan;
+  }
+  f.bankLoan = state.Bank->Loan.dLoanTtl;
+  f.dGameGrossInc = player.dGameGrossInc;
+  f.dCapGains = player.dCapGains;
+  f.dDivInc = player.dDivInc;
+  f.totalCommission = state.Broker->dTotalCommission;
+  f.iProfitableTrades = player.iProfitableTrades;
+  f.iBreakEvenTrades = player.iBreakEvenTrades;
+  f.iLosingTrades = player.iLosingTrades;
+  return SummaryFromFigures(f);
 }

@@ -33,3 +33,6 @@ struct GameSummary {
 };
 
 GameSummary SummaryFromFigures(const SummaryFigures& figures);
+// The summary of the open game: open long stock positions (also those with a
+// sale order pending) at the last completed day's close.
+GameSummary BuildSummary(const GameState& state);

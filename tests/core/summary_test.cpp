@@ -67,3 +67,65 @@ TEST(SummaryTest, NoPositionsNetWorthIsCashLessBankLoanAndRedWhenNegative) {
 }
 
 }  // namespace
+
+#include "core/game_state.h"
+#include "support/recording_host.h"
+
+namespace {
+
+class BuildSummaryTest : public ::testing::Test {
+ protected:
+  RecordingHost host;
+  GameContext context{host};
+  GameState state{context};
+
+  void AddCompany(const std::string& name, double lastClose) {
+    auto company = std::make_unique<CompanyC>(context);
+    company->sName = name;
+    company->Stock.DailyRecords[1].dClose = lastClose;
+    company->Stock.DailyRecords[0].dClose = 999;  // today's record is not used
+    state.Companies.push_back(std::move(company));
+  }
+  void AddRecord(const std::string& security, std::uint8_t kind, std::uint8_t filled,
+                 std::uint8_t finished, std::int32_t quantity, double price, double loan) {
+    auto r = std::make_unique<TradeRecordC>();
+    r->sSecurity = security;
+    r->enTradeKind = kind;
+    r->bOpenFilled = filled;
+    r->bFinished = finished;
+    r->liQuantity = quantity;
+    r->dPrice = price;
+    r->dLoan = loan;
+    state.TradeRecords.push_back(std::move(r));
+  }
+};
+
+TEST_F(BuildSummaryTest, OpenLongPositionsAtTheLastCloseIncludingPendingSales) {
+  AddCompany("Alpha", 12);
+  AddCompany("Beta", 20);
+  AddRecord("Beta", tkLongEquity, 1, 0, 100, 18, 500);
+  AddRecord("Alpha", tkSellStock, 1, 0, 50, 10, 0);  // sale pending: still held
+  AddRecord("Alpha", tkLongEquity, 0, 0, 1000, 10, 0);  // unfilled order
+  AddRecord("Alpha", tkLongEquity, 1, 1, 1000, 10, 0);  // sold
+  AddRecord("Alpha", tkLongOption, 1, 0, 10, 2, 0);  // options are not counted
+  state.Bank->Loan.dLoanTtl = 1000;
+  state.Broker->dTotalCommission = 90;
+  const GameSummary s = BuildSummary(state);
+  EXPECT_EQ(s.lines[6], "+ Market value of long stocks: $ 2600");
+  EXPECT_EQ(s.lines[7], "= Total: $ 12600");
+  EXPECT_EQ(s.lines[8], "- Broker's loan: $ 500");
+  EXPECT_EQ(s.lines[9], "- Bank loan: $ 1000");
+  EXPECT_EQ(s.lines[10], "= Net worth: $ 11100");
+  EXPECT_EQ(s.lines[16], "+ Purchase value of long stocks: $ 2300");
+  EXPECT_EQ(s.lines[18], "Game total gross income: $ 3000");
+  EXPECT_EQ(s.lines[22], "Game total commission paid: $ 90");
+  EXPECT_FALSE(s.netWorthNegative);
+}
+
+TEST_F(BuildSummaryTest, NegativeNetWorthIsRed) {
+  state.PersonalInfo->dAvailCash = 100;
+  state.Bank->Loan.dLoanTtl = 100.5;
+  EXPECT_TRUE(BuildSummary(state).netWorthNegative);
+}
+
+}  // namespace
