@@ -6,6 +6,7 @@
 #include "core/file_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
+#include "market/company_file.h"
 #include "description_values.h"
 #include "market_checks.h"
 #include "market_description.h"
@@ -45,7 +46,11 @@ MadeMarket MakeMarket(const std::string& text, std::optional<std::uint32_t> seed
   if (!made.errors.empty()) return made;
   made.errors = MarketProblems(companies, calendar);
   if (!made.errors.empty()) return made;
-  made.bytes = MarketFileBytes(market.title, companies);
+  std::string error;
+  if (!CompanyFileBytes(companies, market.title, made.bytes, error)) {
+    made.errors.push_back(error);
+    return made;
+  }
   made.companyCount = static_cast<int>(companies.size());
   return made;
 }

@@ -131,6 +131,7 @@ class Parser {
       if (!HistoryStartsInYearZero(*date))
         return Error(line_, "five years of history before the newest day would reach before year 0");
       market_.newest = *date;
+      newestKnown_ = true;
     }
   }
 
@@ -267,6 +268,7 @@ class Parser {
          }},
         {"last-day",
          [](Parser& p, const std::string& v, std::string& e) {
+           if (!p.newestKnown_) return true;
            const auto date = ParseDateBefore(v, p.market_.newest, e);
            if (!date) return false;
            if (!p.calendar_.IsTradingDay(*date)) {
@@ -286,6 +288,7 @@ class Parser {
          }},
         {"dividend-date",
          [](Parser& p, const std::string& v, std::string& e) {
+           if (!p.newestKnown_) return true;
            p.company_->dividendDate = ParseDateBefore(v, p.market_.newest, e);
            return p.company_->dividendDate.has_value();
          }},
@@ -376,6 +379,9 @@ class Parser {
   std::vector<std::string> errors_;
   int line_ = 0;
   bool reportedNoNewest_ = false;
+  // Dates are counted back from the newest day; without it they are not
+  // checked, its own error having been reported.
+  bool newestKnown_ = false;
 };
 
 }  // namespace

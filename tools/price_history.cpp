@@ -14,6 +14,10 @@ constexpr int kHistoryMonths = static_cast<int>(kMonthlyRecordCount);
 constexpr double kTradingDaysPerYear = 252.0;
 constexpr double kMaxDeviation = 3.5;
 constexpr std::uint8_t kSaturday = 7;
+// How much of a day's deviation from the trend line is left the day before,
+// and how far the price may stray from the line.
+constexpr double kPullBack = 0.97;
+constexpr double kMinDeviation = -0.6, kMaxDeviationAbove = 1.5;
 constexpr int kWeeksBeforeThisOne = 51;
 
 // A standard normal deviate, approximated by twelve uniform draws so that the
@@ -95,17 +99,21 @@ PriceHistory GeneratePriceHistory(const HistorySpec& spec, const TimerC& calenda
   const double drift = spec.trendPercent / 100.0 / kTradingDaysPerYear;
   const double volatility = spec.volatilityPercent / 100.0;
 
-  // Raw closes walked back from the newest one; each day's return divides
-  // the later close.
+  // Raw closes walked back from the newest one: a trend line that grows by
+  // the trend each trading day, and a deviation from it that moves by about
+  // the volatility each day and is pulled back towards the line, so that the
+  // trend shows over the years whatever the volatility.
   std::vector<double> raw(dates.size());
   std::vector<double> moves(dates.size());
-  raw.back() = spec.price;
+  double line = spec.price;
+  double deviation = 0;
   for (std::size_t i = dates.size(); i-- > 0;) {
+    raw[i] = std::max(kEighth, line * (1.0 + deviation));
     moves[i] = Deviate(random);
-    const double factor = 1.0 + drift + volatility * moves[i];
-    if (i > 0) raw[i - 1] = std::max(kEighth, raw[i] / factor);
+    deviation = std::clamp(kPullBack * deviation + volatility * moves[i], kMinDeviation, kMaxDeviationAbove);
+    line /= 1.0 + drift;
   }
-  const double firstOpen = raw.front() / (1.0 + drift + volatility * Deviate(random));
+  const double firstOpen = std::max(kEighth, line * (1.0 + deviation));
 
   std::vector<TradeStatsC> days(dates.size());
   for (std::size_t i = 0; i < dates.size(); ++i) {
