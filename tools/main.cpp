@@ -3,13 +3,17 @@
 #include <iostream>
 #include <string>
 
+#include "dump_command.h"
 #include "make_market_command.h"
+#include "new_command.h"
 #include "subcommand.h"
 
 namespace {
 
 const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
+    {"dump", kDumpSummary, RunDump},
+    {"new", kNewSummary, RunNew},
 };
 
 void PrintUsage(std::ostream& out) {
