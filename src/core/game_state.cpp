@@ -10,11 +10,14 @@ GameState::GameState(GameContext& context) {
   IndexOptions = std::make_unique<OptnSeriesCntrC>();
   News = std::make_unique<NewsC>();
   PersonalInfo = std::make_unique<PersonalInfoC>();
+  Prefs = std::make_unique<GamePrefsC>();
+  Ticker = std::make_unique<TickerC>();
   Timer = std::make_unique<TimerC>(context);
 }
 
 GameState::~GameState() {
   Companies.clear();
+  TradeRecords.clear();
   AverageStats.reset();
   Bank.reset();
   Broker.reset();
@@ -24,6 +27,8 @@ GameState::~GameState() {
   IndexOptions.reset();
   News.reset();
   PersonalInfo.reset();
+  Prefs.reset();
+  Ticker.reset();
   Timer.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include "bank/banker.h"
 #include "core/game_context.h"
+#include "core/game_prefs.h"
 #include "core/personal_info.h"
 #include "core/timer.h"
 #include "economy/economy.h"
@@ -14,8 +15,10 @@
 #include "market/average_stats.h"
 #include "market/company.h"
 #include "market/index_stats.h"
+#include "market/ticker.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
+#include "trading/trade_record.h"
 
 class GameState {
  public:
@@ -28,6 +31,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
   std::vector<std::unique_ptr<CompanyC>> Companies;
   std::unique_ptr<AverageStatsC> AverageStats;
   std::unique_ptr<BankerC> Bank;
@@ -38,5 +42,7 @@ class GameState {
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
   std::unique_ptr<NewsC> News;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
+  std::unique_ptr<GamePrefsC> Prefs;
+  std::unique_ptr<TickerC> Ticker;
   std::unique_ptr<TimerC> Timer;
 };
