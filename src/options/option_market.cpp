@@ -133,7 +133,3 @@ bool SimulateIndexOptionTrade(GameContext& context, OptnSeriesCntrC& indexOption
                      economy.ffGrowth == 1 ? 1 : -1, true};
   return SimulateTrade(context, u, timer, trades, ticker);
 }
-
-void IndexOptionsDailyStep(OptnSeriesCntrC& indexOptions, const IndexStatsC& index, const TimerC& timer) {
-  indexOptions.RollSeries(timer, PreviousClosesOf(index.DailyLevels));
-}

@@ -1,6 +1,6 @@
 #pragma once
 // The market's own option trades between game days, which move the listed
-// premiums, volumes and open interests, and the index options' daily roll.
+// premiums, volumes and open interests.
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,3 @@ bool SimulateEquityOptionTrade(GameContext& context, CompanyC& company, const Ti
 bool SimulateIndexOptionTrade(GameContext& context, OptnSeriesCntrC& indexOptions, const IndexStatsC& index,
                               const EconomyC& economy, const TimerC& timer, const TradeRecordList& trades,
                               TickerC& ticker);
-
-// The index options' daily step, after the composite index's own: the roll
-// with the index's latest daily levels.
-void IndexOptionsDailyStep(OptnSeriesCntrC& indexOptions, const IndexStatsC& index, const TimerC& timer);

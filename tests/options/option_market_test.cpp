@@ -157,14 +157,4 @@ TEST_F(OptionMarketTest, IndexTradesFollowTheEconomy) {
   EXPECT_EQ(state.Ticker->sText, "Ex5INDX810Calls");
 }
 
-TEST_F(OptionMarketTest, IndexDailyStepRollsWithTheIndexLevels) {
-  for (int n = 1; n <= 4; ++n) state.IndexOptions->At(n).ExpiryDate = DateC(6, 3, 5, 6);
-  state.IndexStats->DailyLevels = {1001, 24.0, 25.0, 24.5, 24.5, 25.0};  // previous five average 24.6
-  IndexOptionsDailyStep(*state.IndexOptions, *state.IndexStats, *state.Timer);
-  EXPECT_EQ(state.IndexOptions->At(1).dStrike, 805);  // the old far month moved in
-  EXPECT_EQ(state.IndexOptions->At(5).dStrike, 27);
-  EXPECT_EQ(state.IndexOptions->At(8).dStrike, 23);
-  EXPECT_EQ(state.IndexOptions->At(5).ExpiryDate.bMonth, 5);
-}
-
 }  // namespace
