@@ -4,12 +4,14 @@
 #include <string>
 
 #include "make_market_command.h"
+#include "play_command.h"
 #include "subcommand.h"
 
 namespace {
 
 const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
+    {"play", kPlaySummary, RunPlay},
 };
 
 void PrintUsage(std::ostream& out) {
