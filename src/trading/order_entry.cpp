@@ -1,8 +1,10 @@
 #include "trading/order_entry.h"
 
 #include <charconv>
-#include <limits>
 
+#include "core/binary_io.h"
+#include "core/day_cycle.h"
+#include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "trading/broker.h"
@@ -10,12 +12,62 @@
 
 namespace {
 
+constexpr const char* kInvalidPrice = "Invalid price! Can't be <= 0";
+constexpr const char* kInvalidQuantity = "Invalid quantity! Can't be <= 0";
+constexpr const char* kPositionGone = "This position is no longer held, so no sale order was placed.";
+
+OrderEntryResult Refuse(HostInterface& host, const std::string& message) {
+  host.Beep();
+  return OrderEntryResult{false, message};
+}
+
+// The close of the last completed trading day, daily record 2.
+std::string LastCloseText(const CompanyC& company) {
+  return FloatToText(company.Stock.DailyRecords[1].dClose);
+}
+
+bool IsOpenStockPosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+// The security, the time limit, the fill instruction and the price limit (0
+// for none) of the order a form records.
+void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
+                   const std::string& limitText) {
+  r.enTimeLimit = timeLimit;
+  r.enFillHow = fillHow;
+  r.sSecurity = CutText(company.sName, kSecurityCapacity);
+  r.sSymbol = CutText(company.Stock.sSymbol, kRecordSymbolCapacity);
+  const double limit = AmountFromText(limitText);
+  r.dPriceLimit = limit > 0.0 ? limit : 0.0;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The first conversion message of an analysis replaces its hint line.
-void NoteError(std::string& status, const std::string& error) {
-  if (status == kEighthsHint && !error.empty()) status = error;
-}
+// Reads the fields of a form for its analysis; the first conversion message
+// replaces the hint line of the status bar.
+class FieldReader {
+ public:
+  std::int32_t Quantity(const std::string& text) {
+    std::string error;
+    const std::int32_t value = QuantityFromText(text, &error);
+    Keep(error);
+    return value;
+  }
+  double Amount(const std::string& text) {
+    std::string error;
+    const double value = AmountFromText(text, &error);
+    Keep(error);
+    return value;
+  }
+  std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
+
+ private:
+  void Keep(const std::string& error) {
+    if (firstError_.empty()) firstError_ = error;
+  }
+  std::string firstError_;
+};
 
 }  // namespace
 
@@ -41,16 +93,11 @@ double AmountFromText(const std::string& text, std::string* error) {
 BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
                             const std::string& marginText) {
   BuyAnalysis a;
-  a.sStatus = kEighthsHint;
-  std::string error;
-  const std::int32_t q = QuantityFromText(quantityText, &error);
-  NoteError(a.sStatus, error);
-  error.clear();
-  const double p = AmountFromText(priceText, &error);
-  NoteError(a.sStatus, error);
-  error.clear();
-  const double m = AmountFromText(marginText, &error);
-  NoteError(a.sStatus, error);
+  FieldReader fields;
+  const std::int32_t q = fields.Quantity(quantityText);
+  const double p = fields.Amount(priceText);
+  const double m = fields.Amount(marginText);
+  a.sStatus = fields.Status();
 
   const double minimum = broker.MarginRequired(q, p);
   const double value = q * p;
@@ -87,13 +134,10 @@ BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityTe
 SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& position, const std::string& quantityText,
                               const std::string& priceText) {
   SellAnalysis a;
-  a.sStatus = kEighthsHint;
-  std::string error;
-  const std::int32_t q = QuantityFromText(quantityText, &error);
-  NoteError(a.sStatus, error);
-  error.clear();
-  const double p = AmountFromText(priceText, &error);
-  NoteError(a.sStatus, error);
+  FieldReader fields;
+  const std::int32_t q = fields.Quantity(quantityText);
+  const double p = fields.Amount(priceText);
+  a.sStatus = fields.Status();
 
   const double purchasePrice = q * position.dPrice;
   // A position always holds shares; an empty one has no commission to share.
@@ -148,4 +192,71 @@ std::string SellQuantityExit(const std::string& text, const TradeRecordC& positi
 std::string SellPriceExit(const std::string& text, const TradeRecordC& position) {
   if (text.empty() || text == "0") return FloatToText(RoundUpToEighth(position.dPrice));
   return PriceFieldExit(text);
+}
+
+BuyOrderForm NewBuyOrderForm(const CompanyC& company) {
+  BuyOrderForm form;
+  form.sQuantity = IntToText(kDefaultOrderQuantity);
+  form.sPrice = LastCloseText(company);
+  form.sMargin = "0";
+  form.sPriceLimit = "0";
+  return form;
+}
+
+std::string BuyFormCaption(const CompanyC& company) { return "Buy " + company.sName + " Stock"; }
+
+SellOrderForm NewSellOrderForm(const TradeRecordC& position, const CompanyC& company) {
+  SellOrderForm form;
+  form.sQuantity = IntToText(position.liQuantity);
+  form.sPrice = LastCloseText(company);
+  form.sPriceLimit = "0";
+  return form;
+}
+
+std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + position.sSecurity; }
+
+OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
+                               const BuyOrderForm& form) {
+  const double price = AmountFromText(form.sPrice);
+  if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
+  const std::int32_t quantity = QuantityFromText(form.sQuantity);
+  if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+
+  auto r = std::make_unique<TradeRecordC>();
+  r->enTradeKind = tkLongEquity;
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, form.sPriceLimit);
+  r->OpenDate = state.Timer->Today;
+  r->liQuantity = quantity;
+  r->dPrice = price;
+  r->dOpenComm = state.Broker->StockCommission(quantity, price);
+  const double margin = AmountFromText(form.sMargin);
+  if (margin > 0.0) {
+    r->dMargin = margin;
+    r->dLoan = state.Broker->LoanValue(quantity, price, margin);
+  }
+  state.TradeRecords.push_back(std::move(r));
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return OrderEntryResult{true, ""};
+}
+
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+                                const CompanyC& company, const SellOrderForm& form) {
+  // The form may have outlived its record (sold out, or purged at the weekend).
+  TradeRecordC* r = nullptr;
+  for (const auto& record : state.TradeRecords)
+    if (record.get() == position) r = record.get();
+  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  const std::int32_t quantity = QuantityFromText(form.sQuantity);
+  if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+  if (quantity > r->liQuantity)
+    return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
+
+  r->enTradeKind = tkSellStock;
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, form.sPriceLimit);
+  r->SecDate = state.Timer->Today;
+  r->liSecQuantity = quantity;
+  r->dSecPrice = AmountFromText(form.sPrice);
+  r->dSecComm = state.Broker->StockCommission(r->liSecQuantity, r->dSecPrice);
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return OrderEntryResult{true, ""};
 }

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "trading/trade_record.h"
+
 class BrokerC;
-class TradeRecordC;
+class CompanyC;
+class GameState;
+class HostInterface;
 
 // The hint line both forms show in their status bars.
 inline constexpr const char* kEighthsHint = "1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875";
@@ -71,3 +75,54 @@ std::string SellPriceExit(const std::string& text, const TradeRecordC& position)
 // error is given, sets it to the conversion message.
 std::int32_t QuantityFromText(const std::string& text, std::string* error = nullptr);
 double AmountFromText(const std::string& text, std::string* error = nullptr);
+
+// The entry fields of the buy form, as the player left them.
+struct BuyOrderForm {
+  std::string sQuantity;
+  std::string sPrice;
+  std::string sMargin;
+  std::string sPriceLimit;
+  std::uint8_t enFillHow = fhAllOrNone;
+  std::uint8_t enTimeLimit = tlGoodTillCancelled;
+};
+
+// The entry fields of the sell form.
+struct SellOrderForm {
+  std::string sQuantity;
+  std::string sPrice;
+  std::string sPriceLimit;
+  std::uint8_t enFillHow = fhAllOrNone;
+  std::uint8_t enTimeLimit = tlGoodTillCancelled;
+};
+
+// What pressing Buy or Sell did: recorded, or refused with the message the
+// form shows in its status bar.
+struct OrderEntryResult {
+  bool bAccepted = false;
+  std::string sMessage;
+};
+
+// The buy form when it opens: 100 shares at the last completed day's close,
+// no margin, no limit, "AON", "GTC"; and its caption.
+BuyOrderForm NewBuyOrderForm(const CompanyC& company);
+std::string BuyFormCaption(const CompanyC& company);
+// The sell form when it opens on a position: the whole position at the last
+// completed day's close, no limit, "AON", "GTC"; and its caption.
+SellOrderForm NewSellOrderForm(const TradeRecordC& position, const CompanyC& company);
+std::string SellFormCaption(const TradeRecordC& position);
+
+// The Buy button: a new kind-0 buy order for the company appended to the
+// trade list, dated today, with the estimated commission and, when a margin
+// is entered, that margin and the broker's loan. A price or quantity not
+// above 0 is refused with a beep and nothing is recorded. An accepted order
+// is announced with the trade-list code.
+OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
+                               const BuyOrderForm& form);
+// The Sell button: a sale order on the position, replacing any sale order it
+// already carries. The position is looked up in the trade list; one that is
+// no longer there, or no longer a filled, unfinished stock position, is
+// refused, as is a quantity of no shares or of more than are held. Refusals
+// beep and change nothing; an accepted order is announced with the
+// trade-list code.
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+                                const CompanyC& company, const SellOrderForm& form);

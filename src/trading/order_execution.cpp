@@ -18,6 +18,7 @@ constexpr double kEighthsAbovePrice = 3.0;
 constexpr std::int32_t kLotShares = 100;
 constexpr std::uint8_t kThursday = 5;
 
+// The record as saved: comparing two snapshots tells whether a step changed it.
 std::vector<std::uint8_t> Snapshot(const TradeRecordC& record) {
   BinaryWriter out;
   record.Save(out);
