@@ -140,7 +140,7 @@ ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
     market.lastTrade = company->Stock.dLastTrade;
     market.lastClose = company->Stock.DailyRecords[1].dClose;
   }
-  market.settlementLevel = IndexSettlementLevel(PreviousClosesOf(state.IndexStats->DailyLevels));
+  market.settlementLevel = IndexSettlementLevel(*state.IndexStats);
   for (const auto& record : state.TradeRecords) {
     const bool heldPosition = record->bOpenFilled && !record->bFinished;
     if (heldPosition && record->enTradeKind == tkLongEquity && record->sSymbol == X.sSymbol &&
