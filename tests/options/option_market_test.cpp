@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "option_fixture.h"
+#include "market/market_activity.h"
 #include "options/option_market.h"
 
 namespace {
@@ -155,6 +156,22 @@ TEST_F(OptionMarketTest, IndexTradesFollowTheEconomy) {
   SetNextDraw(2, 0);
   ASSERT_TRUE(Index());
   EXPECT_EQ(state.Ticker->sText, "Ex5INDX810Calls");
+}
+
+TEST_F(OptionMarketTest, TickerStepTradesOptionsOnTwoDrawsInTenEach) {
+  SetCloses(29.25, 25);
+  state.IndexStats->DailyLevels[0] = 812.4;
+  state.Economy->ffGrowth = 1;
+  SetNextDraw(10, 0);  // equity options; the same seed picks series 5
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->sText, "10Apr24ACME26Calls3.75");
+  SetNextDraw(10, 2);
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->sText, "5Apr24INDX805Calls0.6");
+  acme->ffTradesStockOptions = false;
+  SetNextDraw(10, 1);
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->sText, "5Apr24INDX805Calls0.6");
 }
 
 }  // namespace
