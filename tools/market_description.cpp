@@ -118,12 +118,9 @@ class Parser {
       if (value.size() > kLineCapacity) Error(line_, "the market's title is longer than 255 characters");
       market_.title = value;
     } else if (key == "seed") {
-      const auto seed = ParseWhole(value, error);
-      if (!seed || *seed < 0 || *seed > 0xffffffffLL) {
-        Error(line_, "the seed must be a whole number from 0 to 4294967295");
-        return;
-      }
-      market_.seed = static_cast<std::uint32_t>(*seed);
+      const auto seed = ParseSeed(value, error);
+      if (!seed) return Error(line_, error);
+      market_.seed = *seed;
     } else {
       const auto date = ParseDateWithWeekday(value, error);
       if (!date) return Error(line_, error);
@@ -161,7 +158,7 @@ class Parser {
       return;
     }
     if (kRepeatable.count(key) == 0 && !FirstTime(companyKeys_, key)) return;
-    companyKeys_.insert(key);
+    companyKeys_.insert(key);  // repeatable keys count as given too
     std::string error;
     if (!handler->second(*this, value, error)) Error(line_, error);
   }
