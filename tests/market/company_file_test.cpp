@@ -181,6 +181,28 @@ TEST_F(CompanyFileTest, NewGameSetsUpDateOptionsIndexAndAverage) {
   EXPECT_EQ(host.progressMarks, 3 + 31 + 31);
 }
 
+// Records the order of progress marks and pauses.
+class PacingHost : public RecordingHost {
+ public:
+  void AddProgressMark() override {
+    RecordingHost::AddProgressMark();
+    pacing += 'm';
+  }
+  void ShortPause() override { pacing += 'p'; }
+  std::string pacing;
+};
+
+TEST_F(CompanyFileTest, EveryProgressMarkIsFollowedByAPause) {
+  AddMarket();
+  const std::string path = Store(Bytes());
+  PacingHost pacingHost;
+  GameSession pacedSession{pacingHost};
+  ASSERT_TRUE(NewGame(pacedSession, path));
+  std::string expected;
+  for (int i = 0; i < pacingHost.progressMarks; ++i) expected += "mp";
+  EXPECT_EQ(pacingHost.pacing, expected);
+}
+
 TEST_F(CompanyFileTest, NoIndexOrAverageMembersDivideByNothing) {
   AddMarket();
   for (auto& c : companies) {
