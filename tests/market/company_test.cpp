@@ -100,6 +100,18 @@ TEST_F(CompanyTest, EndOfDayRollsTheOptionsOncePastTheNearExpiry) {
   EXPECT_EQ(company.EquityOptions.At(5).dStrike, 27.0);  // a new far month over 24
 }
 
+TEST_F(CompanyTest, OptionsRollEvenWhenTheStockDoesNotTrade) {
+  company.ffTradesStock = false;
+  for (std::size_t k = 0; k < 6; ++k) company.Stock.DailyRecords[k].dClose = 24.0;
+  company.EquityOptions.At(1).ExpiryDate = DateC(27, 1, 0, 6);
+  company.EquityOptions.At(5).dStrike = 40.0;
+  timer.Today = DateC(30, 1, 0, 2);
+  company.EndOfDay(timer);
+  EXPECT_EQ(company.Stock.DailyRecords[0].dClose, 24.0);  // no daily roll
+  EXPECT_EQ(company.EquityOptions.At(1).dStrike, 40.0);
+  EXPECT_EQ(company.EquityOptions.At(5).dStrike, 27.0);
+}
+
 TEST_F(CompanyTest, YearEndRollsTheStatements) {
   company.GoodNewsPoints = 6;
   const double before = company.CurFinInfo.dCurAssets;

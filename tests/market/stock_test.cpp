@@ -103,6 +103,13 @@ TEST_F(StockTest, MonthlyRollKeepsTheCompletedMonthApart) {
   EXPECT_TRUE(stock.MonthlyRecords[0].Date.SameDay(timer.Today));
 }
 
+TEST_F(StockTest, MonthlyRollTakesTheTimersDateEvenOnAWeekend) {
+  timer.Today = DateC(1, 4, 0, 7);  // a Saturday
+  stock.MonthlyRoll(timer);
+  EXPECT_TRUE(stock.MonthlyRecords[0].Date.SameDay(timer.Today));
+  EXPECT_EQ(stock.MonthlyRecords[0].Date.bDayOfWeek, 7);
+}
+
 TEST_F(StockTest, ResetsClearHighLowAndVolumeButKeepCloses) {
   stock.RecordTrade(8.0, 50, monday);
   stock.WeeklyReset();
