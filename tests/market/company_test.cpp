@@ -43,10 +43,12 @@ TEST_F(CompanyTest, NewCompanyDefaults) {
 }
 
 TEST_F(CompanyTest, IndustryNames) {
-  EXPECT_EQ(CompanyC::IndustryName(0), "Automotive");
-  EXPECT_EQ(CompanyC::IndustryName(7), "High Tech");
-  EXPECT_EQ(CompanyC::IndustryName(11), "Oil & Gas");
-  EXPECT_EQ(CompanyC::IndustryName(17), "Utilities");
+  const char* const names[] = {"Automotive",    "Chemicals",  "Communications", "Consumer",
+                               "Entertainment", "Financial",  "Forestry",       "High Tech",
+                               "Holding",       "Manufacturing", "Mining",      "Oil & Gas",
+                               "Other",         "Publishing", "Real Estate",    "Retail",
+                               "Transportation", "Utilities"};
+  for (int code = 0; code < 18; ++code) EXPECT_EQ(CompanyC::IndustryName(code), names[code]) << code;
   EXPECT_EQ(CompanyC::IndustryName(18), "Unknown");
   EXPECT_EQ(CompanyC::IndustryName(255), "Unknown");
   EXPECT_EQ(CompanyC::IndustryName(-1), "Unknown");
