@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
@@ -66,6 +68,21 @@ TEST_F(StockTest, TradeAtZeroKeepsLowsOpenForTheNextPrice) {
   EXPECT_EQ(stock.dYearLow, 3.0);
   EXPECT_EQ(stock.d52WkLow, 3.0);
   EXPECT_EQ(stock.DailyRecords[0].dHigh, 3.0);
+}
+
+TEST_F(StockTest, VolumesNearTheLimitStopThereInsteadOfWrapping) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  stock.DailyRecords[0].liVolume = kMost - 5;
+  stock.MonthlyRecords[0].liVolume = kMost;
+  stock.liWeekVolume = kMost - 9999;
+  stock.liYearVolume = kMost - 10000;
+  stock.li52WkVolume = kMost - 1;
+  stock.RecordTrade(10.0, 10000, monday);
+  EXPECT_EQ(stock.DailyRecords[0].liVolume, kMost);
+  EXPECT_EQ(stock.MonthlyRecords[0].liVolume, kMost);
+  EXPECT_EQ(stock.liWeekVolume, kMost);
+  EXPECT_EQ(stock.liYearVolume, kMost);
+  EXPECT_EQ(stock.li52WkVolume, kMost);
 }
 
 TEST_F(StockTest, DailyRollPushesRecordsAndStartsOnTheNextTradingDay) {
