@@ -4,6 +4,7 @@
 #include "bank/loan.h"
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "support/record_bytes.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -365,6 +366,30 @@ TEST_F(LoanTest, SaveAndLoadIn115Bytes) {
   BinaryWriter again;
   loaded.Save(again);
   EXPECT_EQ(again.Data(), out.Data());
+}
+
+TEST_F(LoanTest, RecordPutsEachFieldAtItsOffset) {
+  loan.InterestDate = kTuesday;
+  loan.enCredRate = kRatingR3;
+  loan.LoanDate = kMonday;
+  loan.dLoanPrin = 1000;
+  loan.dLoanInt = 12.5;
+  loan.dLoanTtl = 1012.5;
+  loan.dArrears = 25;
+  loan.dIntRate = 8.25;
+  loan.dNewIntRate = 10.75;
+  loan.dRepayPerMos = 5;
+  loan.dNewRepayPerMos = 10;
+  BinaryWriter out;
+  loan.Save(out);
+  const std::vector<std::uint8_t>& bytes = out.Data();
+  EXPECT_EQ(ReaderAt(bytes, 0).I16(), 15);
+  EXPECT_EQ(ReaderAt(bytes, 25).U8(), kRatingR3);
+  EXPECT_EQ(ReaderAt(bytes, 26).I16(), 14);
+  const double doubles[] = {1000, 12.5, 1012.5, 25, 8.25, 10.75, 5, 10};
+  for (std::size_t i = 0; i < std::size(doubles); ++i) {
+    EXPECT_EQ(ReaderAt(bytes, 51 + 8 * i).F64(), doubles[i]) << i;
+  }
 }
 
 }  // namespace
