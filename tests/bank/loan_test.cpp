@@ -121,6 +121,43 @@ TEST_F(LoanTest, MissedPaymentsAddArrearsAgainAndLowerTheRatingStepByStep) {
   EXPECT_STREQ(CreditRatingText(loan.enCredRate), "R2 30 - 60 days");
 }
 
+TEST_F(LoanTest, RepaymentPaymentAndBorrowingFirstBringTheInterestUpToToday) {
+  const DateC today(30, 4, 1, 2);
+  const DateC monthAgo(31, 3, 1, 7);
+
+  // 30 days on 10000 at 8 %: 65.75 rounded up to 65.8, so the month asks
+  // for 5 % of 10065.8.
+  Owe(10000);
+  loan.InterestDate = monthAgo;
+  loan.LoanDate = monthAgo;
+  loan.MonthlyRepayment(today, cash);
+  EXPECT_NEAR(cash, 1000 - 503.29, 1e-9);
+  EXPECT_DOUBLE_EQ(loan.dLoanInt, 0);
+  EXPECT_NEAR(loan.dLoanPrin, 10000 - (503.29 - 65.8), 1e-9);
+  EXPECT_TRUE(loan.InterestDate.SameDay(today));
+
+  // Five days on 1000 at 8 %: 1.096 rounded up to 1.1, paid before principal.
+  Owe(1000);
+  loan.InterestDate = DateC(25, 4, 1, 4);
+  cash = 1000;
+  double amount = 50;
+  loan.MakePayment(amount, today, cash, host);
+  EXPECT_DOUBLE_EQ(loan.dLoanInt, 0);
+  EXPECT_DOUBLE_EQ(loan.dLoanPrin, 951.1);
+  EXPECT_DOUBLE_EQ(cash, 950);
+
+  // Ten days on 12000 at 8 %: 26.30 rounded up to 26.35 counts against the
+  // limit of five months' income.
+  Owe(12000);
+  loan.InterestDate = DateC(20, 4, 1, 1);
+  host.answers = {false};
+  amount = 1000;
+  EXPECT_FALSE(loan.Borrow(amount, 2500, cash, today, host));
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_NE(host.questions[0].find("The most you can borrow is $ 473.65."), std::string::npos);
+  EXPECT_DOUBLE_EQ(loan.dLoanTtl, 12026.35);
+}
+
 TEST_F(LoanTest, OfferedRateByRatingAndDraw) {
   struct Case {
     const char* name;
