@@ -74,6 +74,15 @@ TEST_F(PersonalInfoTest, ConfidenceAndStressFromTradesGainsAndYears) {
   }
 }
 
+TEST_F(PersonalInfoTest, MonthlyUpdateJudgesStressByTheYearsPlayed) {
+  player.RecordTradeResult(100);
+  player.MonthlyUpdate(4, government);
+  EXPECT_EQ(player.enInvConf, kAboveAverage);
+  EXPECT_EQ(player.enStressLevel, kStressAverage);
+  player.MonthlyUpdate(5, government);
+  EXPECT_EQ(player.enStressLevel, kStressLow);
+}
+
 TEST_F(PersonalInfoTest, TradeResultsCountAndAddToBothGainTotals) {
   player.RecordTradeResult(0);
   EXPECT_EQ(player.iBreakEvenTrades, 1);
