@@ -42,30 +42,15 @@ void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHo
   r.dPriceLimit = limit > 0.0 ? limit : 0.0;
 }
 
-// Reads the amount fields an order button records. An empty field reads 0,
-// as its exit would make it; any other text that is no number keeps its
-// conversion message, and the order is refused with the first one.
-class ButtonFields {
- public:
-  double Amount(const std::string& text) {
-    if (text.empty()) return 0.0;
-    std::string error;
-    const double value = AmountFromText(text, &error);
-    if (error_.empty()) error_ = error;
-    return value;
-  }
-  const std::string& Error() const { return error_; }
-
- private:
-  std::string error_;
-};
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Reads the fields of a form for its analysis; the first conversion message
-// replaces the hint line of the status bar.
+// Reads the fields of a form and keeps the first conversion message: the
+// analysis shows it instead of the hint line, a button refuses the order with
+// it. A button reads an empty amount field as 0, as the field's exit makes it.
 class FieldReader {
  public:
+  explicit FieldReader(bool emptyAmountIsZero = false) : emptyAmountIsZero_(emptyAmountIsZero) {}
+
   std::int32_t Quantity(const std::string& text) {
     std::string error;
     const std::int32_t value = QuantityFromText(text, &error);
@@ -73,19 +58,23 @@ class FieldReader {
     return value;
   }
   double Amount(const std::string& text) {
+    if (emptyAmountIsZero_ && text.empty()) return 0.0;
     std::string error;
     const double value = AmountFromText(text, &error);
     Keep(error);
     return value;
   }
   std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
+  const std::string& Error() const { return firstError_; }
 
  private:
   void Keep(const std::string& error) {
     if (firstError_.empty()) firstError_ = error;
   }
+  bool emptyAmountIsZero_;
   std::string firstError_;
 };
+constexpr bool kEmptyAmountIsZero = true;
 
 }  // namespace
 
@@ -239,7 +228,7 @@ std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + pos
 
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form) {
-  ButtonFields fields;
+  FieldReader fields(kEmptyAmountIsZero);
   const double price = fields.Amount(form.sPrice);
   const double margin = fields.Amount(form.sMargin);
   const double limit = fields.Amount(form.sPriceLimit);
@@ -275,7 +264,7 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const Tra
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)
     return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
-  ButtonFields fields;
+  FieldReader fields(kEmptyAmountIsZero);
   const double price = fields.Amount(form.sPrice);
   const double limit = fields.Amount(form.sPriceLimit);
   if (!fields.Error().empty()) return Refuse(host, fields.Error());
