@@ -100,7 +100,24 @@ TEST_F(OrderExecution, AnyPartNeedsAWholeLot) {
   EXPECT_TRUE(host.commentary.empty());
 }
 
-TEST_F(OrderExecution, MarginPurchaseTakesTheMarginTheFillPriceRequiresOrFillsInPartForCash) {
+TEST_F(OrderExecution, AnyPartFillOfAMarginOrderIsACashPurchase) {
+  SetCloses(StockOf(0), 10.0);
+  TradeRecordC& r = AddRecord(tkLongEquity, 1000, 10.0);
+  r.enFillHow = fhAnyPart;
+  r.dMargin = 5000.0;
+  r.dLoan = 5000.0;
+  // The cash meets neither the margin nor the cost: (3000 - 80) / 10 = 292, so 200 shares.
+  Cash() = 3000.0;
+  ProcessTradeRecords(*state, context);
+  EXPECT_EQ(r.bOpenFilled, 1);
+  EXPECT_EQ(r.liQuantity, 200);
+  EXPECT_EQ(r.dMargin, 0.0);
+  EXPECT_EQ(r.dLoan, 0.0);
+  EXPECT_EQ(r.dOpenComm, 45.0);
+  EXPECT_EQ(Cash(), 3000.0 - 2045.0);
+}
+
+TEST_F(OrderExecution, MarginPurchaseTakesTheMarginTheFillPriceRequires) {
   SetCloses(StockOf(0), 10.0);
   TradeRecordC& r = AddRecord(tkLongEquity, 1000, 10.0);
   r.dMargin = 7000.0;  // more than the minimum: only the minimum is put up
@@ -112,20 +129,6 @@ TEST_F(OrderExecution, MarginPurchaseTakesTheMarginTheFillPriceRequiresOrFillsIn
   EXPECT_EQ(r.dLoan, 5000.0);
   EXPECT_EQ(r.dOpenComm, 80.0);
   EXPECT_EQ(Cash(), 7000.0 - 5080.0);
-
-  // An "Any part" margin order the cash cannot meet fills in part for cash:
-  // (1920 - 80) / 10 = 184, so 100 shares at 1045.
-  TradeRecordC& part = AddRecord(tkLongEquity, 1000, 10.0);
-  part.enFillHow = fhAnyPart;
-  part.dMargin = 5000.0;
-  part.dLoan = 5000.0;
-  ProcessTradeRecord(part, *state, context);
-  EXPECT_EQ(part.bOpenFilled, 1);
-  EXPECT_EQ(part.liQuantity, 100);
-  EXPECT_EQ(part.dMargin, 0.0);
-  EXPECT_EQ(part.dLoan, 0.0);
-  EXPECT_EQ(part.dOpenComm, 45.0);
-  EXPECT_EQ(Cash(), 1920.0 - 1045.0);
 }
 
 TEST_F(OrderExecution, MarginOrderBelowMarginPricesBecomesACashPurchase) {
