@@ -6,6 +6,7 @@
 #include "dump_command.h"
 #include "make_market_command.h"
 #include "new_command.h"
+#include "play_command.h"
 #include "subcommand.h"
 
 namespace {
@@ -14,6 +15,7 @@ const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
     {"dump", kDumpSummary, RunDump},
     {"new", kNewSummary, RunNew},
+    {"play", kPlaySummary, RunPlay},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -8,6 +8,7 @@
 #include "core/game_context.h"
 #include "core/game_state.h"
 #include "support/recording_host.h"
+#include "trading/order_execution.h"
 #include "trading/trade_record.h"
 
 class OptionFixture : public ::testing::Test {
@@ -21,6 +22,7 @@ class OptionFixture : public ::testing::Test {
     state.Companies.push_back(std::move(company));
     SetCloses(25.0, 25.0);
     state.IndexStats->DailyLevels = {1000, 1000, 1000, 1000, 1000, 1000};
+    OpenFillGate();
   }
 
   // Today's close so far and the closes of the five days before.
@@ -49,6 +51,8 @@ class OptionFixture : public ::testing::Test {
     r->ExpiryDate = DateC(20, 3, 5, 6);
     r->LastTradeDate = DateC(19, 3, 5, 5);
     r->OpenDate = DateC(2, 3, 5, 2);
+    r->SecDate = DateC(6, 3, 5, 6);
+    r->enTimeLimit = tlGoodTillCancelled;
     TradeRecordC& ref = *r;
     state.TradeRecords.push_back(std::move(r));
     return ref;
@@ -69,7 +73,31 @@ class OptionFixture : public ::testing::Test {
     return ref;
   }
 
-  double Cash() const { return state.PersonalInfo->dAvailCash; }
+  double& Cash() { return state.PersonalInfo->dAvailCash; }
+
+  // Sets the time of day so that the first draw of Random(n) after the next
+  // reseed is the wanted value.
+  void SetNextDraw(int n, int wanted) {
+    for (int seconds = 0; seconds < 60; ++seconds) {
+      for (int hundredths = 0; hundredths < 100; ++hundredths) {
+        const ClockTime time{11, 5, seconds, hundredths};
+        GameRandom probe;
+        probe.Reseed(time);
+        if (probe.Random(n) == wanted) {
+          host.now = time;
+          return;
+        }
+      }
+    }
+    FAIL() << "no time of day draws " << wanted << " of " << n;
+  }
+  // The fill gate opens at a draw of 2 or more out of 10.
+  void OpenFillGate() { SetNextDraw(10, 5); }
+  void ShutFillGate() { SetNextDraw(10, 1); }
+
+  // The daily processing of one record.
+  void Process(TradeRecordC& record) { ProcessTradeRecord(record, state, context); }
+  TradeRecordC& Record(std::size_t i) { return *state.TradeRecords.at(i); }
 
   RecordingHost host;
   GameContext context{host};
