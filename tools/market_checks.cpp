@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint8_t kSunday = 1, kSaturday = 7, kFriday = 6;
 
+}  // namespace
+
 bool ValidDate(const DateC& d) {
   return d.bMonth >= 1 && d.bMonth <= 12 && d.iDay >= 1 && d.iDay <= DaysInMonth(d.bMonth) &&
          d.iYear >= 0 && d.bDayOfWeek >= kSunday && d.bDayOfWeek <= kSaturday;
@@ -18,13 +20,64 @@ bool ValidDate(const DateC& d) {
 
 bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }
 
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
+std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container) {
+  std::vector<std::string> problems;
+  for (int n = 1; n <= kSeriesCount; ++n) {
+    const OptSeriesC& s = container.At(n);
+    const std::string what = "option series " + std::to_string(n);
+    const bool put = n == 3 || n == 4 || n == 7 || n == 8;
+    if (s.bIsPut != (put ? 1 : 0)) problems.push_back(what + (put ? " is not a put" : " is not a call"));
+    if (s.liMultiplier != 100) problems.push_back(what + " has a multiplier other than 100");
+  }
+  return problems;
+}
+
+namespace {
 
 std::vector<std::uint8_t> Bytes(const FinancialInfoC& statement) {
   BinaryWriter out;
   statement.Save(out);
   return out.TakeData();
 }
+
+}  // namespace
+
+std::vector<std::string> StatementProblems(const CompanyC& company) {
+  std::vector<std::string> problems;
+  for (const FinancialInfoC* statement : {&company.CurFinInfo, &company.PrevFinInfo}) {
+    FinancialInfoC recomputed;
+    recomputed.CopyFrom(*statement);
+    recomputed.Recompute();
+    if (Bytes(recomputed) != Bytes(*statement))
+      problems.push_back(std::string(statement == &company.CurFinInfo ? "the current" : "the previous") +
+                         " statement changes when recomputed");
+  }
+  return problems;
+}
+
+std::vector<std::string> InsiderProblems(const InsiderC& i, const TimerC& calendar) {
+  std::vector<std::string> problems;
+  if (i.sInsiderName.empty()) problems.push_back("the insider has no name");
+  if (!ValidDate(i.InsiderTradeDate) || !calendar.IsTradingDay(i.InsiderTradeDate))
+    problems.push_back("the insider's latest trade is not dated on a trading day");
+  if ((i.enLastKind != kInsiderPurchase && i.enLastKind != kInsiderSale) || !OnEighths(i.dLastPrice) ||
+      i.liLastVolume <= 0 || i.liRemaining < 0 || !(i.dAvgAcquiredPrice > 0))
+    problems.push_back("the insider's holding or latest trade is out of range");
+  return problems;
+}
+
+DailyGap DailyGapBetween(const DateC& newer, const DateC& older, const TimerC& calendar) {
+  if (!newer.IsLaterThan(older)) return DailyGap::NotOlder;
+  DateC between = older;
+  for (between.NextDay(); !between.SameDay(newer); between.NextDay()) {
+    if (calendar.IsTradingDay(between)) return DailyGap::DayMissing;
+  }
+  return DailyGap::None;
+}
+
+namespace {
+
+int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
 
 class CompanyChecker {
  public:
@@ -60,16 +113,12 @@ class CompanyChecker {
     for (std::size_t i = 0; i < d.size(); ++i) {
       Period(d[i], Daily(i));
       if (i == 0 || !ValidDate(d[i].Date)) continue;
-      if (!d[i - 1].Date.IsLaterThan(d[i].Date)) {
-        Problem(Daily(i) + " is not older than the record before it");
-        continue;
-      }
-      DateC between = d[i].Date;
-      for (between.NextDay(); !between.SameDay(d[i - 1].Date); between.NextDay()) {
-        if (calendar_.IsTradingDay(between)) {
+      switch (DailyGapBetween(d[i - 1].Date, d[i].Date, calendar_)) {
+        case DailyGap::None: break;
+        case DailyGap::NotOlder: Problem(Daily(i) + " is not older than the record before it"); break;
+        case DailyGap::DayMissing:
           Problem("a trading day is missing between " + Daily(i - 1) + " and " + Daily(i));
           break;
-        }
       }
     }
   }
@@ -146,13 +195,7 @@ class CompanyChecker {
 
   void Series() {
     const OptnSeriesCntrC& o = c_.EquityOptions;
-    for (int n = 1; n <= kSeriesCount; ++n) {
-      const OptSeriesC& s = o.At(n);
-      const std::string what = "option series " + std::to_string(n);
-      const bool put = n == 3 || n == 4 || n == 7 || n == 8;
-      if (s.bIsPut != (put ? 1 : 0)) Problem(what + (put ? " is not a put" : " is not a call"));
-      if (s.liMultiplier != 100) Problem(what + " has a multiplier other than 100");
-    }
+    for (const std::string& problem : SeriesKindProblems(o)) Problem(problem);
     if (!c_.ffTradesStockOptions) return;
     OptnSeriesCntrC expected;
     expected.SetStrikes(PreviousClosesOf(s_.DailyRecords));
@@ -175,24 +218,11 @@ class CompanyChecker {
   }
 
   void Statements() {
-    for (const FinancialInfoC* statement : {&c_.CurFinInfo, &c_.PrevFinInfo}) {
-      FinancialInfoC recomputed;
-      recomputed.CopyFrom(*statement);
-      recomputed.Recompute();
-      if (Bytes(recomputed) != Bytes(*statement))
-        Problem(std::string(statement == &c_.CurFinInfo ? "the current" : "the previous") +
-                " statement changes when recomputed");
-    }
+    for (const std::string& problem : StatementProblems(c_)) Problem(problem);
   }
 
   void Insider() {
-    const InsiderC& i = c_.Insider;
-    if (i.sInsiderName.empty()) Problem("the insider has no name");
-    if (!ValidDate(i.InsiderTradeDate) || !calendar_.IsTradingDay(i.InsiderTradeDate))
-      Problem("the insider's latest trade is not dated on a trading day");
-    if ((i.enLastKind != kInsiderPurchase && i.enLastKind != kInsiderSale) || !OnEighths(i.dLastPrice) ||
-        i.liLastVolume <= 0 || i.liRemaining < 0 || !(i.dAvgAcquiredPrice > 0))
-      Problem("the insider's holding or latest trade is out of range");
+    for (const std::string& problem : InsiderProblems(c_.Insider, calendar_)) Problem(problem);
   }
 
   const CompanyC& c_;

@@ -14,3 +14,20 @@ using CompanyList = std::vector<std::unique_ptr<CompanyC>>;
 // Every problem found, one text each naming the company and the field; empty
 // when the market is sound. Trading days are those of the calendar.
 std::vector<std::string> MarketProblems(const CompanyList& companies, const TimerC& calendar);
+
+// The parts of these checks that also hold while a game plays.
+
+// A day of a month of the calendar with a weekday.
+bool ValidDate(const DateC& d);
+// A positive whole number of eighths.
+bool OnEighths(double price);
+// Series 1, 2, 5, 6 calls and 3, 4, 7, 8 puts, each of 100 units a contract.
+std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container);
+// Each statement that Recompute would change.
+std::vector<std::string> StatementProblems(const CompanyC& company);
+// The insider's name, latest trade (on a trading day) and holding.
+std::vector<std::string> InsiderProblems(const InsiderC& insider, const TimerC& calendar);
+// How a daily record's date follows the older record's: on the next trading
+// day, on a day not later, or with a trading day missing between them.
+enum class DailyGap { None, NotOlder, DayMissing };
+DailyGap DailyGapBetween(const DateC& newer, const DateC& older, const TimerC& calendar);

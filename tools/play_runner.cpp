@@ -15,7 +15,7 @@ std::string DayLine(const GameState& state) {
 }
 
 PlayOutcome PlayGame(GameSession& session, PlayHost& host, std::int64_t durationMs,
-                     std::ostream& out) {
+                     std::ostream& out, const MonthEndHook& atMonthEnd) {
   PlayOutcome outcome;
   std::int64_t nextDay = kDayTimerIntervalMs;
   std::int64_t nextNews = kNewsTimerIntervalMs;
@@ -28,6 +28,7 @@ PlayOutcome PlayGame(GameSession& session, PlayHost& host, std::int64_t duration
     if (nextDay == now) {
       nextDay += kDayTimerIntervalMs;
       const std::uint16_t daysBefore = session.State().Timer->iDaysPlayed;
+      const std::uint8_t monthBefore = session.State().Timer->Today.bMonth;
       DayTimerTimer(session);
       if (!session.GameIsOpen()) {
         outcome.gameEnded = true;
@@ -37,6 +38,7 @@ PlayOutcome PlayGame(GameSession& session, PlayHost& host, std::int64_t duration
         ++outcome.daySteps;
         out << DayLine(session.State()) << "\n";
       }
+      if (atMonthEnd && session.State().Timer->Today.bMonth != monthBefore) atMonthEnd(session);
     }
     if (nextNews == now) {
       nextNews += kNewsTimerIntervalMs;
