@@ -11,6 +11,7 @@
 #include "core/saved_game.h"
 #include "market/company_file.h"
 #include "new_command.h"
+#include "play_checks.h"
 #include "play_host.h"
 #include "play_runner.h"
 
@@ -18,8 +19,9 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: taviro-tool play GAME.gam --clock HH:MM:SS.CC --seconds N --out OUT.gam\n"
+    "                        [--check]\n"
     "       taviro-tool play --company-file FILE.cos --clock HH:MM:SS.CC --seconds N\n"
-    "                        --out OUT.gam\n"
+    "                        --out OUT.gam [--check]\n"
     "\n"
     "Opens the saved game (or starts a new game from the company file) and plays\n"
     "it for N seconds of a virtual clock that starts at the given time of day:\n"
@@ -30,7 +32,11 @@ constexpr const char* kHelp =
     "average, available cash) and every message shown, then writes the game to\n"
     "OUT.gam. When the game ends by rule, the game-over messages are printed and\n"
     "OUT.gam holds the game as it stood when the check ended it. The same start\n"
-    "clock gives the same output.\n";
+    "clock gives the same output.\n"
+    "\n"
+    "With --check, the game is checked at the start, after every day that ends\n"
+    "a month and at game over: each problem found is printed as a line\n"
+    "\"problem: DATE: TEXT\", and the exit status is 3 when there was any.\n";
 
 struct PlayArgs {
   std::string gameFile;
@@ -38,6 +44,7 @@ struct PlayArgs {
   std::string outFile;
   std::optional<ClockTime> clock;
   long long seconds = -1;
+  bool check = false;
 };
 
 bool ParseSeconds(const std::string& text, long long& seconds) {
@@ -48,6 +55,10 @@ bool ParseSeconds(const std::string& text, long long& seconds) {
 bool ParseArgs(const SubcommandArgs& args, PlayArgs& parsed, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
+    if (word == "--check") {
+      parsed.check = true;
+      continue;
+    }
     if (word.rfind("--", 0) != 0) {
       if (!parsed.gameFile.empty()) {
         err << "play: one saved game at a time ('" << word << "')\n";
@@ -103,6 +114,13 @@ bool StartGame(GameSession& session, const PlayArgs& args, std::ostream& err) {
   return true;
 }
 
+// Prints the problems of the game at this moment; returns how many.
+std::size_t PrintProblems(const GameState& state, PlayMoment moment, std::ostream& out) {
+  const std::vector<std::string> problems = PlayProblems(state, moment);
+  for (const std::string& p : problems) out << "problem: " << state.Timer->Today.sText << ": " << p << "\n";
+  return problems.size();
+}
+
 }  // namespace
 
 int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -121,10 +139,19 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
   std::vector<std::uint8_t> endedGame;
   std::string error;
   bool endedGameTaken = false;
-  host.onGameOver = [&] { endedGameTaken = SavedGameBytes(session.State(), host, endedGame, error); };
+  std::size_t problems = 0;
+  host.onGameOver = [&] {
+    if (parsed.check) problems += PrintProblems(session.State(), PlayMoment::GameOverCheck, out);
+    endedGameTaken = SavedGameBytes(session.State(), host, endedGame, error);
+  };
+  MonthEndHook atMonthEnd;
+  if (parsed.check) {
+    problems += PrintProblems(session.State(), PlayMoment::AfterDayTick, out);
+    atMonthEnd = [&](GameSession& s) { problems += PrintProblems(s.State(), PlayMoment::AfterDayTick, out); };
+  }
 
   out << "start " << DayLine(session.State()) << "\n";
-  const PlayOutcome outcome = PlayGame(session, host, parsed.seconds * 1000, out);
+  const PlayOutcome outcome = PlayGame(session, host, parsed.seconds * 1000, out, atMonthEnd);
   out << (outcome.gameEnded ? "game over" : "end of time") << " after " << outcome.daySteps
       << " game days\n";
   const bool written = outcome.gameEnded
@@ -134,5 +161,5 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     err << "play: " << error << "\n";
     return 1;
   }
-  return 0;
+  return problems > 0 ? 3 : 0;
 }

@@ -17,7 +17,12 @@ StockC::StockC(GameContext& context) : sSymbol("NAME" + std::to_string(context.R
 
 void StockC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
   dLastTrade = price;
-  DailyRecords[0].RecordTrade(price, volume, date);
+  // Record 1 stands for the trading day the daily roll dated it with. The
+  // player's fills come after the calendar has moved on and before the roll,
+  // dated the new day: they belong to the day that has just ended and must
+  // not re-date it, or two records would carry the new day and the day that
+  // ended would drop out of the history.
+  DailyRecords[0].AddTrade(price, volume);
   dWeekClose = price;
   RaiseHighLowerLow(price, dWeekHigh, dWeekLow);
   AddShares(liWeekVolume, volume);

@@ -43,8 +43,9 @@ class StockC {
   std::int32_t liYearVolume = 0;
   std::int32_t li52WkVolume = 0;
 
-  // Enters one trade (price already rounded by the caller) into today's record,
-  // the week, the current month, the year and the 52 weeks.
+  // Enters one trade (price already rounded by the caller) into daily record
+  // 1, keeping the day it stands for, and into the week, the current month
+  // (which takes the trade's date), the year and the 52 weeks.
   void RecordTrade(double price, std::int32_t volume, const DateC& date);
   // Pushes the daily records down one place and starts record 1 on the
   // timer's date, moved on to a trading day.

@@ -24,11 +24,15 @@ void TradeStatsC::CopyFrom(const TradeStatsC& other) {
   liVolume = other.liVolume;
 }
 
-void TradeStatsC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
+void TradeStatsC::AddTrade(double price, std::int32_t volume) {
   dClose = price;
   AddShares(liVolume, volume);
-  Date.CopyDateFrom(date);
   RaiseHighLowerLow(price, dHigh, dLow);
+}
+
+void TradeStatsC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
+  AddTrade(price, volume);
+  Date.CopyDateFrom(date);
 }
 
 void TradeStatsC::Restart(const DateC& date) {

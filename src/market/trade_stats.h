@@ -23,8 +23,10 @@ class TradeStatsC {
 
   // Takes the other record's date (day, month, year, weekday) and values.
   void CopyFrom(const TradeStatsC& other);
-  // Enters one trade: close, volume, date, high and low. A low of 0.0 means
-  // no trade yet and gives way to any price.
+  // Enters one trade: close, volume, high and low. A low of 0.0 means no
+  // trade yet and gives way to any price.
+  void AddTrade(double price, std::int32_t volume);
+  // AddTrade, and the record takes the trade's date.
   void RecordTrade(double price, std::int32_t volume, const DateC& date);
   // Starts the period afresh on the given date.
   void Restart(const DateC& date);

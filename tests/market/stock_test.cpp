@@ -30,6 +30,7 @@ TEST_F(StockTest, NewStockHasRandomNameSymbolAndNoPrices) {
 }
 
 TEST_F(StockTest, TradesFeedEveryPeriodAndTheFirstSetsHighAndLow) {
+  stock.DailyRecords[0].Date = monday;
   stock.RecordTrade(10.0, 100, monday);
   stock.RecordTrade(12.5, 200, monday);
   stock.RecordTrade(9.25, 300, monday);
@@ -55,6 +56,26 @@ TEST_F(StockTest, TradesFeedEveryPeriodAndTheFirstSetsHighAndLow) {
   EXPECT_EQ(stock.li52WkVolume, 600);
   // Older records are untouched.
   EXPECT_EQ(stock.DailyRecords[1].liVolume, 0);
+}
+
+// The player's fills are processed after the calendar has moved on to the
+// new day and before the daily roll: the trade goes into the day that has
+// just ended, which keeps its date, and the month takes the trade's date.
+TEST_F(StockTest, ATradeDatedTheNextDayKeepsRecordOnesDayAndTheHistoryWhole) {
+  timer.Today = monday;
+  stock.DailyRoll(timer);
+  const DateC tuesday{6, 1, 0, 3};
+  stock.RecordTrade(10.0, 100, monday);
+  stock.RecordTrade(10.5, 200, tuesday);
+
+  EXPECT_TRUE(stock.DailyRecords[0].Date.SameDay(monday));
+  EXPECT_EQ(stock.DailyRecords[0].liVolume, 300);
+  EXPECT_EQ(stock.DailyRecords[0].dClose, 10.5);
+  EXPECT_TRUE(stock.MonthlyRecords[0].Date.SameDay(tuesday));
+  timer.Today = tuesday;
+  stock.DailyRoll(timer);
+  EXPECT_TRUE(stock.DailyRecords[1].Date.SameDay(monday));
+  EXPECT_TRUE(stock.DailyRecords[0].Date.SameDay(tuesday));
 }
 
 TEST_F(StockTest, TradeAtZeroKeepsLowsOpenForTheNextPrice) {
@@ -88,6 +109,7 @@ TEST_F(StockTest, VolumesNearTheLimitStopThereInsteadOfWrapping) {
 TEST_F(StockTest, DailyRollPushesRecordsAndStartsOnTheNextTradingDay) {
   stock.DailyRecords[129].dClose = 99.0;  // the oldest drops out
   stock.DailyRecords[1].dClose = 7.0;
+  stock.DailyRecords[0].Date = monday;
   stock.RecordTrade(8.0, 50, monday);
   timer.Today = DateC(10, 1, 0, 7);  // a Saturday
   stock.DailyRoll(timer);

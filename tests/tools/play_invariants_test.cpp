@@ -8,10 +8,13 @@
 #include <sstream>
 
 #include "core/game_session.h"
+#include "core/number_text.h"
 #include "market/company_file.h"
+#include "options/option_entry.h"
 #include "play_checks.h"
 #include "play_host.h"
 #include "play_runner.h"
+#include "trading/order_entry.h"
 
 namespace {
 
@@ -92,6 +95,100 @@ INSTANTIATE_TEST_SUITE_P(Data, ShippedMarketPlay, ::testing::Values("small", "st
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
+
+// A player who trades: on the first day a cash purchase, a margin purchase,
+// a bought call, a bought index call and a written put; at the first month's
+// end the sale of the cash position and a new "Any part" day order; at the
+// second the close-out of every bought option still held.
+class TradingPlayer {
+ public:
+  void operator()(GameSession& session) {
+    GameState& g = session.State();
+    HostInterface& host = session.context.host;
+    switch (monthsSeen_++) {
+      case 0: FirstDay(g, host); break;
+      case 1: SellAndBuyAgain(g, host); break;
+      case 2: CloseOutOptions(g, host); break;
+      default: break;
+    }
+    for (const auto& r : g.TradeRecords) filled_ = filled_ || r->bOpenFilled == 1;
+  }
+  std::vector<std::string> refusals;
+  bool filled() const { return filled_; }
+
+ private:
+  static CompanyC& WithOptions(GameState& g, int nth) {
+    for (const auto& c : g.Companies)
+      if (c->ffTradesStockOptions && c->ffTradesStock && !c->ffIsDefunct && nth-- == 0) return *c;
+    return *g.Companies.front();
+  }
+  void Refused(const std::string& message) {
+    if (!message.empty()) refusals.push_back(message);
+  }
+  void Buy(GameState& g, HostInterface& host, const CompanyC& company, BuyOrderForm form) {
+    const OrderEntryResult result = EnterBuyOrder(g, host, company, form);
+    if (!result.bAccepted) refusals.push_back(result.sMessage);
+  }
+  void Option(GameState& g, HostInterface& host, const CompanyC* company, std::uint8_t action, int series,
+              const char* quantity) {
+    OpeningOrderForm form;
+    form.isIndex = company == nullptr;
+    form.action = action;
+    form.seriesNumber = series;
+    form.quantityText = quantity;
+    const OptnSeriesCntrC& container = company ? company->EquityOptions : *g.IndexOptions;
+    form.premiumText = FloatToText(container.At(series).dLastPremium);
+    Refused(PlaceOpeningOrder(g, host, form, company));
+  }
+
+  void FirstDay(GameState& g, HostInterface& host) {
+    Buy(g, host, WithOptions(g, 0), NewBuyOrderForm(WithOptions(g, 0)));
+    BuyOrderForm margin = NewBuyOrderForm(WithOptions(g, 1));
+    margin.sQuantity = "200";
+    margin.sMargin = AnalyseBuyOrder(*g.Broker, margin.sQuantity, margin.sPrice, "1").sMinMarginReqd;
+    Buy(g, host, WithOptions(g, 1), margin);
+    Option(g, host, &WithOptions(g, 2), tkLongOption, 5, "2");
+    Option(g, host, nullptr, tkLongOption, 6, "1");
+    Option(g, host, &WithOptions(g, 3), tkShortOption, 7, "1");
+  }
+
+  void SellAndBuyAgain(GameState& g, HostInterface& host) {
+    for (const auto& r : g.TradeRecords) {
+      if (r->enTradeKind != tkLongEquity || r->bOpenFilled != 1 || r->bFinished == 1 || r->dMargin > 0) continue;
+      const CompanyC& company = WithOptions(g, 0);
+      const OrderEntryResult sold = EnterSellOrder(g, host, r.get(), company, NewSellOrderForm(*r, company));
+      if (!sold.bAccepted) refusals.push_back(sold.sMessage);
+      break;
+    }
+    BuyOrderForm anyPart = NewBuyOrderForm(WithOptions(g, 4));
+    anyPart.sQuantity = "5000";
+    anyPart.enFillHow = fhAnyPart;
+    anyPart.enTimeLimit = tlDay;
+    Buy(g, host, WithOptions(g, 4), anyPart);
+  }
+
+  void CloseOutOptions(GameState& g, HostInterface& host) {
+    for (const auto& r : g.TradeRecords) {
+      if (r->enTradeKind != tkLongOption || r->bOpenFilled != 1 || r->bFinished == 1) continue;
+      PlaceSecondaryOrder(*r, CloseOutAction(*r), "", FloatToText(r->dPrice), r->dOpenComm, g, host);
+    }
+  }
+
+  int monthsSeen_ = 0;
+  bool filled_ = false;
+};
+
+TEST(TradingPlay, AGameWithThePlayersOrdersPlaysToItsEndWithEveryInvariant) {
+  for (const char* stem : {"standard", "small"}) {
+    SCOPED_TRACE(stem);
+    TradingPlayer player;
+    const PlayedGame game = PlayToTheEnd(stem, ClockTime{11, 5, 20, 7}, std::ref(player));
+    EXPECT_TRUE(game.outcome.gameEnded);
+    EXPECT_TRUE(player.refusals.empty()) << player.refusals.front();
+    EXPECT_TRUE(player.filled());
+    EXPECT_TRUE(game.problems.empty()) << FirstFew(game.problems);
+  }
+}
 
 // A standard game ten days in: the game every fault below spoils.
 class PlayingGame {

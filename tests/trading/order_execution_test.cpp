@@ -51,6 +51,7 @@ TEST_F(OrderExecution, MarketReferenceIsTheMeanOfRecordsTwoToSix) {
 TEST_F(OrderExecution, CashPurchaseFillsAndIsRecordedEverywhere) {
   SetCloses(StockOf(0), 15.0);
   TradeRecordC& r = AddRecord(tkLongEquity, 500, 15.0);
+  const DateC dayEnded = StockOf(0).DailyRecords[0].Date;
   ProcessTradeRecords(*state, context);
   EXPECT_EQ(r.bOpenFilled, 1);
   EXPECT_EQ(r.dOpenComm, 65.0);
@@ -61,7 +62,9 @@ TEST_F(OrderExecution, CashPurchaseFillsAndIsRecordedEverywhere) {
   EXPECT_EQ(state->Ticker->History[0], "500ALD15");
   EXPECT_EQ(StockOf(0).dLastTrade, 15.0);
   EXPECT_EQ(StockOf(0).DailyRecords[0].liVolume, 500);
-  EXPECT_TRUE(StockOf(0).DailyRecords[0].Date.SameDay(state->Timer->Today));
+  // The fill belongs to the day that has just ended; the month takes today.
+  EXPECT_TRUE(StockOf(0).DailyRecords[0].Date.SameDay(dayEnded));
+  EXPECT_TRUE(StockOf(0).MonthlyRecords[0].Date.SameDay(state->Timer->Today));
   ASSERT_EQ(host.commentary.size(), 1u);
   EXPECT_EQ(host.commentary[0], "Purchased 500 ALD at $ 15   Paid: $ 7500  Comm: $ 65");
   EXPECT_EQ(host.codes, std::vector<int>{kTradeListChangedCode});
