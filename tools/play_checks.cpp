@@ -145,6 +145,8 @@ class PlayChecker {
 
   // A month without any trade keeps the zeros and the date of the 1st it
   // began on; the others traded on trading days. Record 1 is this month.
+  // A stock that does not trade never rolls: the player's own trades in it
+  // date its record 1 with the day they fill, however far on that is.
   void Monthlies(const StockC& s, bool trades) {
     const auto& m = s.MonthlyRecords;
     for (std::size_t i = 0; i < m.size(); ++i) {
@@ -156,8 +158,10 @@ class PlayChecker {
         Traded(m[i], Monthly(i));
       else if (m[i].Date.iDay != 1)
         Problem(Monthly(i) + " has no trade and is not dated the 1st");
-      if (i > 0 && ValidDate(m[i - 1].Date) && MonthIndex(m[i].Date) + 1 != MonthIndex(m[i - 1].Date))
-        Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
+      if (i == 0 || !ValidDate(m[i - 1].Date)) continue;
+      const bool follows = MonthIndex(m[i].Date) + 1 == MonthIndex(m[i - 1].Date) ||
+                           (i == 1 && !trades && MonthIndex(m[1].Date) < MonthIndex(m[0].Date));
+      if (!follows) Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
     }
     if (trades && (MonthIndex(m[0].Date) != MonthIndex(timer_.Today) || m[0].Date.IsLaterThan(timer_.Today)))
       Problem(Monthly(0) + " is not this month up to today");

@@ -96,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(Data, ShippedMarketPlay, ::testing::Values("small", "st
                            return std::string(info.param);
                          });
 
-// A player who trades: on the first day a cash purchase, a margin purchase,
-// a bought call, a bought index call and a written put; at the first month's
-// end the sale of the cash position and a new "Any part" day order; at the
-// second the close-out of every bought option still held.
+// A player who trades. On the first day: a cash purchase, a margin
+// purchase, a purchase in a stock that does not trade (the listed companies
+// offer the defunct one too), a bought call, a bought index call and a
+// written put. At the first month's end: the sale of the cash position and
+// an "Any part" day order. At the second: the close-out of every bought
+// option still held.
 class TradingPlayer {
  public:
   void operator()(GameSession& session) {
@@ -147,6 +149,11 @@ class TradingPlayer {
     margin.sQuantity = "200";
     margin.sMargin = AnalyseBuyOrder(*g.Broker, margin.sQuantity, margin.sPrice, "1").sMinMarginReqd;
     Buy(g, host, WithOptions(g, 1), margin);
+    for (const auto& c : g.Companies) {
+      if (c->ffTradesStock) continue;
+      Buy(g, host, *c, NewBuyOrderForm(*c));
+      break;
+    }
     Option(g, host, &WithOptions(g, 2), tkLongOption, 5, "2");
     Option(g, host, nullptr, tkLongOption, 6, "1");
     Option(g, host, &WithOptions(g, 3), tkShortOption, 7, "1");
