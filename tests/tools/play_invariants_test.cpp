@@ -3,17 +3,23 @@
 // found the game; and the checks themselves, each fault they must see.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "core/game_session.h"
 #include "core/number_text.h"
+#include "core/saved_game.h"
 #include "market/company_file.h"
 #include "options/option_entry.h"
+#include "play_command.h"
 #include "play_checks.h"
 #include "play_host.h"
 #include "play_runner.h"
+#include "quiet_host.h"
 #include "trading/order_entry.h"
 
 namespace {
@@ -307,5 +313,36 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"weekend_today", [](GameState& g) { g.Timer->Today.bDayOfWeek = 1; }, "today is not a trading day"},
         Fault{"one_company", [](GameState& g) { g.Companies.resize(1); }, "a game needs at least two companies"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
+
+// taviro-tool play --check: the same checks from the command line.
+TEST(PlayCommandCheck, PrintsEachProblemAndExitsThreeOnlyWhenThereIsOne) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("taviro-play-check-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string out = (folder / "out.gam").string();
+  std::ostringstream sound, soundErr;
+  EXPECT_EQ(RunPlay({"--company-file", MarketPath("standard"), "--clock", "10:00:00.00", "--seconds", "2000",
+                     "--out", out, "--check"},
+                    sound, soundErr),
+            0)
+      << soundErr.str();
+  EXPECT_EQ(sound.str().find("problem: "), std::string::npos) << sound.str();
+
+  QuietHost quiet;
+  GameSession session(quiet);
+  ASSERT_TRUE(NewGame(session, MarketPath("standard")));
+  session.State().Companies[0]->Stock.DailyRecords[3].dClose = 1000;
+  const std::string spoiled = (folder / "spoiled.gam").string();
+  std::string error;
+  ASSERT_TRUE(SaveGame(session, spoiled, error)) << error;
+  std::ostringstream found, foundErr;
+  EXPECT_EQ(RunPlay({spoiled, "--clock", "10:00:00.00", "--seconds", "5", "--out", out, "--check"}, found, foundErr),
+            3);
+  EXPECT_NE(found.str().find("problem: " + session.State().Timer->Today.sText + ": company '" +
+                             session.State().Companies[0]->sName + "': daily record 4 breaks low <= close <= high"),
+            std::string::npos)
+      << found.str();
+  std::filesystem::remove_all(folder);
+}
 
 }  // namespace
