@@ -1,6 +1,8 @@
 #pragma once
 // What lives for the whole program run, outside any one game: the host, the
 // random generator and the weekly market mood. Both survive New and Open.
+#include <string>
+
 #include "core/game_random.h"
 #include "core/host.h"
 
@@ -10,6 +12,11 @@ struct GameContext {
   HostInterface& host;
   GameRandom random;
   bool MarketMood = true;
+  // True while a day step runs; a message box inside it lets timer events in,
+  // and those must not act on the game until the step has ended.
+  bool DayStepRunning = false;
+  // What the ticker bar shows; each ticker event appends to it.
+  std::string TickerBarText = "Ticker bar";
 
   void Reseed() { random.Reseed(host.TimeOfDay()); }
   int Random(int n) { return random.Random(n); }

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "core/game_context.h"
+#include "core/game_prefs.h"
 #include "core/timer.h"
+#include "market/ticker.h"
 
 class GameState {
  public:
@@ -17,5 +19,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::unique_ptr<GamePrefsC> Prefs;
+  std::unique_ptr<TickerC> Ticker;
   std::unique_ptr<TimerC> Timer;
 };

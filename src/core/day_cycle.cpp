@@ -1,0 +1,144 @@
+#include "core/day_cycle.h"
+
+#include "core/game_over.h"
+#include "core/game_prefs.h"
+#include "core/game_session.h"
+#include "market/ticker.h"
+
+namespace {
+
+constexpr std::uint8_t kSaturday = 7;
+constexpr std::uint16_t kWeeksPerFiftyTwoWeekStep = 52;
+// Weekends and holidays never fill a year; the bound only guards against
+// holiday tables from a damaged file.
+constexpr int kMaxDaysSkipped = 366;
+
+// Marks a day step as running for as long as it lasts, whatever way it ends.
+class DayStepGuard {
+ public:
+  explicit DayStepGuard(GameContext& context) : context_(context) {
+    context_.DayStepRunning = true;
+  }
+  ~DayStepGuard() { context_.DayStepRunning = false; }
+  DayStepGuard(const DayStepGuard&) = delete;
+  DayStepGuard& operator=(const DayStepGuard&) = delete;
+
+ private:
+  GameContext& context_;
+};
+
+bool TickMayAct(const GameSession& session) {
+  return !session.context.DayStepRunning && session.GameIsOpen();
+}
+
+void ShowTickerBar(GameContext& context, const std::string& text) {
+  context.TickerBarText = text;
+  context.host.SetTickerBar(text);
+}
+
+}  // namespace
+
+void DayTimerTimer(GameSession& session) {
+  if (!TickMayAct(session)) return;
+  GameContext& context = session.context;
+  DayStepGuard guard(context);
+  TimerC& timer = *session.State().Timer;
+  if (!timer.DayIsDue(context.host.TimeOfDay().DayFraction())) return;
+  timer.dLastDayTime = timer.dNowTime;
+  if (!AdvanceOneDay(session)) return;
+  if (!DailyStep(session)) return;
+  GameState& state = session.State();
+  state.Prefs->dDayStepTime = state.Timer->dNowTime;
+  if (AutoSaveCheck(*state.Prefs)) context.host.BroadcastToWindows(kAutoSavePromptCode);
+}
+
+void NewsTimerTimer(GameSession& session) {
+  if (!TickMayAct(session)) return;
+  HostInterface& host = session.context.host;
+  host.BroadcastToWindows(kNewsMovedCode);
+}
+
+int TickerIntervalMs(std::uint8_t tickerSpeed) {
+  switch (tickerSpeed) {
+    case kTickerFast: return 500;
+    case kTickerMedium: return 1250;
+    case kTickerSlow: return 2250;
+    default: return 0;
+  }
+}
+
+void TickerTimerTimer(GameSession& session) {
+  if (!TickMayAct(session)) return;
+  GameContext& context = session.context;
+  GameState& state = session.State();
+  const TimerC& timer = *state.Timer;
+  if (timer.enTickerSpeed == kTickerOff) {
+    ShowTickerBar(context, kTickerOffText);
+    return;
+  }
+  if (!timer.IsTradingDay(timer.Today)) {
+    ShowTickerBar(context, kNoTradingDayText);
+    return;
+  }
+  ShowTickerBar(context, NextTickerBarText(context.TickerBarText, state.Ticker->sText,
+                                           context.host.TickerBarWidth()));
+  context.host.BroadcastToWindows(kTickerMovedCode);
+}
+
+bool AdvanceOneDay(GameSession& session) {
+  GameState& state = session.State();
+  GameContext& context = session.context;
+  TimerC& timer = *state.Timer;
+  DateC previous;
+  previous.CopyDateFrom(timer.Today);
+  timer.Today.NextDay();
+  ++timer.iDaysPlayed;
+  if (previous.iYear != timer.Today.iYear) {
+    ++timer.iYearsPlayed;
+    YearlyStep(state, context);
+  }
+  if (previous.IsLastDayOfMonth() && previous.bMonth % 3 == 0) QuarterlyStep(state);
+  if (previous.bMonth != timer.Today.bMonth && !MonthlyStep(session)) return false;
+  if (timer.Today.bDayOfWeek == kSaturday) {
+    ++timer.iWeeksPlayed;
+    WeeklyStep(state, context);
+    if (timer.iWeeksPlayed % kWeeksPerFiftyTwoWeekStep == 0) FiftyTwoWeekStep(state);
+  }
+  return true;
+}
+
+void YearlyStep(GameState& /*state*/, GameContext& context) {
+  context.host.BroadcastToWindows(kYearDoneCode);
+}
+
+void QuarterlyStep(GameState& /*state*/) {}
+
+bool MonthlyStep(GameSession& session) {
+  session.context.host.BroadcastToWindows(kMonthDoneCode);
+  return !GameOverCheck(session);
+}
+
+void WeeklyStep(GameState& /*state*/, GameContext& context) {
+  context.host.BroadcastToWindows(kWeekDoneCode);
+  context.MarketMood = context.Random(10) > 4;
+}
+
+void FiftyTwoWeekStep(GameState& /*state*/) {}
+
+bool DailyStep(GameSession& session) {
+  GameState& state = session.State();
+  HostInterface& host = session.context.host;
+  TimerC& timer = *state.Timer;
+  host.SetDateBar(timer.Today.sText);
+  if (state.Prefs->bSoundEffects != 0) host.Beep();
+  if (timer.Today.bDayOfWeek == kSaturday) {
+    for (int i = 0; i < kMaxDaysSkipped && !timer.IsTradingDay(timer.Today); ++i) {
+      if (!AdvanceOneDay(session)) return false;
+      host.SetDateBar(timer.Today.sText);
+    }
+  }
+  if (!timer.IsTradingDay(timer.Today)) return true;
+  host.BroadcastToWindows(kDayDoneCode);
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The game's own preferences: auto-save interval, sound and visual effects,
+// and the bookkeeping of the auto-save prompt.
+#include <cstdint>
+
+class BinaryReader;
+class BinaryWriter;
+class HostInterface;
+
+enum AutoSaveInterval : std::uint8_t {
+  kAutoSave15Minutes = 0,
+  kAutoSave30Minutes = 1,
+  kAutoSaveHour = 2,
+  kAutoSaveNever = 3,
+};
+
+// The auto-save prompt is addressed to the main window: the day cycle hands
+// this code to the host through BroadcastToWindows, the main window answers
+// it itself with AskAutoSave (and its Save command on Yes); child windows
+// ignore it.
+inline constexpr int kAutoSavePromptCode = 111;
+
+class GamePrefsC {
+ public:
+  double dDayStepTime = 0;
+  double dAutoSaveTime = 0;
+  double dSinceAutoSave = 0;
+  std::uint8_t enAutoSave = kAutoSave15Minutes;
+  std::uint8_t bSoundEffects = 1;
+  std::uint8_t bVisualEffects = 1;
+
+  // 27 bytes in field order.
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+};
+
+// Clock units between auto-save prompts for an interval code; 0 for never
+// (or an unknown code).
+double AutoSaveThreshold(std::uint8_t interval);
+
+// Measures the time since the last prompt; when the interval has passed,
+// moves the last prompt time to the latest day step and returns true.
+bool AutoSaveCheck(GamePrefsC& prefs);
+
+// Asks the auto-save question; on Yes sets the status text and returns true,
+// after which the caller runs its Save command.
+bool AskAutoSave(HostInterface& host);

@@ -1,0 +1,60 @@
+#include "market/ticker.h"
+
+#include "core/binary_io.h"
+#include "core/game_context.h"
+
+TickerC::TickerC() : History(kTickerHistoryLines, kNoTradeYetText) {}
+
+int TickerC::NextPick(GameContext& context, int companyCount) {
+  iCount = static_cast<std::int16_t>(companyCount);
+  // Out-of-range values can only come from a damaged file; they end the
+  // current mode instead of walking past the list.
+  if (bRandomMode != 0) {
+    if (iIndex >= kTickerRandomPicks || iIndex < 0) {
+      iIndex = 0;
+      bRandomMode = 0;
+    } else {
+      ++iIndex;
+    }
+  } else if (iIndex >= iCount - 1 || iIndex < 0) {
+    iIndex = 0;
+    bRandomMode = 1;
+  } else {
+    ++iIndex;
+  }
+  if (bRandomMode != 0) {
+    context.Reseed();
+    return context.Random(iCount);
+  }
+  return iIndex;
+}
+
+void TickerC::SetText(const std::string& text) { sText = CutText(text, kTickerTextCapacity); }
+
+void TickerC::PushHistory() {
+  History.pop_back();
+  History.insert(History.begin(), sText);
+}
+
+void TickerC::Load(BinaryReader& in) {
+  iIndex = in.I16();
+  iCount = in.I16();
+  bRandomMode = in.U8();
+  sText = in.Text(kTickerTextCapacity);
+  in.LineList(History);
+}
+
+void TickerC::Save(BinaryWriter& out) const {
+  out.I16(iIndex);
+  out.I16(iCount);
+  out.U8(bRandomMode);
+  out.Text(sText, kTickerTextCapacity);
+  out.LineList(History);
+}
+
+std::string NextTickerBarText(const std::string& barText, const std::string& eventText,
+                              int barWidthPixels) {
+  std::string joined = barText + " ... " + eventText;
+  if (static_cast<double>(joined.size()) > barWidthPixels / 8.0) return eventText;
+  return joined;
+}
