@@ -2,11 +2,20 @@
 // The objects of one game, in saved-game order. A game is open exactly when
 // the companies list is not empty.
 #include <memory>
+#include <vector>
 
 #include "core/game_context.h"
 #include "core/game_prefs.h"
+#include "core/personal_info.h"
 #include "core/timer.h"
+#include "economy/economy.h"
+#include "economy/government.h"
+#include "market/average_stats.h"
+#include "market/company.h"
+#include "market/index_stats.h"
 #include "market/ticker.h"
+#include "options/optn_series_cntr.h"
+#include "trading/broker.h"
 
 class GameState {
  public:
@@ -19,6 +28,14 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<CompanyC>> Companies;
+  std::unique_ptr<AverageStatsC> AverageStats;
+  std::unique_ptr<BrokerC> Broker;
+  std::unique_ptr<EconomyC> Economy;
+  std::unique_ptr<GovernmentC> Government;
+  std::unique_ptr<IndexStatsC> IndexStats;
+  std::unique_ptr<OptnSeriesCntrC> IndexOptions;
+  std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<GamePrefsC> Prefs;
   std::unique_ptr<TickerC> Ticker;
   std::unique_ptr<TimerC> Timer;

@@ -1,0 +1,51 @@
+#pragma once
+// The national economy: six monthly indicators with their previous month's
+// values, and a growth or decline trend that changes month by month.
+#include <cstddef>
+#include <cstdint>
+
+struct GameContext;
+class BinaryReader;
+class BinaryWriter;
+
+inline constexpr std::size_t kEconomyRecordSize = 119;
+
+class EconomyC {
+ public:
+  // Starts from the base indicators and runs one monthly update, so a new
+  // game shows the base values as the previous month.
+  explicit EconomyC(GameContext& context);
+
+  double fDGO = 202.3;   // durable goods orders, billions
+  double fDGOp = 202.3;
+  double fHS = 116.7;    // housing starts, thousands
+  double fHSp = 116.7;
+  double fCUR = 10.3;    // civilian unemployment rate, percent
+  double fCURp = 10.3;
+  double fAWW = 37.5;    // average work week, hours
+  double fAWWp = 37.5;
+  double fCPI = 100.0;   // consumer price index
+  double fCPIp = 100.0;
+  double fRS = 530.9;    // retail sales, billions
+  double fRSp = 530.9;
+  double dQuarterSum = 0.0;
+  double dQuarterTotal = 0.0;
+  std::uint8_t ffGrowth = 0;  // 1 growth, 0 decline
+  std::int16_t iTrendMonths = 1;
+  std::int16_t iGrowthMonths = 0;
+  std::int16_t iDeclineMonths = 0;
+
+  void MonthlyUpdate(GameContext& context);
+  void QuarterlyUpdate();
+  // Clears the year's growth and decline month counts.
+  void YearlyReset();
+
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+
+ private:
+  void Grow();
+  void DeclineMildly();
+  void DeclineSharply();
+  void MoveTrend(std::uint8_t drawnTrend);
+};

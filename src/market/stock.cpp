@@ -1,0 +1,97 @@
+#include "market/stock.h"
+
+#include "core/binary_io.h"
+#include "core/game_context.h"
+#include "core/timer.h"
+
+namespace {
+
+template <std::size_t N>
+void PushDown(std::array<TradeStatsC, N>& records) {
+  for (std::size_t k = N - 1; k >= 1; --k) records[k].CopyFrom(records[k - 1]);
+}
+
+}  // namespace
+
+StockC::StockC(GameContext& context) : sSymbol("NAME" + std::to_string(context.Random(9999))) {}
+
+void StockC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
+  dLastTrade = price;
+  DailyRecords[0].RecordTrade(price, volume, date);
+  dWeekClose = price;
+  RaiseHighLowerLow(price, dWeekHigh, dWeekLow);
+  liWeekVolume += volume;
+  MonthlyRecords[0].RecordTrade(price, volume, date);
+  dYearClose = price;
+  RaiseHighLowerLow(price, dYearHigh, dYearLow);
+  liYearVolume += volume;
+  RaiseHighLowerLow(price, d52WkHigh, d52WkLow);
+  li52WkVolume += volume;
+}
+
+void StockC::DailyRoll(const TimerC& timer) {
+  PushDown(DailyRecords);
+  DailyRecords[0].Restart(timer.Today);
+  timer.AdvanceToTradingDay(DailyRecords[0].Date);
+}
+
+void StockC::WeeklyReset() {
+  dWeekHigh = 0.0;
+  dWeekLow = 0.0;
+  liWeekVolume = 0;
+}
+
+void StockC::MonthlyRoll(const TimerC& timer) {
+  PushDown(MonthlyRecords);
+  MonthlyRecords[0].Restart(timer.Today);
+}
+
+void StockC::YearlyReset() {
+  dYearHigh = 0.0;
+  dYearLow = 0.0;
+  liYearVolume = 0;
+}
+
+void StockC::FiftyTwoWeekReset() {
+  d52WkHigh = 0.0;
+  d52WkLow = 0.0;
+  li52WkVolume = 0;
+}
+
+void StockC::Load(BinaryReader& in) {
+  sSymbol = in.Text(kStockSymbolCapacity);
+  for (TradeStatsC& r : DailyRecords) r.Load(in);
+  for (TradeStatsC& r : MonthlyRecords) r.Load(in);
+  dGameStart = in.F64();
+  dLastTrade = in.F64();
+  dWeekHigh = in.F64();
+  dWeekLow = in.F64();
+  dWeekClose = in.F64();
+  dYearHigh = in.F64();
+  dYearLow = in.F64();
+  dYearClose = in.F64();
+  d52WkHigh = in.F64();
+  d52WkLow = in.F64();
+  liWeekVolume = in.I32();
+  liYearVolume = in.I32();
+  li52WkVolume = in.I32();
+}
+
+void StockC::Save(BinaryWriter& out) const {
+  out.Text(sSymbol, kStockSymbolCapacity);
+  for (const TradeStatsC& r : DailyRecords) r.Save(out);
+  for (const TradeStatsC& r : MonthlyRecords) r.Save(out);
+  out.F64(dGameStart);
+  out.F64(dLastTrade);
+  out.F64(dWeekHigh);
+  out.F64(dWeekLow);
+  out.F64(dWeekClose);
+  out.F64(dYearHigh);
+  out.F64(dYearLow);
+  out.F64(dYearClose);
+  out.F64(d52WkHigh);
+  out.F64(d52WkLow);
+  out.I32(liWeekVolume);
+  out.I32(liYearVolume);
+  out.I32(li52WkVolume);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A company's stock: its price history of 130 trading days and 60 months and
+// its week, calendar-year and 52-week statistics.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "market/trade_stats.h"
+
+struct GameContext;
+class TimerC;
+class BinaryReader;
+class BinaryWriter;
+
+inline constexpr std::size_t kDailyRecordCount = 130;
+inline constexpr std::size_t kMonthlyRecordCount = 60;
+inline constexpr std::size_t kStockSymbolCapacity = 10;
+inline constexpr std::size_t kStockRecordSize = 10173;
+
+class StockC {
+ public:
+  // A new stock: symbol "NAME" and a random number 0..9998, every price 0.0.
+  explicit StockC(GameContext& context);
+
+  std::string sSymbol;
+  // DailyRecords[0] is record 1, today's trading day; [1] the last completed
+  // day; [129] the oldest.
+  std::array<TradeStatsC, kDailyRecordCount> DailyRecords;
+  // MonthlyRecords[0] is record 1, the current month; [1] the last completed one.
+  std::array<TradeStatsC, kMonthlyRecordCount> MonthlyRecords;
+  double dGameStart = 0.0;  // price at the start of the game, from the company file
+  double dLastTrade = 0.0;  // price of the last trade: the stock's market price
+  double dWeekHigh = 0.0;
+  double dWeekLow = 0.0;
+  double dWeekClose = 0.0;
+  double dYearHigh = 0.0;
+  double dYearLow = 0.0;
+  double dYearClose = 0.0;
+  double d52WkHigh = 0.0;
+  double d52WkLow = 0.0;
+  std::int32_t liWeekVolume = 0;
+  std::int32_t liYearVolume = 0;
+  std::int32_t li52WkVolume = 0;
+
+  // Enters one trade (price already rounded by the caller) into today's record,
+  // the week, the current month, the year and the 52 weeks.
+  void RecordTrade(double price, std::int32_t volume, const DateC& date);
+  // Pushes the daily records down one place and starts record 1 on the
+  // timer's date, moved on to a trading day.
+  void DailyRoll(const TimerC& timer);
+  void WeeklyReset();
+  // Pushes the monthly records down one place and starts record 1 on the
+  // timer's date.
+  void MonthlyRoll(const TimerC& timer);
+  void YearlyReset();
+  void FiftyTwoWeekReset();
+
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+};

@@ -1,0 +1,47 @@
+#include "market/trade_stats.h"
+
+#include "core/binary_io.h"
+
+void RaiseHighLowerLow(double price, double& high, double& low) {
+  if (high < price) high = price;
+  if (low > price || low == 0.0) low = price;
+}
+
+void TradeStatsC::CopyFrom(const TradeStatsC& other) {
+  Date.CopyDateFrom(other.Date);
+  dHigh = other.dHigh;
+  dLow = other.dLow;
+  dClose = other.dClose;
+  liVolume = other.liVolume;
+}
+
+void TradeStatsC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
+  dClose = price;
+  liVolume += volume;
+  Date.CopyDateFrom(date);
+  RaiseHighLowerLow(price, dHigh, dLow);
+}
+
+void TradeStatsC::Restart(const DateC& date) {
+  dHigh = 0.0;
+  dLow = 0.0;
+  dClose = 0.0;
+  liVolume = 0;
+  Date.CopyDateFrom(date);
+}
+
+void TradeStatsC::Load(BinaryReader& in) {
+  Date.Load(in);
+  dHigh = in.F64();
+  dLow = in.F64();
+  dClose = in.F64();
+  liVolume = in.I32();
+}
+
+void TradeStatsC::Save(BinaryWriter& out) const {
+  Date.Save(out);
+  out.F64(dHigh);
+  out.F64(dLow);
+  out.F64(dClose);
+  out.I32(liVolume);
+}

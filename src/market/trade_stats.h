@@ -1,0 +1,38 @@
+#pragma once
+// One period of trading: a day in a stock's daily records, a month in its
+// monthly records.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/date.h"
+
+class BinaryReader;
+class BinaryWriter;
+
+inline constexpr std::size_t kTradeStatsRecordSize = 53;
+
+class TradeStatsC {
+ public:
+  // The trading day (daily record) or the date of the latest trade or
+  // roll-over (monthly record).
+  DateC Date;
+  double dHigh = 0.0;  // 0.0 until the first trade
+  double dLow = 0.0;   // 0.0 until the first trade
+  double dClose = 0.0;
+  std::int32_t liVolume = 0;
+
+  // Takes the other record's date (day, month, year, weekday) and values.
+  void CopyFrom(const TradeStatsC& other);
+  // Enters one trade: close, volume, date, high and low. A low of 0.0 means
+  // no trade yet and gives way to any price.
+  void RecordTrade(double price, std::int32_t volume, const DateC& date);
+  // Starts the period afresh on the given date.
+  void Restart(const DateC& date);
+
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+};
+
+// The high/low rule shared by every period statistic: a higher price raises
+// the high; a lower price, or any price while the low is still 0.0, sets the low.
+void RaiseHighLowerLow(double price, double& high, double& low);

@@ -1,0 +1,48 @@
+#include "options/opt_series.h"
+
+#include "core/binary_io.h"
+
+namespace {
+
+// TradeKind codes the series tells apart.
+constexpr std::uint8_t kLongOption = 1;
+constexpr std::uint8_t kShortOption = 2;
+constexpr std::uint8_t kClosingSale = 4;
+constexpr std::uint8_t kClosingPurchase = 5;
+
+}  // namespace
+
+void OptSeriesC::RecordOptionTrade(const DateC& today, std::uint8_t kind, std::int32_t quantity,
+                                   double premium) {
+  const bool closing = kind == kClosingSale || kind == kClosingPurchase;
+  if (closing && today.IsLaterThan(LastTradeDate)) return;
+  if (kind == kLongOption || kind == kShortOption) {
+    dLastPremium = premium;
+    liVolume += quantity;
+    liOpenInterest += quantity;
+  } else {
+    liOpenInterest -= quantity;
+  }
+}
+
+void OptSeriesC::Load(BinaryReader& in) {
+  ExpiryDate.Load(in);
+  LastTradeDate.Load(in);
+  bIsPut = in.U8();
+  dLastPremium = in.F64();
+  dStrike = in.F64();
+  liVolume = in.I32();
+  liOpenInterest = in.I32();
+  liMultiplier = in.I32();
+}
+
+void OptSeriesC::Save(BinaryWriter& out) const {
+  ExpiryDate.Save(out);
+  LastTradeDate.Save(out);
+  out.U8(bIsPut);
+  out.F64(dLastPremium);
+  out.F64(dStrike);
+  out.I32(liVolume);
+  out.I32(liOpenInterest);
+  out.I32(liMultiplier);
+}
