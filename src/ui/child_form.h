@@ -8,7 +8,7 @@
 #include "core/game_session.h"
 #include "ui/window_services.h"
 
-class QMdiSubWindow;
+#include <QMdiSubWindow>
 
 inline constexpr int kHelpRequestCode = 1137;
 

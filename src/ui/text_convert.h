@@ -1,5 +1,6 @@
 #pragma once
 // Game texts are Latin-1 bytes; Qt works in QString. Conversion happens here only.
+#include <QFile>
 #include <QString>
 #include <string>
 
@@ -11,4 +12,9 @@ inline QString ToQt(const std::string& text) {
 inline std::string FromQt(const QString& text) {
   const QByteArray bytes = text.toLatin1();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// A file path as the engine opens it: the platform's file-name bytes.
+inline std::string PathToEngine(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
