@@ -17,6 +17,9 @@ constexpr double kWholeNoteSeconds = 2.0;
 constexpr double kVolume = 0.25;
 // Fade in and out over a few milliseconds so that notes do not click.
 constexpr double kFadeSeconds = 0.004;
+// Like a sound driver's note queue, the queue is short: a tune requested
+// while it is full (a window dragged about) is dropped.
+constexpr std::size_t kMaxQueuedTunes = 2;
 
 double NoteHz(int note) { return kNoteOneHz * std::pow(2.0, (note - 1) / 12.0); }
 
@@ -100,7 +103,7 @@ QByteArray TonePlayer::Synthesise(int tune, const QAudioFormat& format) {
 }
 
 void TonePlayer::PlayTune(int tune) {
-  if (!open_ || TuneNotes(tune).empty()) return;
+  if (!open_ || TuneNotes(tune).empty() || queue_.size() >= kMaxQueuedTunes) return;
   queue_.push_back(Synthesise(tune, format_));
   if (!sink_) StartNext();
 }
