@@ -110,6 +110,7 @@ void TMainForm::BuildBars() {
   statusBar_ = MakeBar(QStringLiteral("Status bar"), 26, true);
   dateBar_ = MakeBar(QStringLiteral("DateBar"), 26, true);
   dateBar_->setFixedWidth(126);
+  dateBar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   layout->addWidget(tickerBar_);
   layout->addWidget(newsBar_);
   auto* statusRow = new QHBoxLayout;
