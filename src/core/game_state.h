@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "bank/banker.h"
 #include "core/game_context.h"
 #include "core/game_prefs.h"
 #include "core/personal_info.h"
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
+#include "economy/news.h"
 #include "market/average_stats.h"
 #include "market/company.h"
 #include "market/index_stats.h"
@@ -30,11 +32,13 @@ class GameState {
 
   std::vector<std::unique_ptr<CompanyC>> Companies;
   std::unique_ptr<AverageStatsC> AverageStats;
+  std::unique_ptr<BankerC> Bank;
   std::unique_ptr<BrokerC> Broker;
   std::unique_ptr<EconomyC> Economy;
   std::unique_ptr<GovernmentC> Government;
   std::unique_ptr<IndexStatsC> IndexStats;
   std::unique_ptr<OptnSeriesCntrC> IndexOptions;
+  std::unique_ptr<NewsC> News;
   std::unique_ptr<PersonalInfoC> PersonalInfo;
   std::unique_ptr<GamePrefsC> Prefs;
   std::unique_ptr<TickerC> Ticker;

@@ -1,0 +1,25 @@
+#pragma once
+// The bank: one loan account, its monthly close, and the requests of the
+// Bank Loan window's buttons.
+#include "bank/loan.h"
+
+class BankerC {
+ public:
+  LoanC Loan;
+
+  // The month's end: the repayment, then fresh terms for a new loan.
+  void CloseMonth(double& cash, const DateC& today, GameContext& context);
+  // Brings the account up to today and works out the terms on offer, as the
+  // Bank Loan window does whenever it shows the account.
+  void Refresh(const DateC& today, GameContext& context);
+  // The Borrow button: an amount of 0 or less is refused with a message;
+  // otherwise the loan's Borrow, then Refresh. Returns whether anything was lent.
+  bool RequestBorrow(double amount, double monthlyIncome, double& cash, const DateC& today,
+                     GameContext& context);
+  // The Payback button: refused with a message when nothing is owed or the
+  // amount is 0 or less; otherwise the loan's MakePayment, then Refresh.
+  void RequestPayback(double amount, double& cash, const DateC& today, GameContext& context);
+
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+};

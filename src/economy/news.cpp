@@ -1,0 +1,96 @@
+#include "economy/news.h"
+
+#include "core/binary_io.h"
+#include "core/game_context.h"
+#include "core/personal_info.h"
+#include "core/timer.h"
+#include "economy/news_items.h"
+#include "market/company.h"
+
+namespace {
+
+// Random(25) at or above this gives a personal item: 9 chances in 25.
+constexpr int kPersonalDrawFrom = 16;
+constexpr int kNewsKindDraws = 25;
+constexpr int kCompanyItemKinds = 6;
+enum CompanyItemKind { kEconomicNews = 0, kGovernmentNews = 1, kPriceReport = 2 };
+
+}  // namespace
+
+NewsC::NewsC() : History(kNewsHistoryLines, kEmptyNewsLine), Sentences(DefaultNewsSentences()) {}
+
+void NewsC::NewsStep(std::vector<std::unique_ptr<CompanyC>>& companies, PersonalInfoC& player,
+                     const GovernmentC& government, const EconomyC& economy, const TimerC& timer,
+                     GameContext& context) {
+  if (companies.empty()) return;
+  context.Reseed();
+  if (context.Random(kNewsKindDraws) >= kPersonalDrawFrom) {
+    PersonalItem(player, timer.iYearsPlayed, context);
+    return;
+  }
+  // A position from a saved game past the end of the list starts over too.
+  const int next = iCompanyIndex + 1;
+  iCompanyIndex = next >= static_cast<int>(companies.size()) || next < 0 ? 0 : static_cast<std::int16_t>(next);
+  CompanyItem(*companies[static_cast<std::size_t>(iCompanyIndex)], government, economy, context);
+}
+
+void NewsC::PersonalItem(PersonalInfoC& player, int yearsPlayed, GameContext& context) {
+  context.Reseed();
+  int kind = context.Random(kPersonalNewsKinds);
+  // Never the same kind twice in a row.
+  if (kind == iLastPersonalKind) kind = (kind + 1) % kPersonalNewsKinds;
+  iLastPersonalKind = static_cast<std::int16_t>(kind);
+  Publish(PersonalNewsText(kind, player, yearsPlayed));
+}
+
+void NewsC::CompanyItem(CompanyC& company, const GovernmentC& government, const EconomyC& economy,
+                        GameContext& context) {
+  context.Reseed();
+  const int kind = context.Random(kCompanyItemKinds);
+  switch (kind) {
+    case kEconomicNews:
+      Publish(EconomicNewsText(context.Random(kEconomicNewsChoices), economy));
+      break;
+    case kGovernmentNews:
+      Publish(GovernmentNewsText(context.Random(kGovernmentNewsChoices), government));
+      break;
+    case kPriceReport:
+      Publish(PriceReportText(company));
+      break;
+    default: {
+      const auto index = static_cast<std::size_t>(context.Random(static_cast<int>(Sentences.size())));
+      const SentencePoints points = PointsOfSentence(index);
+      std::int16_t& counter = points.bGood ? company.GoodNewsPoints : company.BadNewsPoints;
+      counter = static_cast<std::int16_t>(counter + points.iPoints);
+      Publish(company.sName + " " + Sentences[index]);
+      break;
+    }
+  }
+}
+
+void NewsC::Publish(const std::string& text) {
+  sText = CutText(text, kNewsTextCapacity);
+  AppendHistory();
+}
+
+void NewsC::AppendHistory() {
+  const int next = iHistoryPos + 1;
+  iHistoryPos = next >= static_cast<int>(History.size()) || next < 0 ? 0 : static_cast<std::int16_t>(next);
+  History[static_cast<std::size_t>(iHistoryPos)] = sText;
+}
+
+void NewsC::Load(BinaryReader& in) {
+  iCompanyIndex = in.I16();
+  iHistoryPos = in.I16();
+  sText = in.Text(kNewsTextCapacity);
+  in.LineList(History);
+  in.LineList(Sentences);
+}
+
+void NewsC::Save(BinaryWriter& out) const {
+  out.I16(iCompanyIndex);
+  out.I16(iHistoryPos);
+  out.Text(sText, kNewsTextCapacity);
+  out.LineList(History);
+  out.LineList(Sentences);
+}

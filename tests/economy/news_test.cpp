@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "core/binary_io.h"
+#include "core/game_context.h"
+#include "core/game_state.h"
+#include "core/personal_info.h"
+#include "core/timer.h"
+#include "economy/economy.h"
+#include "economy/government.h"
+#include "economy/news.h"
+#include "economy/news_items.h"
+#include "economy/news_tick.h"
+#include "market/company.h"
+#include "support/recording_host.h"
+
+namespace {
+
+// Times of day and the item their reseeds make.
+constexpr ClockTime kSentence16{9, 0, 0, 84};  // company news, "analysts like new product lines"
+constexpr ClockTime kSentence20{9, 0, 0, 47};  // company news, "scores in lower half ..."
+constexpr ClockTime kPriceReport{9, 0, 0, 4};
+constexpr ClockTime kEconomic0{9, 0, 0, 54};
+constexpr ClockTime kEconomic3{9, 0, 1, 17};
+constexpr ClockTime kEconomic4{9, 0, 0, 50};
+constexpr ClockTime kEconomic9{9, 0, 0, 15};
+constexpr ClockTime kGovernment1{9, 0, 0, 29};
+constexpr ClockTime kGovernment4{9, 0, 0, 0};
+constexpr ClockTime kPersonal7{9, 0, 0, 5};   // "available to invest"
+constexpr ClockTime kPersonal6{9, 0, 0, 1};   // stress
+
+class NewsTest : public ::testing::Test {
+ protected:
+  void AddCompany(const std::string& name) {
+    companies.push_back(std::make_unique<CompanyC>(context));
+    companies.back()->sName = name;
+  }
+  void Step(const ClockTime& now) {
+    host.now = now;
+    news.NewsStep(companies, player, government, economy, timer, context);
+  }
+
+  RecordingHost host;
+  GameContext context{host};
+  EconomyC economy{context};
+  TimerC timer{context};
+  GovernmentC government;
+  PersonalInfoC player;
+  std::vector<std::unique_ptr<CompanyC>> companies;
+  NewsC news;
+};
+
+TEST_F(NewsTest, NewNewsHasAnEmptyHistoryAndTheSentencesInOrder) {
+  ASSERT_EQ(news.History.size(), kNewsHistoryLines);
+  for (const std::string& line : news.History) EXPECT_EQ(line, "-----");
+  ASSERT_EQ(news.Sentences.size(), 22u);
+  EXPECT_EQ(news.Sentences[0], "announces opening of new west coast office");
+  EXPECT_EQ(news.Sentences[16], "analysts like new product lines");
+  EXPECT_EQ(news.Sentences[21], "loses major contract with west coast customer");
+  EXPECT_EQ(news.iCompanyIndex, 0);
+  EXPECT_EQ(news.iHistoryPos, 0);
+  EXPECT_TRUE(news.sText.empty());
+}
+
+TEST_F(NewsTest, SentencePointsFollowTheTable) {
+  struct Case {
+    std::size_t index;
+    bool good;
+    int points;
+  };
+  for (const Case& c : {Case{0, true, 1}, Case{8, true, 1}, Case{9, false, 1}, Case{14, false, 1},
+                        Case{15, true, 2}, Case{17, true, 2}, Case{18, false, 2}, Case{21, false, 2}}) {
+    const SentencePoints points = PointsOfSentence(c.index);
+    EXPECT_EQ(points.bGood, c.good) << c.index;
+    EXPECT_EQ(points.iPoints, c.points) << c.index;
+  }
+}
+
+TEST_F(NewsTest, CompanyNewsAddsItsPointsAndOneCompanyGetsEveryItem) {
+  AddCompany("Alpha Corp");
+  for (int i = 0; i < 3; ++i) Step(kSentence16);
+  EXPECT_EQ(news.sText, "Alpha Corp analysts like new product lines");
+  Step(kSentence20);
+  EXPECT_EQ(news.sText, "Alpha Corp scores in lower half on customer satisfaction survey");
+  EXPECT_EQ(companies[0]->GoodNewsPoints, 6);
+  EXPECT_EQ(companies[0]->BadNewsPoints, 2);
+  EXPECT_EQ(companies[0]->NewsBalance(), 4);
+  EXPECT_EQ(news.iCompanyIndex, 0);
+  EXPECT_EQ(news.iHistoryPos, 4);
+  EXPECT_EQ(news.History[4], news.sText);
+}
+
+TEST_F(NewsTest, PointsGoByPositionWhateverTheSentenceSays) {
+  AddCompany("Alpha Corp");
+  news.Sentences[16] = "is bought by its rival";
+  Step(kSentence16);
+  EXPECT_EQ(news.sText, "Alpha Corp is bought by its rival");
+  EXPECT_EQ(companies[0]->GoodNewsPoints, 2);
+}
+
+TEST_F(NewsTest, CompaniesTakeTurnsStartingWithTheSecond) {
+  for (const char* name : {"Alpha Corp", "Beta Inc", "Gamma Ltd"}) AddCompany(name);
+  companies[1]->Stock.dLastTrade = 12.125;
+  companies[1]->Stock.DailyRecords[29].dClose = 11.5;
+  Step(kPriceReport);
+  EXPECT_EQ(news.sText, "Beta Inc last traded at $12.125.  Closed month ago at $11.5");
+  Step(kPriceReport);
+  EXPECT_EQ(news.sText.rfind("Gamma Ltd last traded at $0.", 0), 0u);
+  Step(kPriceReport);
+  EXPECT_EQ(news.sText.rfind("Alpha Corp ", 0), 0u);
+  EXPECT_EQ(news.iCompanyIndex, 0);
+
+  news.iCompanyIndex = 9;  // from a saved game with more companies
+  Step(kPriceReport);
+  EXPECT_EQ(news.iCompanyIndex, 0);
+  EXPECT_EQ(news.sText.rfind("Alpha Corp ", 0), 0u);
+}
+
+TEST_F(NewsTest, EconomicAndGovernmentItemsQuoteTheFigures) {
+  AddCompany("Alpha Corp");
+  economy.fHS = 113.2;
+  economy.fCURp = 10.3;
+  economy.fCUR = 10.5;
+  economy.fRSp = 530.9;
+  economy.fRS = 525.6;
+  government.dNatDebt = 277.5;
+  struct Case {
+    ClockTime now;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kEconomic0, "Analysts predict current economic trend will continue"},
+      {kEconomic3, "There were 113.2 thousand new housing starts last month"},
+      {kEconomic4, "Unemployment rate jumped from 10.3% to 10.5% last month"},
+      {kEconomic9, "Retail sales were at $525.6 billion last month"},
+      {kGovernment1, "Central Bank announces tightening of monetary policy"},
+      {kGovernment4, "The national debt is $277.5 billion"},
+  };
+  for (const Case& c : cases) {
+    Step(c.now);
+    EXPECT_EQ(news.sText, c.text);
+  }
+  EXPECT_EQ(companies[0]->NewsBalance(), 0);
+  EXPECT_EQ(government.CentBkPolicy, kPolicyLoose);  // news texts change no policy
+
+  std::swap(economy.fCUR, economy.fCURp);
+  std::swap(economy.fRS, economy.fRSp);
+  EXPECT_EQ(EconomicNewsText(4, economy), "Unemployment rate is at 10.3%");
+  EXPECT_EQ(EconomicNewsText(5, economy), "Retail sales jumped from $525.6 to $530.9 billion last month");
+}
+
+TEST_F(NewsTest, PersonalItemTexts) {
+  player.iLosingTrades = 3;
+  player.iProfitableTrades = 1;
+  player.dYearCapGains = -120.5;
+  player.dCapGains = 4000;
+  player.dGameGrossInc = 5500;
+  const char* const texts[] = {
+      "You've made 3 trades that lost money",
+      "You've made 1 trades that made money",
+      "Your capital gains from trading is $-120.5 this year",
+      "Your capital gains is $4000 since you started trading",
+      "You've received $0 dividend income since you started trading",
+      "You've earned $5500 total income",
+      "You are under high stress",
+      "You have $10000 available to invest",
+  };
+  for (int kind = 0; kind < kPersonalNewsKinds; ++kind) {
+    EXPECT_EQ(PersonalNewsText(kind, player, 10), texts[kind]) << kind;
+  }
+  EXPECT_EQ(player.enStressLevel, kStressHigh);  // brought up to date by kind 6
+  player.dYearCapGains = 100;
+  EXPECT_EQ(PersonalNewsText(6, player, 1), "You are under average stress");
+  player.iLosingTrades = 0;
+  EXPECT_EQ(PersonalNewsText(6, player, 5), "You are under low stress");
+  player.dAvailCash = 0;
+  EXPECT_EQ(PersonalNewsText(7, player, 0), "You don't have any money available to invest");
+}
+
+TEST_F(NewsTest, RepeatedPersonalKindMovesOnAndLeavesTheCompaniesAlone) {
+  AddCompany("Alpha Corp");
+  Step(kPersonal7);
+  EXPECT_EQ(news.sText, "You have $10000 available to invest");
+  EXPECT_EQ(news.iLastPersonalKind, 7);
+  Step(kPersonal7);  // 7 again wraps to 0
+  EXPECT_EQ(news.sText, "You've made 0 trades that lost money");
+  EXPECT_EQ(news.iLastPersonalKind, 0);
+  Step(kPersonal6);
+  EXPECT_EQ(news.sText, "You are under average stress");
+  EXPECT_EQ(news.iCompanyIndex, 0);
+  EXPECT_EQ(news.iHistoryPos, 3);
+}
+
+TEST_F(NewsTest, NoCompaniesNoNews) {
+  Step(kPersonal7);
+  EXPECT_EQ(news.iHistoryPos, 0);
+  EXPECT_TRUE(news.sText.empty());
+}
+
+TEST_F(NewsTest, HistoryStartsAtLineOneAndWraps) {
+  news.sText = "first";
+  news.AppendHistory();
+  EXPECT_EQ(news.iHistoryPos, 1);
+  EXPECT_EQ(news.History[1], "first");
+  EXPECT_EQ(news.History[0], "-----");
+  for (int i = 2; i <= 49; ++i) news.AppendHistory();
+  EXPECT_EQ(news.iHistoryPos, 49);
+  news.sText = "fiftieth";
+  news.AppendHistory();
+  EXPECT_EQ(news.iHistoryPos, 0);
+  EXPECT_EQ(news.History[0], "fiftieth");
+
+  news.iHistoryPos = 70;  // from a damaged saved game
+  news.AppendHistory();
+  EXPECT_EQ(news.iHistoryPos, 0);
+}
+
+TEST_F(NewsTest, LongItemsAreCutToNinetyCharacters) {
+  AddCompany(std::string(31, 'N'));
+  news.Sentences[16] = std::string(100, 's');
+  Step(kSentence16);
+  const std::string expected = std::string(31, 'N') + " " + std::string(58, 's');
+  EXPECT_EQ(news.sText, expected);
+  EXPECT_EQ(news.History[1], expected);
+}
+
+TEST_F(NewsTest, SaveAndLoadKeepBothListsButNotTheLastPersonalKind) {
+  news.iCompanyIndex = 2;
+  news.iLastPersonalKind = 5;
+  news.sText = "latest";
+  news.AppendHistory();
+  news.Sentences[3] = "opens a factory";
+  BinaryWriter out;
+  news.Save(out);
+  EXPECT_EQ(out.Data().size(), 95u + 2 + 256 * 50 + 2 + 256 * 22);
+
+  NewsC loaded;
+  BinaryReader in(out.Data());
+  loaded.Load(in);
+  ASSERT_TRUE(in.Ok());
+  EXPECT_EQ(loaded.iCompanyIndex, 2);
+  EXPECT_EQ(loaded.iHistoryPos, 1);
+  EXPECT_EQ(loaded.iLastPersonalKind, 0);
+  EXPECT_EQ(loaded.sText, "latest");
+  EXPECT_EQ(loaded.History[1], "latest");
+  EXPECT_EQ(loaded.Sentences[3], "opens a factory");
+  BinaryWriter again;
+  loaded.Save(again);
+  EXPECT_EQ(again.Data(), out.Data());
+}
+
+TEST_F(NewsTest, SentenceListLongerThanTheGamesIsRefused) {
+  BinaryWriter out;
+  news.Save(out);
+  std::vector<std::uint8_t> bytes = out.Data();
+  const std::size_t sentenceCount = 95 + 2 + 256 * 50;
+  bytes[sentenceCount] = 23;
+  bytes.resize(bytes.size() + 256);
+  NewsC loaded;
+  BinaryReader in(bytes);
+  loaded.Load(in);
+  EXPECT_FALSE(in.Ok());
+  EXPECT_EQ(loaded.Sentences.size(), 22u);
+}
+
+TEST(NewsTickTest, ShowsTheItemAndTellsTheWindowsOnlyWithAnOpenGame) {
+  RecordingHost host;
+  GameContext context{host};
+  GameState game(context);
+  NewsTick(game, context);
+  EXPECT_TRUE(host.newsBarTexts.empty());
+  EXPECT_TRUE(host.codes.empty());
+
+  game.Companies.push_back(std::make_unique<CompanyC>(context));
+  host.now = kSentence20;
+  NewsTick(game, context);
+  ASSERT_EQ(host.newsBarTexts.size(), 1u);
+  EXPECT_EQ(host.newsBar, "No name yet scores in lower half on customer satisfaction survey");
+  EXPECT_EQ(host.codes, std::vector<int>{kNewsMovedCode});
+}
+
+}  // namespace
