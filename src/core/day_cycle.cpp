@@ -1,9 +1,16 @@
 #include "core/day_cycle.h"
 
+#include <algorithm>
+
+#include "bank/banker.h"
+#include "core/confirmation_mail.h"
 #include "core/game_over.h"
 #include "core/game_prefs.h"
 #include "core/game_session.h"
+#include "economy/news_tick.h"
+#include "market/market_activity.h"
 #include "market/ticker.h"
+#include "trading/order_execution.h"
 
 namespace {
 
@@ -54,8 +61,7 @@ void DayTimerTimer(GameSession& session) {
 
 void NewsTimerTimer(GameSession& session) {
   if (!TickMayAct(session)) return;
-  HostInterface& host = session.context.host;
-  host.BroadcastToWindows(kNewsMovedCode);
+  NewsTick(session.State(), session.context);
 }
 
 int TickerIntervalMs(std::uint8_t tickerSpeed) {
@@ -80,6 +86,7 @@ void TickerTimerTimer(GameSession& session) {
     ShowTickerBar(context, kNoTradingDayText);
     return;
   }
+  TickerStep(state, context);
   ShowTickerBar(context, NextTickerBarText(context.TickerBarText, state.Ticker->sText,
                                            context.host.TickerBarWidth()));
   context.host.BroadcastToWindows(kTickerMovedCode);
@@ -107,37 +114,78 @@ bool AdvanceOneDay(GameSession& session) {
   return true;
 }
 
-void YearlyStep(GameState& /*state*/, GameContext& context) {
+void YearlyStep(GameState& state, GameContext& context) {
+  for (const auto& company : state.Companies) company->YearEnd(*state.Economy);
   context.host.BroadcastToWindows(kYearDoneCode);
+  state.Government->YearlyUpdate(context);
+  state.PersonalInfo->YearlyUpdate(*state.Government);
+  state.Economy->YearlyReset();
 }
 
-void QuarterlyStep(GameState& /*state*/) {}
+void QuarterlyStep(GameState& state) { state.Economy->QuarterlyUpdate(); }
 
 bool MonthlyStep(GameSession& session) {
-  session.context.host.BroadcastToWindows(kMonthDoneCode);
+  GameState& state = session.State();
+  GameContext& context = session.context;
+  for (const auto& company : state.Companies) company->MonthEnd(*state.Timer);
+  context.host.BroadcastToWindows(kMonthDoneCode);
+  state.Bank->CloseMonth(state.PersonalInfo->dAvailCash, state.Timer->Today, context);
+  state.Government->MonthlyUpdate(context);
+  state.PersonalInfo->MonthlyUpdate(state.Timer->iYearsPlayed, *state.Government);
+  state.Economy->MonthlyUpdate(context);
+  state.AverageStats->MonthlyUpdate();
+  state.IndexStats->MonthlyUpdate();
   return !GameOverCheck(session);
 }
 
-void WeeklyStep(GameState& /*state*/, GameContext& context) {
+void WeeklyStep(GameState& state, GameContext& context) {
+  for (const auto& company : state.Companies) company->WeekEnd();
   context.host.BroadcastToWindows(kWeekDoneCode);
   context.MarketMood = context.Random(10) > 4;
 }
 
-void FiftyTwoWeekStep(GameState& /*state*/) {}
+void FiftyTwoWeekStep(GameState& state) {
+  for (const auto& company : state.Companies) company->FiftyTwoWeekEnd();
+}
+
+namespace {
+
+void PurgeFinishedRecords(std::vector<std::unique_ptr<TradeRecordC>>& records) {
+  std::erase_if(records, [](const auto& record) { return record->bFinished == 1; });
+}
+
+// One trading day: the player's records, every company's end of day, the
+// loan's interest, the stock average, the composite index and its options.
+void TradingDay(GameState& state, GameContext& context) {
+  const TimerC& timer = *state.Timer;
+  ProcessTradeRecords(state, context);
+  for (const auto& company : state.Companies) EndOfDayBlock(*company, timer, context);
+  state.Bank->Loan.AccrueInterest(timer.Today);
+  state.AverageStats->DailyUpdate(state.Companies);
+  state.IndexStats->DailyUpdate(state.Companies);
+  state.IndexOptions->RollSeries(timer, PreviousClosesOf(state.IndexStats->DailyLevels));
+}
+
+}  // namespace
 
 bool DailyStep(GameSession& session) {
   GameState& state = session.State();
-  HostInterface& host = session.context.host;
+  GameContext& context = session.context;
+  HostInterface& host = context.host;
   TimerC& timer = *state.Timer;
   host.SetDateBar(timer.Today.sText);
   if (state.Prefs->bSoundEffects != 0) host.Beep();
+  for (const TradeRecordC* record : DispatchConfirmationMail(state.TradeRecords))
+    host.ShowConfirmationMail(*record);
   if (timer.Today.bDayOfWeek == kSaturday) {
+    PurgeFinishedRecords(state.TradeRecords);
     for (int i = 0; i < kMaxDaysSkipped && !timer.IsTradingDay(timer.Today); ++i) {
       if (!AdvanceOneDay(session)) return false;
       host.SetDateBar(timer.Today.sText);
     }
   }
   if (!timer.IsTradingDay(timer.Today)) return true;
+  TradingDay(state, context);
   host.BroadcastToWindows(kDayDoneCode);
   host.BroadcastToWindows(kTradeListChangedCode);
   return true;

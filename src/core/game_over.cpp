@@ -24,9 +24,9 @@ std::vector<std::string> GameOverMessages(const GameOverFigures& f) {
 
 namespace {
 GameOverFigures FiguresOf(const GameState& state) {
-  GameOverFigures figures;
-  figures.iYearsPlayed = state.Timer->iYearsPlayed;
-  return figures;
+  const PersonalInfoC& player = *state.PersonalInfo;
+  return GameOverFigures{player.iLosingTrades, player.iProfitableTrades, player.dCapGains,
+                         player.dAvailCash, state.Timer->iYearsPlayed};
 }
 }  // namespace
 

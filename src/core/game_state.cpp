@@ -17,6 +17,7 @@ GameState::GameState(GameContext& context) {
 
 GameState::~GameState() {
   Companies.clear();
+  TradeRecords.clear();
   AverageStats.reset();
   Bank.reset();
   Broker.reset();

@@ -18,6 +18,7 @@
 #include "market/ticker.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
+#include "trading/trade_record.h"
 
 class GameState {
  public:
@@ -30,6 +31,7 @@ class GameState {
 
   bool GameIsOpen() const;
 
+  std::vector<std::unique_ptr<TradeRecordC>> TradeRecords;
   std::vector<std::unique_ptr<CompanyC>> Companies;
   std::unique_ptr<AverageStatsC> AverageStats;
   std::unique_ptr<BankerC> Bank;

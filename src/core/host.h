@@ -16,6 +16,8 @@ struct ClockTime {
   static ClockTime FromDayFraction(double t);
 };
 
+class TradeRecordC;
+
 enum class StatusColour { Black, Red, Yellow, Blue };
 
 class HostInterface {
@@ -49,4 +51,9 @@ class HostInterface {
   virtual void AddCommentary(const std::string& text) = 0;
 
   virtual ClockTime TimeOfDay() = 0;
+
+  // Opens a confirmation mail for a trade record; every text of the mail is
+  // taken now, the record may be gone after the day step. A host without
+  // mail windows has nothing to show.
+  virtual void ShowConfirmationMail(const TradeRecordC& /*record*/) {}
 };

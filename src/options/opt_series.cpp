@@ -1,22 +1,13 @@
 #include "options/opt_series.h"
 
 #include "core/binary_io.h"
-
-namespace {
-
-// TradeKind codes the series tells apart.
-constexpr std::uint8_t kLongOption = 1;
-constexpr std::uint8_t kShortOption = 2;
-constexpr std::uint8_t kClosingSale = 4;
-constexpr std::uint8_t kClosingPurchase = 5;
-
-}  // namespace
+#include "trading/trade_record.h"
 
 void OptSeriesC::RecordOptionTrade(const DateC& today, std::uint8_t kind, std::int32_t quantity,
                                    double premium) {
-  const bool closing = kind == kClosingSale || kind == kClosingPurchase;
+  const bool closing = kind == tkClosingSale || kind == tkClosingPurchase;
   if (closing && today.IsLaterThan(LastTradeDate)) return;
-  if (kind == kLongOption || kind == kShortOption) {
+  if (kind == tkLongOption || kind == tkShortOption) {
     dLastPremium = premium;
     liVolume += quantity;
     liOpenInterest += quantity;

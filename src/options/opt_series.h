@@ -23,7 +23,7 @@ class OptSeriesC {
   std::int32_t liOpenInterest = 0;
   std::int32_t liMultiplier = 100;
 
-  // Books a trade of the given kind (a TradeKind code) into the series:
+  // Books a trade of the given TradeKind into the series:
   // opening kinds set the premium and add to volume and open interest;
   // closing kinds after the last trading day change nothing; every other
   // kind takes the quantity off the open interest.

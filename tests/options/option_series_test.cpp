@@ -7,11 +7,9 @@
 #include "core/timer.h"
 #include "options/optn_series_cntr.h"
 #include "support/recording_host.h"
+#include "trading/trade_record.h"
 
 namespace {
-
-constexpr std::uint8_t kLongOption = 1, kShortOption = 2, kClosingSale = 4, kClosingPurchase = 5,
-                       kCalledFrom = 6, kExerciseCall = 7;
 
 // Five previous closes averaging 24.6.
 const PreviousCloses kMean24_6{24.0, 25.0, 24.5, 24.5, 25.0};
@@ -130,14 +128,14 @@ struct TradeCase {
 TEST_F(OptionSeriesTest, RecordOptionTradeByKindAndDate) {
   const DateC lastTrade(23, 4, 5, 5), onLastDay(23, 4, 5, 5), dayAfter(24, 4, 5, 6);
   const TradeCase cases[] = {
-      {"bought", kLongOption, dayAfter, 2.5, 110, 60},
-      {"written", kShortOption, onLastDay, 2.5, 110, 60},
-      {"closing sale on last day", kClosingSale, onLastDay, 1.0, 100, 40},
-      {"closing purchase on last day", kClosingPurchase, onLastDay, 1.0, 100, 40},
-      {"closing sale after last day", kClosingSale, dayAfter, 1.0, 100, 50},
-      {"closing purchase after last day", kClosingPurchase, dayAfter, 1.0, 100, 50},
-      {"exercise after last day", kExerciseCall, dayAfter, 1.0, 100, 40},
-      {"assignment", kCalledFrom, onLastDay, 1.0, 100, 40},
+      {"bought", tkLongOption, dayAfter, 2.5, 110, 60},
+      {"written", tkShortOption, onLastDay, 2.5, 110, 60},
+      {"closing sale on last day", tkClosingSale, onLastDay, 1.0, 100, 40},
+      {"closing purchase on last day", tkClosingPurchase, onLastDay, 1.0, 100, 40},
+      {"closing sale after last day", tkClosingSale, dayAfter, 1.0, 100, 50},
+      {"closing purchase after last day", tkClosingPurchase, dayAfter, 1.0, 100, 50},
+      {"exercise after last day", tkExerciseCall, dayAfter, 1.0, 100, 40},
+      {"assignment", tkCalledFrom, onLastDay, 1.0, 100, 40},
   };
   for (const TradeCase& c : cases) {
     OptSeriesC s;

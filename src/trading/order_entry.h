@@ -1,0 +1,128 @@
+#pragma once
+// The engine side of the buy and sell order forms: the texts of their fields
+// after a field is left, the two quick analyses of what a trade would cost or
+// yield with the broker's current schedules, and the orders the Buy and Sell
+// buttons record. Nothing here fills, pays or checks cash; the daily
+// processing does that later.
+#include <cstdint>
+#include <string>
+
+#include "trading/trade_record.h"
+
+class BrokerC;
+class CompanyC;
+class GameState;
+class HostInterface;
+
+// The hint line both forms show in their status bars.
+inline constexpr const char* kEighthsHint = "1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875";
+inline constexpr std::int32_t kDefaultOrderQuantity = 100;
+
+// Every text the buy form shows after its quick analysis.
+struct BuyAnalysis {
+  std::string sMargin;  // the margin field, replaced when outside the minimum and the price
+  std::string sMinMarginReqd;
+  std::string sMarginReqd2;
+  std::string sLoanCalc;
+  std::string sPurchPriceCalc;
+  std::string sFrontCommCalc;
+  std::string sTotalPaidCalc1;
+  std::string sBackCommCalc;
+  std::string sTotalPaidCalc2;
+  std::string sEffectivePriceCalc;  // empty when the quantity is 0
+  std::string sStatus;  // the eighths hint, or the conversion message of a field that is no number
+};
+
+// Every text the sell form shows after its quick analysis.
+struct SellAnalysis {
+  std::string sPurchPriceEdit;
+  std::string sPurchCommEdit;
+  std::string sSalePriceEdit;
+  std::string sSaleCommEdit;
+  std::string sNetProfitEdit;
+  std::string sNetCaption;  // "= Net profit:" or "= Net loss:"
+  std::string sStatus;
+};
+
+// The quick analysis of the buy form from its quantity, price and margin texts.
+BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
+                            const std::string& marginText);
+// The quick analysis of the sell form for a position, from its quantity and price texts.
+SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& position, const std::string& quantityText,
+                              const std::string& priceText);
+
+// What the sell form shows about the shares it may sell.
+struct SellAvailability {
+  std::int32_t liAvailable = 0;  // shares not yet on order to be sold
+  std::string sMessage;          // the line under the quick analysis
+};
+SellAvailability SellOrderAvailability(const TradeRecordC& position);
+
+// Field texts after the player leaves a field.
+// Buy quantity: empty or "0" becomes "100".
+std::string BuyQuantityExit(const std::string& text);
+// Buy price, margin and price limit: empty becomes "0"; the value is raised to
+// the next eighth.
+std::string PriceFieldExit(const std::string& text);
+// Sell quantity: empty, "0" (or no number) or more than the available shares
+// becomes the whole position.
+std::string SellQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t available);
+// Sell price and price limit: empty or "0" becomes the purchase price; then
+// raised to the next eighth.
+std::string SellPriceExit(const std::string& text, const TradeRecordC& position);
+
+// Field texts read as numbers. A text that is no number reads 0 and, when
+// error is given, sets it to the conversion message.
+std::int32_t QuantityFromText(const std::string& text, std::string* error = nullptr);
+double AmountFromText(const std::string& text, std::string* error = nullptr);
+
+// The entry fields of the buy form, as the player left them.
+struct BuyOrderForm {
+  std::string sQuantity;
+  std::string sPrice;
+  std::string sMargin;
+  std::string sPriceLimit;
+  std::uint8_t enFillHow = fhAllOrNone;
+  std::uint8_t enTimeLimit = tlGoodTillCancelled;
+};
+
+// The entry fields of the sell form.
+struct SellOrderForm {
+  std::string sQuantity;
+  std::string sPrice;
+  std::string sPriceLimit;
+  std::uint8_t enFillHow = fhAllOrNone;
+  std::uint8_t enTimeLimit = tlGoodTillCancelled;
+};
+
+// What pressing Buy or Sell did: recorded, or refused with the message the
+// form shows in its status bar.
+struct OrderEntryResult {
+  bool bAccepted = false;
+  std::string sMessage;
+};
+
+// The buy form when it opens: 100 shares at the last completed day's close,
+// no margin, no limit, "AON", "GTC"; and its caption.
+BuyOrderForm NewBuyOrderForm(const CompanyC& company);
+std::string BuyFormCaption(const CompanyC& company);
+// The sell form when it opens on a position: the whole position at the last
+// completed day's close, no limit, "AON", "GTC"; and its caption.
+SellOrderForm NewSellOrderForm(const TradeRecordC& position, const CompanyC& company);
+std::string SellFormCaption(const TradeRecordC& position);
+
+// The Buy button: a new kind-0 buy order for the company appended to the
+// trade list, dated today, with the estimated commission and, when a margin
+// is entered, that margin and the broker's loan. A price or quantity not
+// above 0 is refused with a beep and nothing is recorded. An accepted order
+// is announced with the trade-list code.
+OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
+                               const BuyOrderForm& form);
+// The Sell button: a sale order on the position, replacing any sale order it
+// already carries. The position is looked up in the trade list; one that is
+// no longer there, or no longer a filled, unfinished stock position, is
+// refused, as is a quantity of no shares or of more than are held. Refusals
+// beep and change nothing; an accepted order is announced with the
+// trade-list code.
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+                                const CompanyC& company, const SellOrderForm& form);

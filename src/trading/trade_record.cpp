@@ -1,0 +1,239 @@
+#include "trading/trade_record.h"
+
+#include "core/binary_io.h"
+#include "core/host.h"
+#include "core/number_text.h"
+#include "core/timer.h"
+#include "market/ticker.h"
+
+namespace {
+
+// In force when GTC or not past the first trading day after the order's
+// date, and dated fewer than 30 days ago.
+bool OrderInForce(std::uint8_t timeLimit, const DateC& dated, const TimerC& timer) {
+  const DateC& today = timer.Today;
+  if (timeLimit != tlGoodTillCancelled) {
+    DateC firstTradingDay;
+    firstTradingDay.CopyDateFrom(dated);
+    firstTradingDay.NextDay();
+    timer.AdvanceToTradingDay(firstTradingDay);
+    if (today.IsLaterThan(firstTradingDay)) return false;
+  }
+  return today.DaysSince(dated) < kOrderLifeDays;
+}
+
+bool IsLongOptionKind(std::uint8_t kind) {
+  return kind == tkLongOption || kind == tkClosingSale || kind == tkExerciseCall ||
+         kind == tkExercisePut;
+}
+
+std::string ProfitOrLoss(double gain) {
+  return (gain >= 0 ? "Profit: $ " : "Loss: $ ") + FloatToText(gain >= 0 ? gain : -gain);
+}
+
+}  // namespace
+
+std::uint8_t PositionKind(std::uint8_t kind) {
+  switch (kind) {
+    case tkSellStock: return tkLongEquity;
+    case tkClosingSale: case tkExerciseCall: case tkExercisePut: return tkLongOption;
+    case tkClosingPurchase: case tkCalledFrom: case tkPutTo: return tkShortOption;
+    default: return kind;
+  }
+}
+
+bool IsSecondaryKind(std::uint8_t kind) { return kind >= tkSellStock && kind < kTradeKindCount; }
+
+bool TradeRecordC::OpeningOrderValid(const TimerC& timer) const {
+  return OrderInForce(enTimeLimit, OpenDate, timer);
+}
+
+bool TradeRecordC::SecondaryOrderValid(const TimerC& timer) const {
+  return OrderInForce(enTimeLimit, SecDate, timer);
+}
+
+void TradeRecordC::FallBack() {
+  if (!IsSecondaryKind(enTradeKind)) return;
+  enTradeKind = PositionKind(enTradeKind);
+  liSecQuantity = 0;
+  dSecPrice = 0.0;
+  dSecComm = 0.0;
+}
+
+std::string TradeRecordC::SecurityType() const {
+  if (enTradeKind >= kTradeKindCount) return "Unknown";
+  const std::uint8_t position = PositionKind(enTradeKind);
+  if (position == tkLongEquity) return "Long Equity";
+  std::string text = IsLongOptionKind(enTradeKind) ? "Long " : "Short ";
+  text += bIsIndex ? "Index " : "Equity ";
+  text += bIsPut ? "Put" : "Call";
+  return text;
+}
+
+std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain) const {
+  // Month, day, symbol and strike run together, as in Jun21Index1250.
+  std::string series;
+  AppendMonthName(series, ExpiryDate.bMonth, kLineCapacity);
+  series += IntToText(ExpiryDate.iDay) + sSymbol + FloatToText(dStrike) + " ";
+  const std::string callsOrPuts = bIsPut ? "puts " : "calls ";
+  const double multiplier = liMultiplier;
+  std::string text;
+  switch (enTradeKind) {
+    case tkLongEquity:
+      text = "Purchased " + IntToText(liQuantity) + " " + sSymbol + " at $ " + FloatToText(dPrice) + " " +
+             note + "  Paid: $ " + FloatToText(liQuantity * dPrice) + "  Comm: $ " + FloatToText(dOpenComm);
+      break;
+    case tkLongOption:
+    case tkShortOption:
+      text = (enTradeKind == tkLongOption ? "Purchased " : "Sold ") + IntToText(liQuantity) + " " + series +
+             callsOrPuts + " at $ " + FloatToText(dPrice) +
+             (enTradeKind == tkLongOption ? "  Paid: $ " : "  Received: $ ") +
+             FloatToText(liQuantity * dPrice * multiplier) + "  Comm: $ " + FloatToText(dOpenComm);
+      break;
+    case tkSellStock:
+      text = "Sold " + IntToText(liSecQuantity) + " " + sSymbol + " at $ " + FloatToText(dSecPrice) + " " +
+             note + "  Received: $ " + FloatToText(liSecQuantity * dSecPrice) + "  Comm: $ " +
+             FloatToText(dSecComm) + "  " + ProfitOrLoss(gain);
+      break;
+    case tkClosingSale:
+    case tkClosingPurchase:
+      text = (enTradeKind == tkClosingSale ? "Closing sale " : "Closing purchase ") + IntToText(liSecQuantity) +
+             " " + series + callsOrPuts + " at $ " + FloatToText(dSecPrice) +
+             (enTradeKind == tkClosingSale ? "  Received: $ " : "  Paid: $ ") +
+             FloatToText(liSecQuantity * dSecPrice * multiplier) + "  Comm: $ " + FloatToText(dSecComm) + "  " +
+             ProfitOrLoss(gain);
+      break;
+    case tkCalledFrom:
+    case tkExerciseCall:
+    case tkPutTo:
+    case tkExercisePut: {
+      const char* opening = enTradeKind == tkCalledFrom ? "Called from on "
+                            : enTradeKind == tkPutTo    ? "Put to on "
+                                                        : "Exercised ";
+      const bool assigned = enTradeKind == tkCalledFrom || enTradeKind == tkPutTo;
+      text = opening + IntToText(liSecQuantity) + " " + series + (assigned ? "sold " : "purchased ") +
+             callsOrPuts + note + (bIsIndex ? "  Strike level value: $ " : "  Strike value: $ ") +
+             FloatToText(liSecQuantity * dStrike * multiplier) + "  Comm: $ " + FloatToText(dSecComm) + "  " +
+             ProfitOrLoss(gain);
+      break;
+    }
+    default:
+      break;
+  }
+  return CutText(text, kDescribeTradeCapacity);
+}
+
+void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain) const {
+  const std::string text = DescribeTradeText(note, gain);
+  if (!text.empty()) host.AddCommentary(text);
+}
+
+std::string TradeRecordC::TickerText() const {
+  if (!bOpenFilled) return {};
+  std::string series;
+  AppendMonthName(series, ExpiryDate.bMonth, kLineCapacity);
+  series += IntToText(ExpiryDate.iDay) + sSymbol + FloatToText(dStrike);
+  const std::string callsOrPuts = bIsPut ? "Puts" : "Calls";
+  std::string text;
+  switch (enTradeKind) {
+    case tkLongEquity:
+      text = IntToText(liQuantity) + sSymbol + FloatToText(dPrice);
+      break;
+    case tkSellStock:
+      text = IntToText(liSecQuantity) + sSymbol + FloatToText(dSecPrice);
+      break;
+    case tkLongOption:
+    case tkShortOption:
+      text = IntToText(liQuantity) + series + callsOrPuts + FloatToText(dPrice);
+      break;
+    case tkClosingSale:
+    case tkClosingPurchase:
+      text = "CL" + IntToText(liSecQuantity) + series + callsOrPuts + FloatToText(dSecPrice);
+      break;
+    case tkCalledFrom:
+    case tkExerciseCall:
+    case tkPutTo:
+    case tkExercisePut:
+      text = "EX" + IntToText(liSecQuantity) + sSymbol + FloatToText(dStrike);
+      break;
+    default:
+      break;
+  }
+  return CutText(text, kTickerTextCapacity);
+}
+
+void TradeRecordC::PostToTicker(TickerC& ticker) const {
+  if (!bOpenFilled) return;
+  ticker.SetText(TickerText());
+  ticker.PushHistory();
+}
+
+void TradeRecordC::Load(BinaryReader& in) {
+  dSpare1 = in.F64();
+  bFinished = in.U8();
+  enTradeKind = in.U8();
+  enTimeLimit = in.U8();
+  enFillHow = in.U8();
+  sSecurity = in.Text(kSecurityCapacity);
+  sSymbol = in.Text(kRecordSymbolCapacity);
+  dPriceLimit = in.F64();
+  bOpenFilled = in.U8();
+  OpenDate.Load(in);
+  liQuantity = in.I32();
+  dPrice = in.F64();
+  dOpenComm = in.F64();
+  bOpenMailed = in.U8();
+  SecDate.Load(in);
+  liSecQuantity = in.I32();
+  dSecPrice = in.F64();
+  dSecComm = in.F64();
+  bSecMailed = in.U8();
+  dMargin = in.F64();
+  dLoan = in.F64();
+  bIsIndex = in.U8();
+  bIsPut = in.U8();
+  LastTradeDate.Load(in);
+  ExpiryDate.Load(in);
+  liMultiplier = in.I32();
+  dStrike = in.F64();
+  bSpare2 = in.U8();
+  iSeries = in.I16();
+  SpareDate.Load(in);
+  liSpare3 = in.I32();
+  iSpare4 = in.I16();
+}
+
+void TradeRecordC::Save(BinaryWriter& out) const {
+  out.F64(dSpare1);
+  out.U8(bFinished);
+  out.U8(enTradeKind);
+  out.U8(enTimeLimit);
+  out.U8(enFillHow);
+  out.Text(sSecurity, kSecurityCapacity);
+  out.Text(sSymbol, kRecordSymbolCapacity);
+  out.F64(dPriceLimit);
+  out.U8(bOpenFilled);
+  OpenDate.Save(out);
+  out.I32(liQuantity);
+  out.F64(dPrice);
+  out.F64(dOpenComm);
+  out.U8(bOpenMailed);
+  SecDate.Save(out);
+  out.I32(liSecQuantity);
+  out.F64(dSecPrice);
+  out.F64(dSecComm);
+  out.U8(bSecMailed);
+  out.F64(dMargin);
+  out.F64(dLoan);
+  out.U8(bIsIndex);
+  out.U8(bIsPut);
+  LastTradeDate.Save(out);
+  ExpiryDate.Save(out);
+  out.I32(liMultiplier);
+  out.F64(dStrike);
+  out.U8(bSpare2);
+  out.I16(iSeries);
+  SpareDate.Save(out);
+  out.I32(liSpare3);
+  out.I16(iSpare4);
+}

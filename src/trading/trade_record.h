@@ -1,0 +1,113 @@
+#pragma once
+// One order or position of the player: the opening half (the trade that
+// opens it), the secondary half (the trade that reduces or closes it) and the
+// terms of the option it holds, if any.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/date.h"
+
+class BinaryReader;
+class BinaryWriter;
+class HostInterface;
+class TickerC;
+class TimerC;
+
+// What a record is and which order it carries; saved games store the numbers.
+enum TradeKind : std::uint8_t {
+  tkLongEquity = 0,       // stock purchase; before the fill a buy order
+  tkLongOption = 1,       // bought option; before the fill a purchase order
+  tkShortOption = 2,      // written option; before the fill an opening sale order
+  tkSellStock = 3,        // stock position with a sale order
+  tkClosingSale = 4,      // bought option with a closing sale order
+  tkClosingPurchase = 5,  // written option with a closing purchase order
+  tkCalledFrom = 6,       // written call assigned, awaiting settlement
+  tkExerciseCall = 7,     // bought call with an exercise order
+  tkPutTo = 8,            // written put assigned, awaiting settlement
+  tkExercisePut = 9,      // bought put with an exercise order
+};
+inline constexpr std::uint8_t kTradeKindCount = 10;
+
+enum TimeLimit : std::uint8_t { tlDay = 0, tlGoodTillCancelled = 1 };
+enum FillHow : std::uint8_t { fhAllOrNone = 0, fhAnyPart = 1 };
+
+inline constexpr std::size_t kSecurityCapacity = 31;
+inline constexpr std::size_t kRecordSymbolCapacity = 11;
+inline constexpr std::size_t kTradeRecordSize = 271;
+inline constexpr std::size_t kDescribeTradeCapacity = 255;
+// Orders lapse once this many days have passed since they were dated.
+inline constexpr int kOrderLifeDays = 30;
+
+// The position kind a secondary kind falls back to: 3 -> 0; 4, 7, 9 -> 1;
+// 5, 6, 8 -> 2. Kinds 0 to 2 (and unknown kinds) map to themselves.
+std::uint8_t PositionKind(std::uint8_t kind);
+// Kinds 3 to 9: a filled position with one secondary order on it.
+bool IsSecondaryKind(std::uint8_t kind);
+
+class TradeRecordC {
+ public:
+  // A new record: dSpare1 1.0, every other number 0, texts empty, five
+  // default dates.
+  TradeRecordC() = default;
+
+  double dSpare1 = 1.0;
+  std::uint8_t bFinished = 0;
+  std::uint8_t enTradeKind = tkLongEquity;
+  std::uint8_t enTimeLimit = tlDay;
+  std::uint8_t enFillHow = fhAllOrNone;
+  std::string sSecurity;  // company name, "Index" for an index option
+  std::string sSymbol;    // stock symbol, "Index" for an index option
+  double dPriceLimit = 0.0;  // not above 0: no limit
+  std::uint8_t bOpenFilled = 0;
+  DateC OpenDate;
+  std::int32_t liQuantity = 0;
+  double dPrice = 0.0;
+  double dOpenComm = 0.0;
+  std::uint8_t bOpenMailed = 0;
+  DateC SecDate;
+  std::int32_t liSecQuantity = 0;
+  double dSecPrice = 0.0;
+  double dSecComm = 0.0;
+  std::uint8_t bSecMailed = 0;
+  double dMargin = 0.0;
+  double dLoan = 0.0;
+  std::uint8_t bIsIndex = 0;
+  std::uint8_t bIsPut = 0;
+  DateC LastTradeDate;
+  DateC ExpiryDate;
+  std::int32_t liMultiplier = 0;
+  double dStrike = 0.0;
+  std::uint8_t bSpare2 = 0;
+  std::int16_t iSeries = 0;
+  DateC SpareDate;
+  std::int32_t liSpare3 = 0;
+  std::int16_t iSpare4 = 0;
+
+  // Whether the opening order (dated OpenDate) is still in force today.
+  bool OpeningOrderValid(const TimerC& timer) const;
+  // Whether the secondary order or pending assignment (dated SecDate) is.
+  bool SecondaryOrderValid(const TimerC& timer) const;
+  // A secondary order that went away without a full close: back to the
+  // position's own kind with no secondary quantity, price or commission.
+  void FallBack();
+
+  // "Long Equity", "Long Index Put", "Short Equity Call" and so on.
+  std::string SecurityType() const;
+
+  // The commentary line of a settlement by the record's current kind, cut to
+  // 255 characters, added to the trading commentary.
+  void DescribeTrade(HostInterface& host, const std::string& note, double gain) const;
+  std::string DescribeTradeText(const std::string& note, double gain) const;
+
+  // Puts the player's fill on the ticker: TickerText becomes the ticker's
+  // current text and is pushed onto its history. Nothing unless the opening
+  // order has been filled.
+  void PostToTicker(TickerC& ticker) const;
+  // The ticker text by the record's current kind, cut to 40 characters;
+  // empty unless the opening order has been filled.
+  std::string TickerText() const;
+
+  void Load(BinaryReader& in);
+  void Save(BinaryWriter& out) const;
+};

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "core/game_session.h"
+#include "market/company_file.h"
+#include "play_command.h"
+#include "play_host.h"
+#include "play_runner.h"
+
+namespace {
+
+const std::string kStandardMarket = std::string(TAVIRO_DATA_DIR) + "/standard.cos";
+// More than five game years of day steps at 30 s each.
+constexpr std::int64_t kSixYearsMs = 6LL * 270 * 30 * 1000;
+
+bool IsEighth(double price) { return std::floor(price * 8) == price * 8; }
+
+// Every daily record of every stock: low <= close <= high, prices in eighths.
+void ExpectSoundPrices(const GameState& state, std::vector<std::string>& faults) {
+  for (const auto& company : state.Companies) {
+    const StockC& stock = company->Stock;
+    if (!IsEighth(stock.dLastTrade)) faults.push_back(company->sName + " last trade");
+    for (std::size_t day = 0; day < stock.DailyRecords.size(); ++day) {
+      const TradeStatsC& r = stock.DailyRecords[day];
+      const std::string where = company->sName + " day " + std::to_string(day + 1);
+      if (!(r.dLow <= r.dClose && r.dClose <= r.dHigh)) faults.push_back(where + " order");
+      if (!IsEighth(r.dLow) || !IsEighth(r.dClose) || !IsEighth(r.dHigh))
+        faults.push_back(where + " eighths");
+    }
+  }
+}
+
+std::string PlayFiveYears(const ClockTime& start, std::vector<std::string>& faults,
+                          PlayOutcome& outcome) {
+  std::ostringstream out;
+  PlayHost host(out, start);
+  GameSession session(host);
+  EXPECT_TRUE(NewGame(session, kStandardMarket));
+  session.State().Timer->enTickerSpeed = kTickerFast;
+  host.onGameOver = [&] { ExpectSoundPrices(session.State(), faults); };
+  outcome = PlayGame(session, host, kSixYearsMs, out);
+  if (session.GameIsOpen()) ExpectSoundPrices(session.State(), faults);
+  return out.str();
+}
+
+TEST(PlayTest, FiveYearsOfTheShippedMarketEndInGameOverWithSoundPrices) {
+  std::vector<std::string> faults;
+  PlayOutcome outcome;
+  const std::string output = PlayFiveYears(ClockTime{10, 0, 0, 0}, faults, outcome);
+  EXPECT_TRUE(outcome.gameEnded);
+  EXPECT_GT(outcome.daySteps, 5 * 240);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+  EXPECT_NE(output.find("message [Game Over!]: You've been trading for more than 5 years."),
+            std::string::npos);
+}
+
+TEST(PlayTest, SameStartClockSameGameOtherClockOtherGame) {
+  std::vector<std::string> faults;
+  PlayOutcome outcome;
+  const std::string first = PlayFiveYears(ClockTime{23, 59, 30, 0}, faults, outcome);
+  EXPECT_EQ(PlayFiveYears(ClockTime{23, 59, 30, 0}, faults, outcome), first);
+  EXPECT_NE(PlayFiveYears(ClockTime{23, 59, 30, 1}, faults, outcome), first);
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST(PlayTest, ClockTimeMustBeAWholeTimeOfDay) {
+  ClockTime t;
+  EXPECT_TRUE(ParseClockTime("09:05:07.42", t));
+  EXPECT_EQ(t.hours, 9);
+  EXPECT_EQ(t.hundredths, 42);
+  for (const char* bad : {"9:05:07.42", "24:00:00.00", "10:60:00.00", "10:00:00.4x", "10:00:00"})
+    EXPECT_FALSE(ParseClockTime(bad, t)) << bad;
+}
+
+TEST(PlayTest, VirtualClockRunsOnFromTheStartAndWrapsAtMidnight) {
+  std::ostringstream out;
+  PlayHost host(out, ClockTime{23, 59, 59, 50});
+  host.SetElapsedMs(490);
+  EXPECT_EQ(host.TimeOfDay().hundredths, 99);
+  host.SetElapsedMs(500);
+  const ClockTime t = host.TimeOfDay();
+  EXPECT_EQ(t.hours, 0);
+  EXPECT_EQ(t.seconds, 0);
+  EXPECT_EQ(t.hundredths, 0);
+}
+
+TEST(PlayTest, CommandRefusesBadArgumentsAndAMissingFile) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunPlay({"--clock", "10:00:00.00", "--seconds", "5"}, out, err), 2);
+  EXPECT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00", "--seconds", "5"},
+                    out, err), 2);
+  EXPECT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds",
+                     "-1"}, out, err), 2);
+  EXPECT_EQ(RunPlay({"--company-file", "/nonexistent.cos", "--clock", "10:00:00.00",
+                     "--seconds", "5"}, out, err), 1);
+  EXPECT_NE(out.str().find("error: "), std::string::npos);
+}
+
+TEST(PlayTest, CommandPrintsOneLinePerGameDay) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds",
+                     "95"}, out, err), 0);
+  // A new game's clock last began a day at midnight, so the first tick, at
+  // 5 s, begins one; the next ones begin at 35, 65 and 95 s.
+  EXPECT_EQ(out.str().substr(0, 6), "start ");
+  EXPECT_NE(out.str().find("\nThu  Mar 19, 006  index"), std::string::npos);
+  EXPECT_NE(out.str().find("end of time after 4 game days"), std::string::npos);
+}
+
+}  // namespace

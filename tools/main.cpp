@@ -1,0 +1,41 @@
+// taviro-tool: command-line tools that are not the game. Each subcommand lives
+// in its own files; this table is the only place that lists them.
+#include <iostream>
+#include <string>
+
+#include "make_market_command.h"
+#include "play_command.h"
+#include "subcommand.h"
+
+namespace {
+
+const Subcommand kSubcommands[] = {
+    {"make-market", kMakeMarketSummary, RunMakeMarket},
+    {"play", kPlaySummary, RunPlay},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: taviro-tool <command> [arguments]\n\ncommands:\n";
+  for (const Subcommand& c : kSubcommands) out << "  " << c.name << "  " << c.summary << "\n";
+  out << "\n'taviro-tool <command> --help' tells more about one command.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(std::cerr);
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(std::cout);
+    return 0;
+  }
+  for (const Subcommand& c : kSubcommands) {
+    if (name == c.name) return c.run(SubcommandArgs(argv + 2, argv + argc), std::cout, std::cerr);
+  }
+  std::cerr << "taviro-tool: unknown command '" << name << "'\n\n";
+  PrintUsage(std::cerr);
+  return 2;
+}

@@ -1,0 +1,220 @@
+#include "market_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/binary_io.h"
+#include "core/timer.h"
+
+namespace {
+
+constexpr std::uint8_t kSunday = 1, kSaturday = 7, kFriday = 6;
+
+bool ValidDate(const DateC& d) {
+  return d.bMonth >= 1 && d.bMonth <= 12 && d.iDay >= 1 && d.iDay <= DaysInMonth(d.bMonth) &&
+         d.iYear >= 0 && d.bDayOfWeek >= kSunday && d.bDayOfWeek <= kSaturday;
+}
+
+bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }
+
+int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
+
+std::vector<std::uint8_t> Bytes(const FinancialInfoC& statement) {
+  BinaryWriter out;
+  statement.Save(out);
+  return out.TakeData();
+}
+
+class CompanyChecker {
+ public:
+  CompanyChecker(const CompanyC& c, const TimerC& calendar, std::vector<std::string>& problems)
+      : c_(c), s_(c.Stock), calendar_(calendar), problems_(problems) {}
+
+  void Run() {
+    Dailies();
+    Monthlies();
+    Statistics();
+    Series();
+    Statements();
+    Insider();
+  }
+
+ private:
+  void Problem(const std::string& text) { problems_.push_back("company '" + c_.sName + "': " + text); }
+
+  void Period(const TradeStatsC& r, const std::string& what) {
+    if (!ValidDate(r.Date)) Problem(what + " has an invalid date");
+    else if (!calendar_.IsTradingDay(r.Date)) Problem(what + " is dated on a day without trading");
+    if (!OnEighths(r.dHigh) || !OnEighths(r.dLow) || !OnEighths(r.dClose))
+      Problem(what + " has a price that is not a positive number of eighths");
+    if (!(r.dLow <= r.dClose && r.dClose <= r.dHigh)) Problem(what + " breaks low <= close <= high");
+    if (r.liVolume < 0) Problem(what + " has a negative volume");
+  }
+
+  static std::string Daily(std::size_t i) { return "daily record " + std::to_string(i + 1); }
+  static std::string Monthly(std::size_t i) { return "monthly record " + std::to_string(i + 1); }
+
+  void Dailies() {
+    const auto& d = s_.DailyRecords;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      Period(d[i], Daily(i));
+      if (i == 0 || !ValidDate(d[i].Date)) continue;
+      if (!d[i - 1].Date.IsLaterThan(d[i].Date)) {
+        Problem(Daily(i) + " is not older than the record before it");
+        continue;
+      }
+      DateC between = d[i].Date;
+      for (between.NextDay(); !between.SameDay(d[i - 1].Date); between.NextDay()) {
+        if (calendar_.IsTradingDay(between)) {
+          Problem("a trading day is missing between " + Daily(i - 1) + " and " + Daily(i));
+          break;
+        }
+      }
+    }
+  }
+
+  void Monthlies() {
+    const auto& m = s_.MonthlyRecords;
+    const auto& d = s_.DailyRecords;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+      Period(m[i], Monthly(i));
+      if (i > 0 && MonthIndex(m[i].Date) + 1 != MonthIndex(m[i - 1].Date))
+        Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
+      // The dailies of the same month; the month is whole when the oldest
+      // daily record lies in an earlier month.
+      const TradeStatsC* newest = nullptr;
+      double high = 0, low = 0;
+      std::int64_t volume = 0;
+      for (const TradeStatsC& day : d) {
+        if (MonthIndex(day.Date) != MonthIndex(m[i].Date)) continue;
+        if (!newest) newest = &day;
+        high = std::max(high, day.dHigh);
+        low = low == 0 ? day.dLow : std::min(low, day.dLow);
+        volume += day.liVolume;
+      }
+      if (!newest) continue;
+      const bool whole = MonthIndex(d.back().Date) < MonthIndex(m[i].Date);
+      const bool agrees = m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
+                          (whole ? m[i].dHigh == high && m[i].dLow == low && m[i].liVolume == volume
+                                 : m[i].dHigh >= high && m[i].dLow <= low && m[i].liVolume >= volume);
+      if (!agrees) Problem(Monthly(i) + " does not agree with the daily records of its month");
+    }
+  }
+
+  void Statistics() {
+    const auto& d = s_.DailyRecords;
+    if (!OnEighths(s_.dGameStart)) Problem("the game-start price is not a positive number of eighths");
+    if (s_.dLastTrade != d[0].dClose) Problem("the last trade is not daily record 1's close");
+    if (s_.dWeekClose != s_.dLastTrade || s_.dYearClose != s_.dLastTrade)
+      Problem("the week's or year's close is not the last trade");
+
+    // The week: the days since the last Saturday, all among the dailies.
+    DateC lastSaturday = d[0].Date;
+    for (int i = 0; i < 7 && lastSaturday.bDayOfWeek != kSaturday; ++i) lastSaturday.PreviousDay();
+    double high = 0, low = 0;
+    std::int64_t volume = 0;
+    for (const TradeStatsC& day : d) {
+      if (!day.Date.IsLaterThan(lastSaturday)) break;
+      high = std::max(high, day.dHigh);
+      low = low == 0 ? day.dLow : std::min(low, day.dLow);
+      volume += day.liVolume;
+    }
+    if (s_.dWeekHigh != high || s_.dWeekLow != low || s_.liWeekVolume != volume)
+      Problem("the week's statistics do not agree with the daily records");
+
+    // The year: its months, all among the monthlies.
+    high = 0, low = 0, volume = 0;
+    for (const TradeStatsC& month : s_.MonthlyRecords) {
+      if (month.Date.iYear != d[0].Date.iYear) break;
+      high = std::max(high, month.dHigh);
+      low = low == 0 ? month.dLow : std::min(low, month.dLow);
+      volume += month.liVolume;
+    }
+    if (s_.dYearHigh != high || s_.dYearLow != low || s_.liYearVolume != volume)
+      Problem("the year's statistics do not agree with the monthly records");
+
+    // The 52 weeks reach further back than the dailies do.
+    volume = 0;
+    bool covers = OnEighths(s_.d52WkHigh) && OnEighths(s_.d52WkLow);
+    for (const TradeStatsC& day : d) {
+      covers = covers && s_.d52WkHigh >= day.dHigh && s_.d52WkLow <= day.dLow;
+      volume += day.liVolume;
+    }
+    if (!covers || s_.li52WkVolume < volume) Problem("the 52-week statistics do not cover the daily records");
+  }
+
+  void Series() {
+    const OptnSeriesCntrC& o = c_.EquityOptions;
+    for (int n = 1; n <= kSeriesCount; ++n) {
+      const OptSeriesC& s = o.At(n);
+      const std::string what = "option series " + std::to_string(n);
+      const bool put = n == 3 || n == 4 || n == 7 || n == 8;
+      if (s.bIsPut != (put ? 1 : 0)) Problem(what + (put ? " is not a put" : " is not a call"));
+      if (s.liMultiplier != 100) Problem(what + " has a multiplier other than 100");
+    }
+    if (!c_.ffTradesStockOptions) return;
+    OptnSeriesCntrC expected;
+    expected.SetStrikes(PreviousClosesOf(s_.DailyRecords));
+    for (int n = 1; n <= kSeriesCount; ++n) {
+      const OptSeriesC& s = o.At(n);
+      const std::string what = "option series " + std::to_string(n);
+      if (s.dStrike != expected.At(n).dStrike || s.dStrike <= 0)
+        Problem(what + " does not have the strike the recent closes give");
+      if (!(s.dLastPremium > 0) || s.liOpenInterest < 0 || s.liVolume < s.liOpenInterest)
+        Problem(what + " has a premium, volume or open interest out of range");
+      DateC dayBefore = s.ExpiryDate;
+      dayBefore.PreviousDay();
+      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != kFriday ||
+          !s.LastTradeDate.SameDay(dayBefore) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
+        Problem(what + " is not dated on a Friday after the newest day, with its last trading day before it");
+      if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate))
+        Problem(what + " does not share its month's expiry");
+    }
+    if (!o.At(5).ExpiryDate.IsLaterThan(o.At(1).ExpiryDate)) Problem("the far month does not expire after the near month");
+  }
+
+  void Statements() {
+    for (const FinancialInfoC* statement : {&c_.CurFinInfo, &c_.PrevFinInfo}) {
+      FinancialInfoC recomputed;
+      recomputed.CopyFrom(*statement);
+      recomputed.Recompute();
+      if (Bytes(recomputed) != Bytes(*statement))
+        Problem(std::string(statement == &c_.CurFinInfo ? "the current" : "the previous") +
+                " statement changes when recomputed");
+    }
+  }
+
+  void Insider() {
+    const InsiderC& i = c_.Insider;
+    if (i.sInsiderName.empty()) Problem("the insider has no name");
+    if (!ValidDate(i.InsiderTradeDate) || !calendar_.IsTradingDay(i.InsiderTradeDate))
+      Problem("the insider's latest trade is not dated on a trading day");
+    if ((i.enLastKind != kInsiderPurchase && i.enLastKind != kInsiderSale) || !OnEighths(i.dLastPrice) ||
+        i.liLastVolume <= 0 || i.liRemaining < 0 || !(i.dAvgAcquiredPrice > 0))
+      Problem("the insider's holding or latest trade is out of range");
+  }
+
+  const CompanyC& c_;
+  const StockC& s_;
+  const TimerC& calendar_;
+  std::vector<std::string>& problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> MarketProblems(const CompanyList& companies, const TimerC& calendar) {
+  std::vector<std::string> problems;
+  if (companies.size() < 2) problems.push_back("a market needs at least two companies");
+  std::set<std::string> names;
+  for (const auto& c : companies) {
+    if (!names.insert(c->sName).second) problems.push_back("two companies are named '" + c->sName + "'");
+    CompanyChecker(*c, calendar, problems).Run();
+  }
+  if (companies.size() >= 2) {
+    const std::uint8_t weekday = companies[1]->Stock.DailyRecords[0].Date.bDayOfWeek;
+    if (weekday == kSunday || weekday == kSaturday)
+      problems.push_back("the second company's newest daily record, where a game starts, is not a weekday");
+  }
+  return problems;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// taviro-tool play: plays a game headless on a virtual clock.
+#include <iosfwd>
+
+#include "subcommand.h"
+
+inline constexpr const char* kPlaySummary =
+    "--company-file FILE.cos --clock HH:MM:SS.CC --seconds N  play a game headless";
+
+int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err);

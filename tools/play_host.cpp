@@ -1,0 +1,73 @@
+#include "play_host.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "core/game_over.h"
+#include "core/game_prefs.h"
+
+namespace {
+
+constexpr std::int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
+
+// A message's line breaks as " / ", so that every message is one line.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (char c : text) {
+    if (c == '\n')
+      line += " / ";
+    else
+      line += c;
+  }
+  return line;
+}
+
+}  // namespace
+
+PlayHost::PlayHost(std::ostream& out, ClockTime start)
+    : out_(out),
+      startHundredths_(((start.hours * 60LL + start.minutes) * 60 + start.seconds) * 100 +
+                       start.hundredths) {}
+
+void PlayHost::ShowInformation(const std::string& text, const std::string& caption) {
+  if (caption == kGameOverCaption && !gameOverSeen_) {
+    gameOverSeen_ = true;
+    if (onGameOver) onGameOver();
+  }
+  out_ << "message [" << caption << "]: " << OneLine(text) << "\n";
+}
+
+void PlayHost::ShowError(const std::string& text) { out_ << "error: " << OneLine(text) << "\n"; }
+
+bool PlayHost::Confirm(const std::string& question) {
+  out_ << "question: " << OneLine(question) << " -> No\n";
+  return false;
+}
+
+void PlayHost::BroadcastToWindows(int code) {
+  if (code == kAutoSavePromptCode) AskAutoSave(*this);
+}
+
+ClockTime PlayHost::TimeOfDay() {
+  std::int64_t t = (startHundredths_ + elapsedMs_ / 10) % kHundredthsPerDay;
+  ClockTime c;
+  c.hundredths = static_cast<int>(t % 100);
+  t /= 100;
+  c.seconds = static_cast<int>(t % 60);
+  t /= 60;
+  c.minutes = static_cast<int>(t % 60);
+  c.hours = static_cast<int>(t / 60);
+  return c;
+}
+
+bool ParseClockTime(const std::string& text, ClockTime& time) {
+  int h = 0, m = 0, s = 0, c = 0;
+  char tail = 0;
+  if (text.size() != 11 ||
+      std::sscanf(text.c_str(), "%2d:%2d:%2d.%2d%c", &h, &m, &s, &c, &tail) != 4)
+    return false;
+  if (text[2] != ':' || text[5] != ':' || text[8] != '.') return false;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59 || c < 0 || c > 99) return false;
+  time = ClockTime{h, m, s, c};
+  return true;
+}

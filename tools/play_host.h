@@ -1,0 +1,46 @@
+#pragma once
+// The host of `taviro-tool play`: a virtual clock instead of the platform's,
+// every message printed as a line, every question answered No.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+
+#include "core/host.h"
+
+class PlayHost : public HostInterface {
+ public:
+  PlayHost(std::ostream& out, ClockTime start);
+
+  // Moves the virtual clock to this many milliseconds after the start.
+  void SetElapsedMs(std::int64_t ms) { elapsedMs_ = ms; }
+  // Runs when the first "Game Over!" box appears, while the ended game is
+  // still in place.
+  std::function<void()> onGameOver;
+
+  void SetStatusText(const std::string&) override {}
+  void SetStatusColour(StatusColour) override {}
+  void AddProgressMark() override {}
+  void ShortPause() override {}
+  void SetDateBar(const std::string&) override {}
+  void SetTickerBar(const std::string&) override {}
+  void SetNewsBar(const std::string&) override {}
+  int TickerBarWidth() override { return 640; }
+  void ShowInformation(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+  bool Confirm(const std::string& question) override;
+  void Beep() override {}
+  void PlayTune(int) override {}
+  // The main window's own code, the auto-save prompt, is answered here.
+  void BroadcastToWindows(int code) override;
+  void AddCommentary(const std::string&) override {}
+  ClockTime TimeOfDay() override;
+
+ private:
+  std::ostream& out_;
+  std::int64_t startHundredths_;
+  std::int64_t elapsedMs_ = 0;
+  bool gameOverSeen_ = false;
+};
+
+// "HH:MM:SS.CC" as a time of day; false when it is not one.
+bool ParseClockTime(const std::string& text, ClockTime& time);
