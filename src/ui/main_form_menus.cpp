@@ -77,7 +77,7 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("S&pecific company trading..."), {}, {}},
            {QStringLiteral("&Listed companies..."), {}, [this] { ListedCompaniesCommand(); }},
            {},
-           {QStringLiteral("&News history..."), {}, {}},
+           {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
            {QStringLiteral("&Ticker trading history..."), {}, [this] { TickerHistoryCommand(); }}});
   AddMenu(bar, QStringLiteral("&Information"), {},
           {{QStringLiteral("&Personal information..."), {}, {}},
@@ -125,6 +125,16 @@ void TMainForm::TickerHistoryCommand() {
   });
 }
 
+void TMainForm::NewsHistoryCommand() {
+  Single(QStringLiteral("News History"), [this] {
+    const NewsC* news = session_->State().News.get();
+    auto* form = new TNewsHistoryForm(*this, [news] {
+      return HistoryRing{news->History, news->iHistoryPos};
+    });
+    AddChild(form, TNewsHistoryForm::InitialGeometry(size()));
+  });
+}
+
 void TMainForm::CommentaryCommand() {
   Single(kCommentaryCaption, [this] {
     auto* form = new TCommentaryForm(*this);
@@ -149,5 +159,6 @@ void TMainForm::HelpOnCurrentTopic() {
 
 void TMainForm::OpenGameWindows() {
   TickerHistoryCommand();
+  NewsHistoryCommand();
   ListedCompaniesCommand();
 }

@@ -1,5 +1,7 @@
 // The main window: start-up, the File commands, the bars, the timers and the
 // windows a game opens.
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -11,6 +13,7 @@
 #include "fake_game_files.h"
 #include "test_main_form.h"
 #include "ui/company_form.h"
+#include "ui/data_folder.h"
 #include "ui/help_form.h"
 #include "ui/history_windows.h"
 
@@ -91,7 +94,8 @@ class MainFormTest : public QObject {
     QCOMPARE(dialogs.openQuestions.size(), std::size_t{1});
     QCOMPARE(dialogs.openQuestions[0].filter, QStringLiteral("Company Files (*.cos)"));
     QCOMPARE(dialogs.openQuestions[0].defaultSuffix, QStringLiteral("cos"));
-    QCOMPARE(Titles(form), (QStringList{"Listed Companies", "Market Trading History"}));
+    QCOMPARE(Titles(form),
+             (QStringList{"Listed Companies", "Market Trading History", "News History"}));
     auto* companies = qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
     QVERIFY(companies);
     QCOMPARE(companies->Lines(), (QStringList{"Amberline Rail", "Kestrel Foods", "Marlow Energy",
@@ -99,6 +103,39 @@ class MainFormTest : public QObject {
     const DateC& today = form.Session().State().Timer->Today;
     QCOMPARE(form.DateBar()->text(), QString::fromStdString(today.sText));
     QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("Company info loaded"));
+  }
+
+  void newGameStartsInTheShippedMarketsFolder() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    const QString folder = MarketsFolder();
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("standard.cos"))));
+    dialogs.openFiles.push_back(QDir(folder).filePath(QStringLiteral("standard.cos")));
+    form.FileNewItemClick();
+    QVERIFY(form.GameIsOpen());
+    QCOMPARE(dialogs.openQuestions[0].folder, folder);
+    auto* companies = qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
+    QVERIFY(companies);
+    QStringList names;
+    for (const auto& c : form.Session().State().Companies) names << QString::fromStdString(c->sName);
+    names.sort();
+    QCOMPARE(companies->Lines(), names);
+    QVERIFY(form.Session().State().Timer->IsTradingDay(form.Session().State().Timer->Today));
+  }
+
+  void gameOverClosesEverythingAndShowsNoDate() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    TimerC& timer = *form.Session().State().Timer;
+    // The day step that ends the fifth year's month.
+    timer.iYearsPlayed = 5;
+    while (!timer.Today.IsLastDayOfMonth()) timer.Today.NextDay();
+    form.DayTimerTimer();
+    QCOMPARE(dialogs.captions.back(), QStringLiteral("Game Over!"));
+    QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
+    QTRY_VERIFY(form.ChildForms().isEmpty());
   }
 
   void newGameAnsweredNoChangesNothing() {
@@ -110,7 +147,7 @@ class MainFormTest : public QObject {
     form.FileNewItemClick();
     QCOMPARE(&form.Session().State(), before);
     QCOMPARE(dialogs.questions.back(), QStringLiteral("Do you really want to start a new game?"));
-    QCOMPARE(form.ChildForms().size(), 2);
+    QCOMPARE(form.ChildForms().size(), 3);
   }
 
   void newGameCancelledInTheDialogLeavesNoGame() {
@@ -144,15 +181,32 @@ class MainFormTest : public QObject {
     TestMainForm form(dialogs);
     StartGame(form, dialogs);
     GameState& state = form.Session().State();
-    state.Ticker->SetText("XYZ 500 @ 20");
-    state.Ticker->PushHistory();
-    form.TickerTimerTimer();
-    QCOMPARE(form.TickerBar()->text(),
-             QString::fromStdString(NextTickerBarText("Ticker bar", "XYZ 500 @ 20",
-                                                      form.TickerBar()->width())));
     auto* history = qobject_cast<TListForm*>(form.FindChild(QStringLiteral("Market Trading History")));
     QVERIFY(history);
-    QCOMPARE(history->Lines().front(), QStringLiteral("XYZ 500 @ 20"));
+    form.TickerTimerTimer();
+    QCOMPARE(form.TickerBar()->text(),
+             QString::fromStdString(NextTickerBarText("Ticker bar", state.Ticker->sText,
+                                                      form.TickerBar()->width())));
+    QVERIFY(form.TickerBar()->text() != QStringLiteral("Ticker bar"));
+    QStringList stored;
+    for (const std::string& line : state.Ticker->History) stored << QString::fromStdString(line);
+    QCOMPARE(history->Lines(), stored);
+  }
+
+  void newsTickChangesTheNewsBarAndTheHistoryWindow() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    const NewsC& news = *form.Session().State().News;
+    auto* history = qobject_cast<TListForm*>(form.FindChild(QStringLiteral("News History")));
+    QVERIFY(history);
+    const QStringList before = history->Lines();
+    QCOMPARE(before.size(), 50);
+    form.NewsTimerTimer();
+    QCOMPARE(form.NewsBar()->text(), QString::fromStdString(news.sText));
+    QVERIFY(form.NewsBar()->text() != QStringLiteral("News bar"));
+    QCOMPARE(history->Lines().front(), QString::fromStdString(news.sText));
+    QCOMPARE(history->Lines().mid(1), before.mid(0, 49));
   }
 
   void tickerIntervalFollowsTheTickerSpeed() {
@@ -261,7 +315,7 @@ class MainFormTest : public QObject {
     StartGame(form, dialogs);
     form.MenuAction(QStringLiteral("Trading &commentary..."))->trigger();
     form.MenuAction(QStringLiteral("&Ticker trading history..."))->trigger();
-    QCOMPARE(form.ChildForms().size(), 3);
+    QCOMPARE(form.ChildForms().size(), 4);
     QCOMPARE(form.MdiArea()->activeSubWindow()->windowTitle(),
              QStringLiteral("Market Trading History"));
     QVERIFY(form.CommentaryWindow());
@@ -286,6 +340,7 @@ class MainFormTest : public QObject {
     TestMainForm form(dialogs);
     const QStringList enabled{"&New game...", "&Close current game...", "E&xit",
                               "&Listed companies...", "&Ticker trading history...",
+                              "&News history...",
                               "Trading &commentary...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
                               "&About Taviro Market..."};
