@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include "ui/help_file.h"
 #include "ui/help_form.h"
 #include "ui/idle_notifier.h"
+#include "ui/market_picture.h"
 #include "ui/text_convert.h"
 
 namespace {
@@ -82,6 +84,7 @@ void TMainForm::FormCreate() {
   showStart_ = setup_.showStart;
 
   setWindowTitle(kAppTitle);
+  setWindowIcon(QIcon(MarketPicture(64, 64)));
   QFont font = this->font();
   font.setPixelSize(13);
   setFont(font);
@@ -108,7 +111,7 @@ void TMainForm::BuildBars() {
   tickerBar_ = MakeBar(QStringLiteral("Ticker bar"), 25, true);
   newsBar_ = MakeBar(QStringLiteral("News bar"), 25, false);
   statusBar_ = MakeBar(QStringLiteral("Status bar"), 26, true);
-  dateBar_ = MakeBar(QStringLiteral("DateBar"), 26, true);
+  dateBar_ = MakeBar(QStringLiteral("DateBar"), 26, false);
   dateBar_->setFixedWidth(126);
   dateBar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   layout->addWidget(tickerBar_);
