@@ -75,6 +75,11 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
   QList<TChildForm*> ChildForms() const;
+  // Puts a new child window into the frame at its opening place and size.
+  void AddChild(TChildForm* form, const QRect& geometry);
+  // Runs open when a game is open and no window has the title; brings it to
+  // the front when it has; asks for a game otherwise.
+  void Single(const QString& title, const std::function<void()>& open);
   TChildForm* FindChild(const QString& title) const;
 
   // The File commands.
@@ -122,10 +127,6 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void CommentaryCommand();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
-  void AddChild(TChildForm* form, const QRect& geometry);
-  // Runs open when a game is open and no window has the title; brings it to
-  // the front when it has; asks for a game otherwise.
-  void Single(const QString& title, const std::function<void()>& open);
 
   void AutoSavePrompt();
   void ShowStatusHint(const QString& hint);

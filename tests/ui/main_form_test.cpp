@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include "core/day_cycle.h"
 #include "core/game_prefs.h"
@@ -411,6 +413,24 @@ class MainFormTest : public QObject {
     form.MenuAction(QStringLiteral("&Close all windows..."))->trigger();
     QTRY_VERIFY(form.ChildForms().isEmpty());
     QVERIFY(form.GameIsOpen());
+  }
+
+  void idleMomentsReachTheWindows() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    struct IdleProbe : TChildForm {
+      explicit IdleProbe(WindowServices& s) : TChildForm(s, "Idle probe", 1, {}, false) {}
+      int idles = 0;
+      void OnNotify(int code) override { idles += code == 1135; }
+    };
+    auto* probe = new IdleProbe(form);
+    form.AddChild(probe, QRect(0, 0, 100, 100));
+    // Idle moments come when the event loop is about to wait for events.
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(probe->idles > 0);
   }
 
   void aDayStepWithAnOpenQuestionLetsNoOtherTickAct() {
