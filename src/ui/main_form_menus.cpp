@@ -2,6 +2,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include "ui/child_form.h"
 #include "ui/commentary_form.h"
@@ -14,15 +15,26 @@
 namespace {
 constexpr int kCloseAllCode = 16;
 
+// Menus whose disabled items still highlight, so that their hints show.
+class HintingMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 struct MenuItem {
   QString caption;
   QString hint;
   std::function<void()> run;  // empty: the window of this item is not part of the game yet
 };
 
-QMenu* AddMenu(QMenuBar* bar, const QString& title, const QString& hint,
+QMenu* AddMenu(QMenuBar* bar, QStyle* style, const QString& title, const QString& hint,
                const std::vector<MenuItem>& items) {
   QMenu* menu = bar->addMenu(title);
+  menu->setStyle(style);
   menu->menuAction()->setStatusTip(hint);
   for (const MenuItem& item : items) {
     if (item.caption.isEmpty()) {
@@ -40,11 +52,13 @@ QMenu* AddMenu(QMenuBar* bar, const QString& title, const QString& hint,
 
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
+  auto* style = new HintingMenuStyle;
+  style->setParent(this);
   const bool files = CanUseSavedGames();
   const auto when = [](bool available, std::function<void()> run) {
     return available ? std::move(run) : std::function<void()>();
   };
-  AddMenu(bar, QStringLiteral("&File"), QStringLiteral("File related commands"),
+  AddMenu(bar, style, QStringLiteral("&File"), QStringLiteral("File related commands"),
           {{QStringLiteral("&New game..."), {}, [this] { FileNewItemClick(); }},
            {QStringLiteral("&Open saved game.."), {}, when(files, [this] { FileOpenItemClick(); })},
            {QStringLiteral("&Close current game..."), {}, [this] { FileCloseItemClick(); }},
@@ -53,7 +67,7 @@ void TMainForm::BuildMenus() {
             when(files, [this] { FileSaveAsItemClick(); })},
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
-  AddMenu(bar, QStringLiteral("&Trading"), {},
+  AddMenu(bar, style, QStringLiteral("&Trading"), {},
           {{QStringLiteral("Buy &stock..."), {}, {}},
            {QStringLiteral("Sell s&tock..."), {}, {}},
            {QStringLiteral("&Close out..."), {}, {}},
@@ -61,7 +75,7 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("Ca&ncel order..."), {}, {}},
            {},
            {QStringLiteral("Buy or sell &options..."), {}, {}}});
-  AddMenu(bar, QStringLiteral("&Research"), {},
+  AddMenu(bar, style, QStringLiteral("&Research"), {},
           {{QStringLiteral("&Composite index..."), {}, {}},
            {QStringLiteral("&Stock average..."), {}, {}},
            {QStringLiteral("&Available options..."), {}, {}},
@@ -79,7 +93,7 @@ void TMainForm::BuildMenus() {
            {},
            {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
            {QStringLiteral("&Ticker trading history..."), {}, [this] { TickerHistoryCommand(); }}});
-  AddMenu(bar, QStringLiteral("&Information"), {},
+  AddMenu(bar, style, QStringLiteral("&Information"), {},
           {{QStringLiteral("&Personal information..."), {}, {}},
            {QStringLiteral("B&ank loan..."), {}, {}},
            {QStringLiteral("&Trading account..."), {}, {}},
@@ -89,7 +103,7 @@ void TMainForm::BuildMenus() {
             QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
             {}},
            {QStringLiteral("&Summary..."), {}, {}}});
-  AddMenu(bar, QStringLiteral("&Help"), QStringLiteral("Help topics"),
+  AddMenu(bar, style, QStringLiteral("&Help"), QStringLiteral("Help topics"),
           {{QStringLiteral("&Help contents..."), {}, [this] { ShowHelp(kHelpContents); }},
            {QStringLiteral("Help on current &topic..."), {}, [this] { HelpOnCurrentTopic(); }},
            {QStringLiteral("&Close all windows..."), {}, [this] { BroadcastToWindows(kCloseAllCode); }},
