@@ -15,8 +15,8 @@
 
 namespace {
 
-const std::string kLargeMarket = std::string(TAVIRO_DATA_DIR) + "/large.cos";
-const std::string kStandardMarket = std::string(TAVIRO_DATA_DIR) + "/standard.cos";
+const std::string kLargeMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/large.cos";
+const std::string kStandardMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/standard.cos";
 constexpr std::size_t kCompanies = 60;
 constexpr int kRecords = 200;
 constexpr std::int64_t kSixYearsMs = 6LL * 270 * 30 * 1000;

@@ -84,19 +84,7 @@ void ListSeries(const StockC& stock, const TimerC& onLastDay, GameRandom& random
 
 void SetStatements(const CompanyDescription& d, CompanyC& c) {
   FinancialInfoC& cur = c.CurFinInfo;
-  const StatementFigures& f = d.current;
-  cur.dCurAssets = f.curAssets;
-  cur.dOtherAssets = f.otherAssets;
-  cur.dFixedAssets = f.fixedAssets;
-  cur.dCurLiabs = f.curLiabs;
-  cur.dOtherLiabs = f.otherLiabs;
-  cur.dLongTermDebt = f.longTermDebt;
-  cur.dOpRevenues = f.opRevenues;
-  cur.dNonOpRevenues = f.nonOpRevenues;
-  cur.dOpExpenses = f.opExpenses;
-  cur.dDebtIntRate = d.debtRatePercent;
-  cur.dTaxRate = d.taxRatePercent;
-  cur.liSharesOut = d.sharesOutstanding;
+  cur.CopyFrom(d.statement);
   cur.Recompute();
 
   FinancialInfoC& prev = c.PrevFinInfo;

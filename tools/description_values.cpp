@@ -52,8 +52,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
 }
 
 std::optional<double> ParseReal(const std::string& text, std::string& error) {
-  std::string message;
-  const auto value = TextToFloat(text, &message);
+  const auto value = TextToFloat(text);
   if (!value) error = "'" + text + "' is not a number";
   return value;
 }
@@ -67,6 +66,13 @@ std::optional<std::int64_t> ParseWhole(const std::string& text, std::string& err
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<std::uint32_t> ParseSeed(const std::string& text, std::string& error) {
+  const auto value = ParseWhole(text, error);
+  if (value && *value >= 0 && *value <= 0xffffffffLL) return static_cast<std::uint32_t>(*value);
+  error = "the seed must be a whole number from 0 to 4294967295";
+  return std::nullopt;
 }
 
 std::optional<std::vector<double>> ParseReals(const std::string& text, std::size_t count,

@@ -13,6 +13,8 @@ std::vector<std::string> SplitWords(const std::string& text);
 
 std::optional<double> ParseReal(const std::string& text, std::string& error);
 std::optional<std::int64_t> ParseWhole(const std::string& text, std::string& error);
+// A random seed, 0 .. 4294967295.
+std::optional<std::uint32_t> ParseSeed(const std::string& text, std::string& error);
 // Exactly `count` reals separated by blanks.
 std::optional<std::vector<double>> ParseReals(const std::string& text, std::size_t count,
                                               std::string& error);

@@ -3,7 +3,9 @@
 #include <iostream>
 #include <string>
 
+#include "dump_command.h"
 #include "make_market_command.h"
+#include "new_command.h"
 #include "play_command.h"
 #include "subcommand.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
+    {"dump", kDumpSummary, RunDump},
+    {"new", kNewSummary, RunNew},
     {"play", kPlaySummary, RunPlay},
 };
 

@@ -65,12 +65,11 @@ int RunMakeMarket(const SubcommandArgs& args, std::ostream& out, std::ostream& e
     }
     if (args[i] == "--seed") {
       std::string error;
-      const auto value = i + 1 < args.size() ? ParseWhole(args[i + 1], error) : std::nullopt;
-      if (!value || *value < 0 || *value > 0xffffffffLL) {
+      seed = i + 1 < args.size() ? ParseSeed(args[i + 1], error) : std::nullopt;
+      if (!seed) {
         err << "make-market: --seed needs a whole number from 0 to 4294967295\n";
         return 2;
       }
-      seed = static_cast<std::uint32_t>(*value);
       ++i;
     } else {
       paths.push_back(args[i]);

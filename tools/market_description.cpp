@@ -118,12 +118,9 @@ class Parser {
       if (value.size() > kLineCapacity) Error(line_, "the market's title is longer than 255 characters");
       market_.title = value;
     } else if (key == "seed") {
-      const auto seed = ParseWhole(value, error);
-      if (!seed || *seed < 0 || *seed > 0xffffffffLL) {
-        Error(line_, "the seed must be a whole number from 0 to 4294967295");
-        return;
-      }
-      market_.seed = static_cast<std::uint32_t>(*seed);
+      const auto seed = ParseSeed(value, error);
+      if (!seed) return Error(line_, error);
+      market_.seed = *seed;
     } else {
       const auto date = ParseDateWithWeekday(value, error);
       if (!date) return Error(line_, error);
@@ -161,7 +158,7 @@ class Parser {
       return;
     }
     if (kRepeatable.count(key) == 0 && !FirstTime(companyKeys_, key)) return;
-    companyKeys_.insert(key);
+    companyKeys_.insert(key);  // repeatable keys count as given too
     std::string error;
     if (!handler->second(*this, value, error)) Error(line_, error);
   }
@@ -294,34 +291,34 @@ class Parser {
          }},
         {"assets",
          [](Parser& p, const std::string& v, std::string& e) {
-           StatementFigures& f = p.company_->current;
-           return Figures(v, {&f.curAssets, &f.otherAssets, &f.fixedAssets}, e);
+           FinancialInfoC& f = p.company_->statement;
+           return Figures(v, {&f.dCurAssets, &f.dOtherAssets, &f.dFixedAssets}, e);
          }},
         {"liabilities",
          [](Parser& p, const std::string& v, std::string& e) {
-           StatementFigures& f = p.company_->current;
-           return Figures(v, {&f.curLiabs, &f.otherLiabs, &f.longTermDebt}, e);
+           FinancialInfoC& f = p.company_->statement;
+           return Figures(v, {&f.dCurLiabs, &f.dOtherLiabs, &f.dLongTermDebt}, e);
          }},
         {"revenues",
          [](Parser& p, const std::string& v, std::string& e) {
-           StatementFigures& f = p.company_->current;
-           return Figures(v, {&f.opRevenues, &f.nonOpRevenues}, e);
+           FinancialInfoC& f = p.company_->statement;
+           return Figures(v, {&f.dOpRevenues, &f.dNonOpRevenues}, e);
          }},
         {"expenses",
          [](Parser& p, const std::string& v, std::string& e) {
-           return Figures(v, {&p.company_->current.opExpenses}, e);
+           return Figures(v, {&p.company_->statement.dOpExpenses}, e);
          }},
         {"rates",
          [](Parser& p, const std::string& v, std::string& e) {
-           CompanyDescription& c = *p.company_;
-           if (!Figures(v, {&c.debtRatePercent, &c.taxRatePercent}, e)) return false;
-           if (c.debtRatePercent <= 100 && c.taxRatePercent <= 100) return true;
+           FinancialInfoC& f = p.company_->statement;
+           if (!Figures(v, {&f.dDebtIntRate, &f.dTaxRate}, e)) return false;
+           if (f.dDebtIntRate <= 100 && f.dTaxRate <= 100) return true;
            e = "rates are percentages from 0 to 100";
            return false;
          }},
         {"shares",
          [](Parser& p, const std::string& v, std::string& e) {
-           return Whole(v, 1, kMaxShares, "the shares outstanding", p.company_->sharesOutstanding, e);
+           return Whole(v, 1, kMaxShares, "the shares outstanding", p.company_->statement.liSharesOut, e);
          }},
         {"previous",
          [](Parser& p, const std::string& v, std::string& e) {

@@ -8,14 +8,7 @@
 #include <vector>
 
 #include "core/date.h"
-
-// The eight base figures of one annual statement, in thousands.
-struct StatementFigures {
-  double curAssets = 0, otherAssets = 0, fixedAssets = 0;
-  double curLiabs = 0, otherLiabs = 0, longTermDebt = 0;
-  double opRevenues = 0, nonOpRevenues = 0;
-  double opExpenses = 0;
-};
+#include "market/financial_info.h"
 
 struct CompanyDescription {
   int line = 0;  // line of the block's "company:" line
@@ -44,10 +37,9 @@ struct CompanyDescription {
   double dividendPerShare = 0;
   std::optional<DateC> dividendDate;
 
-  StatementFigures current;
-  double debtRatePercent = 8.0;
-  double taxRatePercent = 40.0;
-  std::int32_t sharesOutstanding = 0;
+  // This year's statement: base figures, rates and shares as described; the
+  // derived figures are left to the builder.
+  FinancialInfoC statement;
   double previousPercent = 95.0;  // last year's base figures against this year's
 };
 

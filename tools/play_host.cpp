@@ -1,5 +1,6 @@
 #include "play_host.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -25,9 +26,7 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 PlayHost::PlayHost(std::ostream& out, ClockTime start)
-    : out_(out),
-      startHundredths_(((start.hours * 60LL + start.minutes) * 60 + start.seconds) * 100 +
-                       start.hundredths) {}
+    : out_(out), startHundredths_(std::llround(start.DayFraction() * kHundredthsPerDay)) {}
 
 void PlayHost::ShowInformation(const std::string& text, const std::string& caption) {
   if (caption == kGameOverCaption && !gameOverSeen_) {
@@ -49,15 +48,9 @@ void PlayHost::BroadcastToWindows(int code) {
 }
 
 ClockTime PlayHost::TimeOfDay() {
-  std::int64_t t = (startHundredths_ + elapsedMs_ / 10) % kHundredthsPerDay;
-  ClockTime c;
-  c.hundredths = static_cast<int>(t % 100);
-  t /= 100;
-  c.seconds = static_cast<int>(t % 60);
-  t /= 60;
-  c.minutes = static_cast<int>(t % 60);
-  c.hours = static_cast<int>(t / 60);
-  return c;
+  // Counted in whole hundredths, so that the clock never drifts.
+  const std::int64_t t = (startHundredths_ + elapsedMs_ / 10) % kHundredthsPerDay;
+  return ClockTime::FromDayFraction(static_cast<double>(t) / kHundredthsPerDay);
 }
 
 bool ParseClockTime(const std::string& text, ClockTime& time) {

@@ -1,13 +1,14 @@
 #pragma once
 // The host of `taviro-tool play`: a virtual clock instead of the platform's,
-// every message printed as a line, every question answered No.
+// every message printed as a line, every question answered No; the bars and
+// sounds stay as quiet as the other tools'.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 
-#include "core/host.h"
+#include "quiet_host.h"
 
-class PlayHost : public HostInterface {
+class PlayHost : public QuietHost {
  public:
   PlayHost(std::ostream& out, ClockTime start);
 
@@ -17,22 +18,11 @@ class PlayHost : public HostInterface {
   // still in place.
   std::function<void()> onGameOver;
 
-  void SetStatusText(const std::string&) override {}
-  void SetStatusColour(StatusColour) override {}
-  void AddProgressMark() override {}
-  void ShortPause() override {}
-  void SetDateBar(const std::string&) override {}
-  void SetTickerBar(const std::string&) override {}
-  void SetNewsBar(const std::string&) override {}
-  int TickerBarWidth() override { return 640; }
   void ShowInformation(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
   bool Confirm(const std::string& question) override;
-  void Beep() override {}
-  void PlayTune(int) override {}
   // The main window's own code, the auto-save prompt, is answered here.
   void BroadcastToWindows(int code) override;
-  void AddCommentary(const std::string&) override {}
   ClockTime TimeOfDay() override;
 
  private:

@@ -1,7 +1,7 @@
 #include "price_history.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 #include "core/game_random.h"
 #include "core/rounding.h"
@@ -28,8 +28,6 @@ double Deviate(GameRandom& random) {
   for (int i = 0; i < 12; ++i) sum += random.Fraction();
   return std::clamp(sum, -kMaxDeviation, kMaxDeviation);
 }
-
-double Abs(double x) { return x < 0 ? -x : x; }
 
 double FloorEighth(double price) { return std::max(kEighth, -RoundUpToEighth(-price)); }
 
@@ -119,9 +117,9 @@ PriceHistory GeneratePriceHistory(const HistorySpec& spec, const TimerC& calenda
   for (std::size_t i = 0; i < dates.size(); ++i) {
     const double open = i == 0 ? firstOpen : raw[i - 1];
     const double close = i + 1 == dates.size() ? spec.price : NearestEighth(raw[i]);
-    const double top = std::max(open, raw[i]) * (1.0 + volatility * Abs(Deviate(random)) / 2);
-    const double bottom = std::min(open, raw[i]) * (1.0 - volatility * Abs(Deviate(random)) / 2);
-    const double busier = 1.0 + Abs(moves[i]) / 2;
+    const double top = std::max(open, raw[i]) * (1.0 + volatility * std::fabs(Deviate(random)) / 2);
+    const double bottom = std::min(open, raw[i]) * (1.0 - volatility * std::fabs(Deviate(random)) / 2);
+    const double busier = 1.0 + std::fabs(moves[i]) / 2;
     const double shares = spec.volume * (0.5 + random.Fraction()) * busier;
     TradeStatsC& d = days[i];
     d.Date = dates[i];

@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "market/company.h"
 #include "market/ticker.h"
+#include "options/option_market.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr double kNeutralBearishPercent = -1;
 constexpr int kInsiderTradeDraw = 4;
 // Ticker events 0 and 1 are equity option trades, 2 and 3 index option
 // trades, 4 to 9 stock trades.
+constexpr int kFirstIndexOptionEvent = 2;
 constexpr int kFirstStockTradeEvent = 4;
 
 }  // namespace
@@ -141,6 +143,12 @@ void TickerStep(GameState& state, GameContext& context) {
   if (company.ffIsDefunct) return;
   context.Reseed();
   const int event = context.Random(10);
-  if (event >= kFirstStockTradeEvent && company.ffTradesStock)
-    TickerStockTrade(company, *state.Timer, context, ticker);
+  if (event >= kFirstStockTradeEvent) {
+    if (company.ffTradesStock) TickerStockTrade(company, *state.Timer, context, ticker);
+  } else if (event >= kFirstIndexOptionEvent) {
+    SimulateIndexOptionTrade(context, *state.IndexOptions, *state.IndexStats, *state.Economy, *state.Timer,
+                             state.TradeRecords, ticker);
+  } else {
+    SimulateEquityOptionTrade(context, company, *state.Timer, state.TradeRecords, ticker);
+  }
 }

@@ -44,7 +44,7 @@ void SetUpExpiryCalendar(GameState& state, HostInterface& host) {
     MarkProgress(host);
     company->EquityOptions.DateForNewGame(timer);
   }
-  host.AddProgressMark();
+  MarkProgress(host);
   state.IndexOptions->DateForNewGame(timer);
   host.SetStatusColour(StatusColour::Black);
 }

@@ -20,13 +20,13 @@ void StockC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
   DailyRecords[0].RecordTrade(price, volume, date);
   dWeekClose = price;
   RaiseHighLowerLow(price, dWeekHigh, dWeekLow);
-  liWeekVolume += volume;
+  AddShares(liWeekVolume, volume);
   MonthlyRecords[0].RecordTrade(price, volume, date);
   dYearClose = price;
   RaiseHighLowerLow(price, dYearHigh, dYearLow);
-  liYearVolume += volume;
+  AddShares(liYearVolume, volume);
   RaiseHighLowerLow(price, d52WkHigh, d52WkLow);
-  li52WkVolume += volume;
+  AddShares(li52WkVolume, volume);
 }
 
 void StockC::DailyRoll(const TimerC& timer) {

@@ -1,10 +1,19 @@
 #include "market/trade_stats.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/binary_io.h"
 
 void RaiseHighLowerLow(double price, double& high, double& low) {
   if (high < price) high = price;
   if (low > price || low == 0.0) low = price;
+}
+
+void AddShares(std::int32_t& total, std::int32_t volume) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  const std::int64_t sum = static_cast<std::int64_t>(total) + volume;
+  total = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
 }
 
 void TradeStatsC::CopyFrom(const TradeStatsC& other) {
@@ -17,7 +26,7 @@ void TradeStatsC::CopyFrom(const TradeStatsC& other) {
 
 void TradeStatsC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
   dClose = price;
-  liVolume += volume;
+  AddShares(liVolume, volume);
   Date.CopyDateFrom(date);
   RaiseHighLowerLow(price, dHigh, dLow);
 }

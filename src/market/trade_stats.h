@@ -36,3 +36,6 @@ class TradeStatsC {
 // The high/low rule shared by every period statistic: a higher price raises
 // the high; a lower price, or any price while the low is still 0.0, sets the low.
 void RaiseHighLowerLow(double price, double& high, double& low);
+// Adds traded shares to a period's volume, held at the limits of the 32-bit
+// count: a volume from a file close to the limit must not wrap negative.
+void AddShares(std::int32_t& total, std::int32_t volume);

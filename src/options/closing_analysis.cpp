@@ -119,8 +119,8 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 }  // namespace
 
 double OpeningCommissionShare(const TradeRecordC& X, std::int32_t contracts) {
-  if (contracts == X.liQuantity || X.liQuantity == 0) return X.dOpenComm;
-  return RoundUpToTwentieth(X.dOpenComm / X.liQuantity * contracts);
+  if (contracts == X.liQuantity) return X.dOpenComm;
+  return CommissionShare(X.dOpenComm, X.liQuantity, contracts);
 }
 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "trading/trade_record.h"
+
 class CompanyC;
 class GameState;
 class HostInterface;
 class OptSeriesC;
-class TradeRecordC;
 
 // The broker's limits on the contracts of one opening order.
 inline constexpr std::int32_t kEquityContractLimit = 20;
@@ -34,13 +35,13 @@ ContractQuantity ContractQuantityExit(bool isIndex, const std::string& text, std
 // What the buy-or-write window's button reads.
 struct OpeningOrderForm {
   bool isIndex = false;
-  std::uint8_t action = 1;  // tkLongOption or tkShortOption
+  std::uint8_t action = tkLongOption;  // or tkShortOption
   int seriesNumber = 1;
   std::string quantityText;
   std::string premiumText;
   std::string limitText;
-  std::uint8_t timeLimit = 1;  // TimeLimit
-  std::uint8_t fillHow = 0;    // FillHow
+  std::uint8_t timeLimit = tlGoodTillCancelled;
+  std::uint8_t fillHow = fhAllOrNone;
 };
 
 // Validates the form and appends the opening order to the trade list, then

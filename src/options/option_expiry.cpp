@@ -7,7 +7,6 @@
 #include "core/binary_io.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
-#include "core/rounding.h"
 #include "options/index_settlement.h"
 #include "options/option_trading.h"
 #include "options/option_units.h"
@@ -29,7 +28,7 @@ SettledContracts Settled(const TradeRecordC& x) {
   s.c = x.liSecQuantity;
   s.n = OptionUnits(s.c, x.liMultiplier);
   s.premiumValue = s.n * x.dPrice;
-  s.commissionShare = x.liQuantity == 0 ? 0.0 : RoundUpToTwentieth(x.dOpenComm / x.liQuantity * s.c);
+  s.commissionShare = CommissionShare(x.dOpenComm, x.liQuantity, s.c);
   return s;
 }
 
@@ -221,7 +220,7 @@ void DeliverShares(RecordStep& step) {
     P.dSecPrice = x.dStrike;
     P.SecDate = step.state.Timer->Today;
     P.liSecQuantity = std::min(P.liQuantity, remaining);
-    P.dSecComm = RoundUpToTwentieth(commission / s.n * P.liSecQuantity);
+    P.dSecComm = CommissionShare(commission, s.n, P.liSecQuantity);
     const std::int32_t sold = P.liSecQuantity;
     const bool whole = sold == P.liQuantity;
     RecordStep sub = StepFor(step, P);
@@ -317,7 +316,7 @@ void SellPositionToCover(RecordStep& step, const std::string& note) {
   P.enTradeKind = tkSellStock;
   const std::int32_t s = P.liSecQuantity;
   const std::int32_t q = P.liQuantity;
-  const double commissionShare = s == q || q == 0 ? P.dOpenComm : RoundUpToTwentieth(P.dOpenComm / q * s);
+  const double commissionShare = s == q ? P.dOpenComm : CommissionShare(P.dOpenComm, q, s);
   const double value = s * P.dSecPrice;
   const double gain = value - commissionShare - P.dSecComm - s * P.dPrice;
   Cash(step) += value - P.dSecComm;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/game_state.h"
-#include "core/rounding.h"
 #include "options/option_expiry.h"
 #include "options/option_pricing.h"
 #include "options/option_units.h"
@@ -130,7 +129,7 @@ void SettleOptionClose(RecordStep& step) {
   r.dSecComm = OptionCommission(*step.state.Broker, r, S, r.dSecPrice);
   const double units = static_cast<double>(S) * r.liMultiplier;
   const double value = units * r.dSecPrice;
-  const double commissionShare = RoundUpToTwentieth(r.dOpenComm / r.liQuantity * S);
+  const double commissionShare = CommissionShare(r.dOpenComm, r.liQuantity, S);
   const double opening = units * r.dPrice;
   double gain = 0.0;
   if (r.enTradeKind == tkClosingSale) {

@@ -4,6 +4,7 @@
 #include "bank/loan.h"
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "support/record_bytes.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -118,6 +119,43 @@ TEST_F(LoanTest, MissedPaymentsAddArrearsAgainAndLowerTheRatingStepByStep) {
   EXPECT_DOUBLE_EQ(cash, 4500);
   loan.MonthlyRepayment(today, cash);
   EXPECT_STREQ(CreditRatingText(loan.enCredRate), "R2 30 - 60 days");
+}
+
+TEST_F(LoanTest, RepaymentPaymentAndBorrowingFirstBringTheInterestUpToToday) {
+  const DateC today(30, 4, 1, 2);
+  const DateC monthAgo(31, 3, 1, 7);
+
+  // 30 days on 10000 at 8 %: 65.75 rounded up to 65.8, so the month asks
+  // for 5 % of 10065.8.
+  Owe(10000);
+  loan.InterestDate = monthAgo;
+  loan.LoanDate = monthAgo;
+  loan.MonthlyRepayment(today, cash);
+  EXPECT_NEAR(cash, 1000 - 503.29, 1e-9);
+  EXPECT_DOUBLE_EQ(loan.dLoanInt, 0);
+  EXPECT_NEAR(loan.dLoanPrin, 10000 - (503.29 - 65.8), 1e-9);
+  EXPECT_TRUE(loan.InterestDate.SameDay(today));
+
+  // Five days on 1000 at 8 %: 1.096 rounded up to 1.1, paid before principal.
+  Owe(1000);
+  loan.InterestDate = DateC(25, 4, 1, 4);
+  cash = 1000;
+  double amount = 50;
+  loan.MakePayment(amount, today, cash, host);
+  EXPECT_DOUBLE_EQ(loan.dLoanInt, 0);
+  EXPECT_DOUBLE_EQ(loan.dLoanPrin, 951.1);
+  EXPECT_DOUBLE_EQ(cash, 950);
+
+  // Ten days on 12000 at 8 %: 26.30 rounded up to 26.35 counts against the
+  // limit of five months' income.
+  Owe(12000);
+  loan.InterestDate = DateC(20, 4, 1, 1);
+  host.answers = {false};
+  amount = 1000;
+  EXPECT_FALSE(loan.Borrow(amount, 2500, cash, today, host));
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_NE(host.questions[0].find("The most you can borrow is $ 473.65."), std::string::npos);
+  EXPECT_DOUBLE_EQ(loan.dLoanTtl, 12026.35);
 }
 
 TEST_F(LoanTest, OfferedRateByRatingAndDraw) {
@@ -365,6 +403,30 @@ TEST_F(LoanTest, SaveAndLoadIn115Bytes) {
   BinaryWriter again;
   loaded.Save(again);
   EXPECT_EQ(again.Data(), out.Data());
+}
+
+TEST_F(LoanTest, RecordPutsEachFieldAtItsOffset) {
+  loan.InterestDate = kTuesday;
+  loan.enCredRate = kRatingR3;
+  loan.LoanDate = kMonday;
+  loan.dLoanPrin = 1000;
+  loan.dLoanInt = 12.5;
+  loan.dLoanTtl = 1012.5;
+  loan.dArrears = 25;
+  loan.dIntRate = 8.25;
+  loan.dNewIntRate = 10.75;
+  loan.dRepayPerMos = 5;
+  loan.dNewRepayPerMos = 10;
+  BinaryWriter out;
+  loan.Save(out);
+  const std::vector<std::uint8_t>& bytes = out.Data();
+  EXPECT_EQ(ReaderAt(bytes, 0).I16(), 15);
+  EXPECT_EQ(ReaderAt(bytes, 25).U8(), kRatingR3);
+  EXPECT_EQ(ReaderAt(bytes, 26).I16(), 14);
+  const double doubles[] = {1000, 12.5, 1012.5, 25, 8.25, 10.75, 5, 10};
+  for (std::size_t i = 0; i < std::size(doubles); ++i) {
+    EXPECT_EQ(ReaderAt(bytes, 51 + 8 * i).F64(), doubles[i]) << i;
+  }
 }
 
 }  // namespace

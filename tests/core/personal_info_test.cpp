@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/personal_info.h"
 #include "economy/government.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ TEST_F(PersonalInfoTest, ConfidenceAndStressFromTradesGainsAndYears) {
     EXPECT_EQ(p.enInvConf, c.confidence) << c.losing << "/" << c.profitable << " " << c.yearGains;
     EXPECT_EQ(p.enStressLevel, c.stress) << c.losing << "/" << c.profitable << " " << c.years;
   }
+}
+
+TEST_F(PersonalInfoTest, MonthlyUpdateJudgesStressByTheYearsPlayed) {
+  player.RecordTradeResult(100);
+  player.MonthlyUpdate(4, government);
+  EXPECT_EQ(player.enInvConf, kAboveAverage);
+  EXPECT_EQ(player.enStressLevel, kStressAverage);
+  player.MonthlyUpdate(5, government);
+  EXPECT_EQ(player.enStressLevel, kStressLow);
 }
 
 TEST_F(PersonalInfoTest, TradeResultsCountAndAddToBothGainTotals) {
@@ -181,6 +191,42 @@ TEST(JudgementTextTest, NamesTheThreeJudgements) {
   EXPECT_STREQ(JudgementText(kBelowAverage), "Below average");
   EXPECT_STREQ(JudgementText(kAverage), "Average");
   EXPECT_STREQ(JudgementText(kAboveAverage), "Above average");
+}
+
+TEST_F(PersonalInfoTest, RecordPutsEachFieldAtItsOffset) {
+  player.sName = "Ann";
+  player.enStressTol = kStressHigh;
+  player.bAdeqIns = 1;
+  player.dMosInc = 2600;
+  player.dMosExp = 1400;
+  player.dGameGrossInc = 5600;
+  player.dAvailCash = 9000.5;
+  player.dCapGains = -40;
+  player.dYearCapGains = 60;
+  player.dIncTaxPaid = 32.5;
+  player.dDivInc = 0;
+  player.enInvExp = kAboveAverage;
+  player.enInvConf = kBelowAverage;
+  player.enStressLevel = kStressLow;
+  player.iLosingTrades = 4;
+  player.iProfitableTrades = 7;
+  player.iBreakEvenTrades = 2;
+  BinaryWriter out;
+  player.Save(out);
+  const std::vector<std::uint8_t>& bytes = out.Data();
+  EXPECT_EQ(ReaderAt(bytes, 0).Text(31), "Ann");
+  EXPECT_EQ(ReaderAt(bytes, 32).U8(), kStressHigh);
+  EXPECT_EQ(ReaderAt(bytes, 33).U8(), 1);
+  const double doubles[] = {2600, 1400, 5600, 9000.5, -40, 60, 32.5, 0};
+  for (std::size_t i = 0; i < std::size(doubles); ++i) {
+    EXPECT_EQ(ReaderAt(bytes, 34 + 8 * i).F64(), doubles[i]) << i;
+  }
+  EXPECT_EQ(ReaderAt(bytes, 98).U8(), kAboveAverage);
+  EXPECT_EQ(ReaderAt(bytes, 99).U8(), kBelowAverage);
+  EXPECT_EQ(ReaderAt(bytes, 100).U8(), kStressLow);
+  EXPECT_EQ(ReaderAt(bytes, 101).I16(), 4);
+  EXPECT_EQ(ReaderAt(bytes, 103).I16(), 7);
+  EXPECT_EQ(ReaderAt(bytes, 105).I16(), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "economy/economy.h"
+#include "support/record_bytes.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -167,6 +168,31 @@ TEST_F(EconomyTest, SaveAndLoadKeepEveryFieldIn119Bytes) {
   BinaryReader shortIn(cut);
   loaded.Load(shortIn);
   EXPECT_FALSE(shortIn.Ok());
+}
+
+TEST_F(EconomyTest, RecordPutsEachFieldAtItsOffset) {
+  EconomyC economy(context);
+  economy.fDGOp = 201.5;
+  economy.fCURp = 9.85;
+  economy.fCPI = 101.25;
+  economy.fRSp = 529.1;
+  economy.dQuarterTotal = -7.5;
+  economy.ffGrowth = 1;
+  economy.iTrendMonths = 300;
+  economy.iGrowthMonths = -2;
+  economy.iDeclineMonths = 11;
+  BinaryWriter out;
+  economy.Save(out);
+  const std::vector<std::uint8_t>& bytes = out.Data();
+  EXPECT_EQ(ReaderAt(bytes, 8).F64(), 201.5);
+  EXPECT_EQ(ReaderAt(bytes, 40).F64(), 9.85);
+  EXPECT_EQ(ReaderAt(bytes, 64).F64(), 101.25);
+  EXPECT_EQ(ReaderAt(bytes, 88).F64(), 529.1);
+  EXPECT_EQ(ReaderAt(bytes, 104).F64(), -7.5);
+  EXPECT_EQ(ReaderAt(bytes, 112).U8(), 1);
+  EXPECT_EQ(ReaderAt(bytes, 113).I16(), 300);
+  EXPECT_EQ(ReaderAt(bytes, 115).I16(), -2);
+  EXPECT_EQ(ReaderAt(bytes, 117).I16(), 11);
 }
 
 }  // namespace

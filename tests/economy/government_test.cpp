@@ -3,6 +3,7 @@
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "economy/government.h"
+#include "support/record_bytes.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -81,6 +82,22 @@ TEST_F(GovernmentTest, SaveAndLoadKeepEveryFieldIn49Bytes) {
   BinaryWriter again;
   loaded.Save(again);
   EXPECT_EQ(again.Data(), out.Data());
+}
+
+TEST_F(GovernmentTest, RecordPutsEachFieldAtItsOffset) {
+  government.dTaxCapGain = 21.5;
+  government.dPrevYrBudBal = -3.75;
+  government.CentBkPolicy = kPolicyTight;
+  BinaryWriter out;
+  government.Save(out);
+  const std::vector<std::uint8_t>& bytes = out.Data();
+  EXPECT_EQ(ReaderAt(bytes, 0).F64(), 15.0);
+  EXPECT_EQ(ReaderAt(bytes, 8).F64(), 21.5);
+  EXPECT_EQ(ReaderAt(bytes, 16).F64(), 10.0);
+  EXPECT_EQ(ReaderAt(bytes, 24).F64(), 12.5);
+  EXPECT_EQ(ReaderAt(bytes, 32).F64(), -3.75);
+  EXPECT_EQ(ReaderAt(bytes, 40).F64(), 275.0);
+  EXPECT_EQ(ReaderAt(bytes, 48).U8(), kPolicyTight);
 }
 
 }  // namespace

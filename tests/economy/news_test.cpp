@@ -11,6 +11,7 @@
 #include "economy/news_items.h"
 #include "economy/news_tick.h"
 #include "market/company.h"
+#include "support/record_bytes.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -260,6 +261,24 @@ TEST_F(NewsTest, SentenceListLongerThanTheGamesIsRefused) {
   loaded.Load(in);
   EXPECT_FALSE(in.Ok());
   EXPECT_EQ(loaded.Sentences.size(), 22u);
+}
+
+TEST_F(NewsTest, RecordPutsEachFieldAtItsOffset) {
+  news.iCompanyIndex = 3;
+  news.sText = "latest";
+  news.AppendHistory();
+  BinaryWriter out;
+  news.Save(out);
+  const std::vector<std::uint8_t>& bytes = out.Data();
+  const std::size_t sentencesAt = 95 + 2 + 256 * kNewsHistoryLines;
+  EXPECT_EQ(ReaderAt(bytes, 0).I16(), 3);
+  EXPECT_EQ(ReaderAt(bytes, 2).I16(), 1);
+  EXPECT_EQ(ReaderAt(bytes, 4).Text(kNewsTextCapacity), "latest");
+  EXPECT_EQ(ReaderAt(bytes, 95).I16(), 50);
+  EXPECT_EQ(ReaderAt(bytes, 97).Text(255), "-----");
+  EXPECT_EQ(ReaderAt(bytes, 97 + 256).Text(255), "latest");
+  EXPECT_EQ(ReaderAt(bytes, sentencesAt).I16(), 22);
+  EXPECT_EQ(ReaderAt(bytes, sentencesAt + 2 + 256 * 21).Text(255), "loses major contract with west coast customer");
 }
 
 TEST(NewsTickTest, ShowsTheItemAndTellsTheWindowsOnlyWithAnOpenGame) {

@@ -181,6 +181,64 @@ TEST_F(CompanyFileTest, NewGameSetsUpDateOptionsIndexAndAverage) {
   EXPECT_EQ(host.progressMarks, 3 + 31 + 31);
 }
 
+TEST_F(CompanyFileTest, GameDateMovesPastWeekendsAndHolidaysAfterTheExpiriesAreSet) {
+  struct Case {
+    DateC latestDay;  // the second company's latest daily record
+    DateC today, nearExpiry, nearLastTrade, farExpiry, farLastTrade;
+  } cases[] = {
+      // A weekend at a month's end: the expiries still count from January.
+      {DateC(30, 1, 0, 7), DateC(1, 2, 0, 2), DateC(26, 2, 0, 6), DateC(25, 2, 0, 5),
+       DateC(26, 3, 0, 6), DateC(25, 3, 0, 5)},
+      // 25 December on a weekday, into the next year.
+      {DateC(25, 12, 2, 5), DateC(26, 12, 2, 6), DateC(30, 1, 3, 6), DateC(29, 1, 3, 5),
+       DateC(27, 2, 3, 6), DateC(26, 2, 3, 5)},
+      // A Sunday followed by the holiday.
+      {DateC(24, 12, 0, 1), DateC(26, 12, 0, 3), DateC(26, 1, 1, 6), DateC(25, 1, 1, 5),
+       DateC(23, 2, 1, 6), DateC(22, 2, 1, 5)},
+  };
+  AddMarket();
+  for (const Case& c : cases) {
+    const std::string label = c.latestDay.sText;
+    companies[1]->Stock.DailyRecords[0].Date = c.latestDay;
+    ASSERT_TRUE(NewGame(session, Store(Bytes()))) << label;
+    const DateC& today = session.State().Timer->Today;
+    EXPECT_TRUE(today.SameDay(c.today)) << label << " -> " << today.sText;
+    EXPECT_EQ(today.bDayOfWeek, c.today.bDayOfWeek) << label;
+    EXPECT_EQ(host.dateBar, c.today.sText) << label;
+    const OptnSeriesCntrC& options = session.State().Companies[0]->EquityOptions;
+    const std::pair<int, const DateC*> expected[] = {{1, &c.nearExpiry}, {5, &c.farExpiry}};
+    for (const auto& [number, expiry] : expected) {
+      const DateC& lastTrade = number == 1 ? c.nearLastTrade : c.farLastTrade;
+      EXPECT_TRUE(options.At(number).ExpiryDate.SameDay(*expiry))
+          << label << " series " << number << ": " << options.At(number).ExpiryDate.sText;
+      EXPECT_EQ(options.At(number).ExpiryDate.bDayOfWeek, 6) << label;
+      EXPECT_TRUE(options.At(number).LastTradeDate.SameDay(lastTrade)) << label << " series " << number;
+    }
+  }
+}
+
+// Records the order of progress marks and pauses.
+class PacingHost : public RecordingHost {
+ public:
+  void AddProgressMark() override {
+    RecordingHost::AddProgressMark();
+    pacing += 'm';
+  }
+  void ShortPause() override { pacing += 'p'; }
+  std::string pacing;
+};
+
+TEST_F(CompanyFileTest, EveryProgressMarkIsFollowedByAPause) {
+  AddMarket();
+  const std::string path = Store(Bytes());
+  PacingHost pacingHost;
+  GameSession pacedSession{pacingHost};
+  ASSERT_TRUE(NewGame(pacedSession, path));
+  std::string expected;
+  for (int i = 0; i < pacingHost.progressMarks; ++i) expected += "mp";
+  EXPECT_EQ(pacingHost.pacing, expected);
+}
+
 TEST_F(CompanyFileTest, NoIndexOrAverageMembersDivideByNothing) {
   AddMarket();
   for (auto& c : companies) {

@@ -43,10 +43,12 @@ TEST_F(CompanyTest, NewCompanyDefaults) {
 }
 
 TEST_F(CompanyTest, IndustryNames) {
-  EXPECT_EQ(CompanyC::IndustryName(0), "Automotive");
-  EXPECT_EQ(CompanyC::IndustryName(7), "High Tech");
-  EXPECT_EQ(CompanyC::IndustryName(11), "Oil & Gas");
-  EXPECT_EQ(CompanyC::IndustryName(17), "Utilities");
+  const char* const names[] = {"Automotive",    "Chemicals",  "Communications", "Consumer",
+                               "Entertainment", "Financial",  "Forestry",       "High Tech",
+                               "Holding",       "Manufacturing", "Mining",      "Oil & Gas",
+                               "Other",         "Publishing", "Real Estate",    "Retail",
+                               "Transportation", "Utilities"};
+  for (int code = 0; code < 18; ++code) EXPECT_EQ(CompanyC::IndustryName(code), names[code]) << code;
   EXPECT_EQ(CompanyC::IndustryName(18), "Unknown");
   EXPECT_EQ(CompanyC::IndustryName(255), "Unknown");
   EXPECT_EQ(CompanyC::IndustryName(-1), "Unknown");
@@ -98,6 +100,18 @@ TEST_F(CompanyTest, EndOfDayRollsTheOptionsOncePastTheNearExpiry) {
   company.EndOfDay(timer);
   EXPECT_EQ(company.EquityOptions.At(1).dStrike, 40.0);  // far month moved in
   EXPECT_EQ(company.EquityOptions.At(5).dStrike, 27.0);  // a new far month over 24
+}
+
+TEST_F(CompanyTest, OptionsRollEvenWhenTheStockDoesNotTrade) {
+  company.ffTradesStock = false;
+  for (std::size_t k = 0; k < 6; ++k) company.Stock.DailyRecords[k].dClose = 24.0;
+  company.EquityOptions.At(1).ExpiryDate = DateC(27, 1, 0, 6);
+  company.EquityOptions.At(5).dStrike = 40.0;
+  timer.Today = DateC(30, 1, 0, 2);
+  company.EndOfDay(timer);
+  EXPECT_EQ(company.Stock.DailyRecords[0].dClose, 24.0);  // no daily roll
+  EXPECT_EQ(company.EquityOptions.At(1).dStrike, 40.0);
+  EXPECT_EQ(company.EquityOptions.At(5).dStrike, 27.0);
 }
 
 TEST_F(CompanyTest, YearEndRollsTheStatements) {

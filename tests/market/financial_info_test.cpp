@@ -7,9 +7,13 @@ namespace {
 
 TEST(FinancialInfoTest, DefaultStatementDerivesItsFigures) {
   const FinancialInfoC s;
-  EXPECT_EQ(s.sLabels[0], "Current assets:");
-  EXPECT_EQ(s.sLabels[6], "Shareholder's equity:");
-  EXPECT_EQ(s.sLabels[12], "Net earnings:");
+  const std::array<std::string, kStatementLabelCount> labels = {
+      "Current assets:",       "Other assets:",       "Fixed assets:",
+      "Current liabilities:",  "Other liabilities:",  "Long-term debt:",
+      "Shareholder's equity:", "Operating revenues:", "Non-op revenues:",
+      "Operating expenses:",   "Interest expenses:",  "Taxes on income:",
+      "Net earnings:"};
+  EXPECT_EQ(s.sLabels, labels);
   EXPECT_DOUBLE_EQ(s.dEquity, 25000);
   // (0.333 x 10000 + 14000) x 8 / 100 lies a hair above 1386.4 and is raised.
   EXPECT_DOUBLE_EQ(s.dInterestExp, 1386.45);

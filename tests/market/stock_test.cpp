@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
@@ -68,6 +70,21 @@ TEST_F(StockTest, TradeAtZeroKeepsLowsOpenForTheNextPrice) {
   EXPECT_EQ(stock.DailyRecords[0].dHigh, 3.0);
 }
 
+TEST_F(StockTest, VolumesNearTheLimitStopThereInsteadOfWrapping) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  stock.DailyRecords[0].liVolume = kMost - 5;
+  stock.MonthlyRecords[0].liVolume = kMost;
+  stock.liWeekVolume = kMost - 9999;
+  stock.liYearVolume = kMost - 10000;
+  stock.li52WkVolume = kMost - 1;
+  stock.RecordTrade(10.0, 10000, monday);
+  EXPECT_EQ(stock.DailyRecords[0].liVolume, kMost);
+  EXPECT_EQ(stock.MonthlyRecords[0].liVolume, kMost);
+  EXPECT_EQ(stock.liWeekVolume, kMost);
+  EXPECT_EQ(stock.liYearVolume, kMost);
+  EXPECT_EQ(stock.li52WkVolume, kMost);
+}
+
 TEST_F(StockTest, DailyRollPushesRecordsAndStartsOnTheNextTradingDay) {
   stock.DailyRecords[129].dClose = 99.0;  // the oldest drops out
   stock.DailyRecords[1].dClose = 7.0;
@@ -101,6 +118,13 @@ TEST_F(StockTest, MonthlyRollKeepsTheCompletedMonthApart) {
   EXPECT_EQ(stock.MonthlyRecords[0].dLow, 9.0);
   EXPECT_EQ(stock.MonthlyRecords[0].liVolume, 5);
   EXPECT_TRUE(stock.MonthlyRecords[0].Date.SameDay(timer.Today));
+}
+
+TEST_F(StockTest, MonthlyRollTakesTheTimersDateEvenOnAWeekend) {
+  timer.Today = DateC(1, 4, 0, 7);  // a Saturday
+  stock.MonthlyRoll(timer);
+  EXPECT_TRUE(stock.MonthlyRecords[0].Date.SameDay(timer.Today));
+  EXPECT_EQ(stock.MonthlyRecords[0].Date.bDayOfWeek, 7);
 }
 
 TEST_F(StockTest, ResetsClearHighLowAndVolumeButKeepCloses) {

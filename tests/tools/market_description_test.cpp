@@ -45,11 +45,11 @@ TEST(MarketDescription, ReadsEveryFieldWithItsDefaults) {
   EXPECT_TRUE(a.lastDay.SameDay(m.newest));
   ASSERT_TRUE(a.dividendDate);
   EXPECT_EQ(a.dividendDate->sText, "Mon  Feb 2, 006");  // weekday counted back from the newest day
-  EXPECT_EQ(a.debtRatePercent, 8.0);
-  EXPECT_EQ(a.taxRatePercent, 40.0);
+  EXPECT_EQ(a.statement.dDebtIntRate, 8.0);
+  EXPECT_EQ(a.statement.dTaxRate, 40.0);
   EXPECT_EQ(a.previousPercent, 95.0);
-  EXPECT_EQ(a.current.opRevenues, 39553);
-  EXPECT_EQ(a.current.longTermDebt, 14000);
+  EXPECT_EQ(a.statement.dOpRevenues, 39553);
+  EXPECT_EQ(a.statement.dLongTermDebt, 14000);
 
   const CompanyDescription& b = m.companies[1];
   EXPECT_FALSE(b.bullish);
@@ -57,7 +57,7 @@ TEST(MarketDescription, ReadsEveryFieldWithItsDefaults) {
   EXPECT_FALSE(b.paysDividend);
   EXPECT_EQ(b.industry, 10);
   EXPECT_EQ(b.lastDay.sText, "Thu  Mar 12, 006");
-  EXPECT_EQ(b.debtRatePercent, 9.0);
+  EXPECT_EQ(b.statement.dDebtIntRate, 9.0);
   EXPECT_EQ(b.previousPercent, 110.0);
 
   const CompanyDescription& g = m.companies[2];

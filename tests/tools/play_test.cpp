@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kStandardMarket = std::string(TAVIRO_DATA_DIR) + "/standard.cos";
+const std::string kStandardMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/standard.cos";
 // More than five game years of day steps at 30 s each.
 constexpr std::int64_t kSixYearsMs = 6LL * 270 * 30 * 1000;
 

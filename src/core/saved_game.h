@@ -1,0 +1,58 @@
+#pragma once
+// Saved games (.gam): an identification header, then the whole game state
+// section by section in a fixed order, with no lengths and no checksum.
+// Saving builds the file in memory and replaces the target in one step;
+// loading reads the whole file and parses it into a fresh game state, which
+// takes the place of the session's game only once every section has been read.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameSession;
+class GameState;
+class HostInterface;
+struct GameContext;
+
+inline constexpr std::size_t kGameIdCapacity = 10;
+inline constexpr std::size_t kGameTagCapacity = 20;
+inline constexpr std::size_t kGameNumberCapacity = 6;
+inline constexpr std::size_t kGameIdHeaderSize =
+    8 + (kGameIdCapacity + 1) + (kGameTagCapacity + 1) + (kGameNumberCapacity + 1);
+
+inline constexpr const char* kForeignGameFileMessage =
+    "Naughty! What file are you trying to open, huh? \nIt's no file we know of. Try again.";
+
+// The head of every saved game. A save always writes these values; a load
+// accepts any version as long as the three texts match.
+struct GameIdHeader {
+  double dVersion = 1.3;
+  std::string sGameId = "33VOSK88";
+  std::string sTag = "Velbrinnomar";
+  std::string sGameNumber = "61658";
+};
+
+// The whole file of a game, showing a status text after each section. Fails,
+// with a message, only when a list holds more entries than its count can say.
+bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
+                    std::string& error);
+
+// Writes the session's game to the file. A failed save leaves the previous
+// file as it was; the error names the file.
+bool SaveGame(GameSession& session, const std::string& path, std::string& error);
+
+// Parses a saved game already in memory into a fresh game state built on the
+// context, showing the status text of each section; the header read is
+// returned through `header`. Returns nothing, with the message to show, for a
+// foreign header (the rejection message) or a file that ends or fails
+// part-way (a message naming the file).
+std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
+                                         const std::string& path, GameContext& context,
+                                         GameIdHeader& header, std::string& error);
+
+// The engine side of Open: replaces a game still open, reads the file and,
+// when all of it was read, makes it the session's game. On failure returns
+// false with the message to show, and no game is open. A file with no
+// companies is accepted and leaves no game open.
+bool LoadGame(GameSession& session, const std::string& path, std::string& error);
