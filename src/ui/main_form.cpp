@@ -22,6 +22,7 @@
 #include "ui/help_form.h"
 #include "ui/idle_notifier.h"
 #include "ui/market_picture.h"
+#include "ui/saved_game_store.h"
 #include "ui/text_convert.h"
 
 namespace {
@@ -78,7 +79,12 @@ void TMainForm::FormCreate() {
     ownDialogs_ = std::make_unique<QtPlayerDialogs>(this, *this);
     dialogs_ = ownDialogs_.get();
   }
-  gameFiles_ = setup_.gameFiles;
+  if (setup_.gameFiles) {
+    gameFiles_ = setup_.gameFiles;
+  } else {
+    ownGameFiles_ = std::make_unique<SavedGameStore>();
+    gameFiles_ = ownGameFiles_.get();
+  }
   helpFile_ = setup_.helpFile.isEmpty() ? FindHelpFile() : setup_.helpFile;
   marketsFolder_ = setup_.marketsFolder.isEmpty() ? MarketsFolder() : setup_.marketsFolder;
   showStart_ = setup_.showStart;
@@ -321,7 +327,7 @@ void TMainForm::showEvent(QShowEvent* e) {
 void TMainForm::FormActivate() {
   if (!showStart_) return;
   showStart_ = false;
-  switch (dialogs_->AskStart(CanUseSavedGames())) {
+  switch (dialogs_->AskStart()) {
     case StartChoice::NewGame: FileNewItemClick(); break;
     case StartChoice::OpenGame: FileOpenItemClick(); break;
     case StartChoice::Cancel: break;
@@ -349,8 +355,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     return;
   }
   // FormClose: offer to save, say goodbye, close the sound output.
-  if (GameIsOpen() && CanUseSavedGames() &&
-      Confirm(QStringLiteral("Do you want to save the current game?"))) {
+  if (GameIsOpen() && Confirm(QStringLiteral("Do you want to save the current game?"))) {
     FileSaveItemClick();
   }
   SetStatusText("Bye, bye.");
@@ -360,5 +365,5 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::AutoSavePrompt() {
-  if (CanUseSavedGames() && AskAutoSave(*this)) FileSaveItemClick();
+  if (AskAutoSave(*this)) FileSaveItemClick();
 }

@@ -30,7 +30,7 @@ inline const QString kAppTitle = QStringLiteral("Taviro Market");
 // the clock and the files.
 struct MainFormSetup {
   PlayerDialogs* dialogs = nullptr;      // none: the Qt dialogs
-  GameFileStore* gameFiles = nullptr;    // none: saved games cannot be opened or saved
+  GameFileStore* gameFiles = nullptr;    // none: the game's own saved-game files
   QString helpFile;                      // empty: looked up beside the game
   QString marketsFolder;                 // empty: looked up beside the game
   std::function<ClockTime()> clock;      // none: the system clock
@@ -130,11 +130,11 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
 
   void AutoSavePrompt();
   void ShowStatusHint(const QString& hint);
-  bool CanUseSavedGames() const { return gameFiles_ != nullptr; }
   FileQuestion GameFileQuestion() const;
 
   MainFormSetup setup_;
   std::unique_ptr<PlayerDialogs> ownDialogs_;
+  std::unique_ptr<GameFileStore> ownGameFiles_;
   PlayerDialogs* dialogs_;
   GameFileStore* gameFiles_;
   QString helpFile_;

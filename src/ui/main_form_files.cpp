@@ -23,7 +23,7 @@ FileQuestion TMainForm::GameFileQuestion() const {
 void TMainForm::FileNewItemClick() {
   if (GameIsOpen()) {
     if (!Confirm(QStringLiteral("Do you really want to start a new game?"))) return;
-    if (CanUseSavedGames() && Confirm(kSaveQuestion)) FileSaveItemClick();
+    if (Confirm(kSaveQuestion)) FileSaveItemClick();
   }
   session_->ReplaceGame();
   dialogs_->Information(QStringLiteral("Company File Extension"),
@@ -42,7 +42,6 @@ void TMainForm::FileNewItemClick() {
 }
 
 void TMainForm::FileOpenItemClick() {
-  if (!CanUseSavedGames()) return;
   if (GameIsOpen() && Confirm(kSaveQuestion)) FileSaveItemClick();
   session_->ReplaceGame();
   dialogs_->Information(QStringLiteral("Game File Extension"),
@@ -65,14 +64,13 @@ void TMainForm::FileCloseItemClick() {
     return;
   }
   if (!Confirm(QStringLiteral("Do you really want to close the current game?"))) return;
-  if (CanUseSavedGames() && Confirm(kSaveQuestion)) FileSaveItemClick();
+  if (Confirm(kSaveQuestion)) FileSaveItemClick();
   session_->ReplaceGame();
   SetStatusText(kGameClosedStatus);
   SetDateBar(kNoGameDateText);
 }
 
 void TMainForm::FileSaveItemClick() {
-  if (!CanUseSavedGames()) return;
   if (!GameIsOpen()) {
     SetStatusText("No companies to save, so game cannot be saved.");
     Beep();
@@ -92,7 +90,6 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
-  if (!CanUseSavedGames()) return;
   if (!GameIsOpen()) {
     SetStatusText("No companies to save, so game cannot be saved.");
     Beep();

@@ -54,17 +54,13 @@ void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   auto* style = new HintingMenuStyle;
   style->setParent(this);
-  const bool files = CanUseSavedGames();
-  const auto when = [](bool available, std::function<void()> run) {
-    return available ? std::move(run) : std::function<void()>();
-  };
   AddMenu(bar, style, QStringLiteral("&File"), QStringLiteral("File related commands"),
           {{QStringLiteral("&New game..."), {}, [this] { FileNewItemClick(); }},
-           {QStringLiteral("&Open saved game.."), {}, when(files, [this] { FileOpenItemClick(); })},
+           {QStringLiteral("&Open saved game.."), {}, [this] { FileOpenItemClick(); }},
            {QStringLiteral("&Close current game..."), {}, [this] { FileCloseItemClick(); }},
-           {QStringLiteral("&Save current game"), {}, when(files, [this] { FileSaveItemClick(); })},
+           {QStringLiteral("&Save current game"), {}, [this] { FileSaveItemClick(); }},
            {QStringLiteral("Save current game &as..."), {},
-            when(files, [this] { FileSaveAsItemClick(); })},
+            [this] { FileSaveAsItemClick(); }},
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
   AddMenu(bar, style, QStringLiteral("&Trading"), {},

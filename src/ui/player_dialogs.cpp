@@ -42,8 +42,8 @@ bool QtPlayerDialogs::Confirm(const QString& question) {
          QMessageBox::Yes;
 }
 
-StartChoice QtPlayerDialogs::AskStart(bool openEnabled) {
-  TStartForm form(parent_, openEnabled);
+StartChoice QtPlayerDialogs::AskStart() {
+  TStartForm form(parent_);
   return form.exec() == QDialog::Accepted ? form.Choice() : StartChoice::Cancel;
 }
 

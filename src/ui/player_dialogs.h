@@ -24,8 +24,8 @@ class PlayerDialogs {
   virtual void Information(const QString& caption, const QString& text) = 0;
   virtual void Error(const QString& text) = 0;
   virtual bool Confirm(const QString& question) = 0;
-  // The start window; openEnabled says whether saved games can be opened.
-  virtual StartChoice AskStart(bool openEnabled) = 0;
+  // The start window.
+  virtual StartChoice AskStart() = 0;
   // An existing file to read, or nothing when the player cancels.
   virtual std::optional<QString> ChooseOpenFile(const FileQuestion& question) = 0;
   // A file to write (asking before overwriting), or nothing when cancelled.
@@ -42,7 +42,7 @@ class QtPlayerDialogs : public PlayerDialogs {
   void Information(const QString& caption, const QString& text) override;
   void Error(const QString& text) override;
   bool Confirm(const QString& question) override;
-  StartChoice AskStart(bool openEnabled) override;
+  StartChoice AskStart() override;
   std::optional<QString> ChooseOpenFile(const FileQuestion& question) override;
   std::optional<QString> ChooseSaveFile(const FileQuestion& question) override;
   void About() override;

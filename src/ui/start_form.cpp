@@ -9,7 +9,7 @@
 
 #include "ui/button_effects.h"
 
-TStartForm::TStartForm(QWidget* parent, bool openEnabled)
+TStartForm::TStartForm(QWidget* parent)
     : TSplashDialog(parent, QStringLiteral("Taviro Market Start Options"),
                     QStringLiteral("Buy low, sell high!")) {
   auto* group = new QGroupBox(QStringLiteral("Get Started"));
@@ -17,7 +17,6 @@ TStartForm::TStartForm(QWidget* parent, bool openEnabled)
   newGame_ = new QRadioButton(QStringLiteral("Start a new game"));
   openGame_ = new QRadioButton(QStringLiteral("Open a saved game"));
   newGame_->setChecked(true);
-  openGame_->setEnabled(openEnabled);
   auto* buttons = new QButtonGroup(group);
   buttons->addButton(newGame_);
   buttons->addButton(openGame_);

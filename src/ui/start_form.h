@@ -9,7 +9,7 @@ class QPushButton;
 class TStartForm : public TSplashDialog {
   Q_OBJECT
  public:
-  TStartForm(QWidget* parent, bool openEnabled);
+  explicit TStartForm(QWidget* parent);
 
   StartChoice Choice() const;
   QRadioButton* NewGameButton() const { return newGame_; }

@@ -21,7 +21,7 @@ class DialogsTest : public QObject {
   Q_OBJECT
  private slots:
   void startWindowOffersNewOrOpen() {
-    TStartForm form(nullptr, true);
+    TStartForm form(nullptr);
     QCOMPARE(form.windowTitle(), QStringLiteral("Taviro Market Start Options"));
     QVERIFY(LabelTexts(form).contains(QStringLiteral("Taviro Market ")));
     QVERIFY(LabelTexts(form).contains(QStringLiteral("Version 1.3")));
@@ -31,11 +31,10 @@ class DialogsTest : public QObject {
     QCOMPARE(form.Choice(), StartChoice::NewGame);
     form.OpenGameButton()->setChecked(true);
     QCOMPARE(form.Choice(), StartChoice::OpenGame);
-    QVERIFY(!TStartForm(nullptr, false).OpenGameButton()->isEnabled());
   }
 
   void startWindowButtonsAlwaysShowTheirEffectsAndClose() {
-    TStartForm form(nullptr, true);
+    TStartForm form(nullptr);
     form.show();
     QTest::mousePress(form.OkButton(), Qt::LeftButton);
     QVERIFY(!form.NewGameButton()->isVisible());
@@ -47,7 +46,7 @@ class DialogsTest : public QObject {
   }
 
   void clickingTheSurfaceWritesTheSaying() {
-    TStartForm form(nullptr, true);
+    TStartForm form(nullptr);
     form.show();
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(20, 200));
     QCOMPARE(form.ClickedPoints(), QList<QPoint>{QPoint(20, 200)});

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/saved_game.h"
 #include "fake_game_files.h"
 #include "test_main_form.h"
 
@@ -107,6 +108,41 @@ class FileCommandsTest : public QObject {
     form.FileSaveItemClick();
     QCOMPARE(dialogs.saveQuestions.size(), std::size_t{1});
     QCOMPARE(files.saved.back(), Game("kept.gam").toStdString());
+  }
+
+  void realSaveThenOpenRestoresTheGame() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    dialogs.openFiles = {market_};
+    form.FileNewItemClick();
+    QVERIFY(form.GameIsOpen());
+    const QString file = Game("real.gam");
+    dialogs.saveFiles = {file};
+    form.FileSaveItemClick();
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + file);
+    QVERIFY(dialogs.errors.isEmpty());
+    const std::string savedDate = form.Session().State().Timer->Today.sText;
+    form.DayTimerTimer();
+    QVERIFY(form.Session().State().Timer->Today.sText != savedDate);
+    dialogs.answers = {false};
+    dialogs.openFiles = {file};
+    form.FileOpenItemClick();
+    QVERIFY(dialogs.errors.isEmpty());
+    QVERIFY(form.GameIsOpen());
+    QCOMPARE(form.Session().State().Timer->Today.sText, savedDate);
+    QCOMPARE(form.DateBar()->text(), QString::fromStdString(savedDate));
+    QCOMPARE(form.Session().State().Companies.size(), std::size_t{3});
+    QCOMPARE(form.ChildForms().size(), 3);
+  }
+
+  void realOpenOfAForeignFileShowsTheRejection() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    dialogs.openFiles = {market_};  // a company file is no saved game
+    form.FileOpenItemClick();
+    QVERIFY(!form.GameIsOpen());
+    QCOMPARE(dialogs.errors, QStringList{QString::fromLatin1(kForeignGameFileMessage)});
+    QVERIFY(form.ChildForms().isEmpty());
   }
 
   void openOfAForeignFileLeavesNoGame() {

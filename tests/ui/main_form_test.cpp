@@ -342,7 +342,8 @@ class MainFormTest : public QObject {
     TestMainForm form(dialogs);
     const QStringList enabled{"&New game...", "&Close current game...", "E&xit",
                               "&Listed companies...", "&Ticker trading history...",
-                              "&News history...",
+                              "&News history...", "&Open saved game..", "&Save current game",
+                              "Save current game &as...",
                               "Trading &commentary...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
                               "&About Taviro Market..."};
@@ -351,8 +352,7 @@ class MainFormTest : public QObject {
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
     }
     for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("Pre&ferences..."),
-                                   QStringLiteral("&Open saved game.."),
-                                   QStringLiteral("&Save current game")}) {
+                                   QStringLiteral("&Composite index...")}) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
     }

@@ -20,7 +20,7 @@ bool ScriptedDialogs::Confirm(const QString& question) {
   return answer;
 }
 
-StartChoice ScriptedDialogs::AskStart(bool) {
+StartChoice ScriptedDialogs::AskStart() {
   ++startShown;
   return startChoice;
 }

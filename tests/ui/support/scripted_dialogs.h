@@ -11,7 +11,7 @@ class ScriptedDialogs : public PlayerDialogs {
   void Information(const QString& caption, const QString& text) override;
   void Error(const QString& text) override;
   bool Confirm(const QString& question) override;
-  StartChoice AskStart(bool openEnabled) override;
+  StartChoice AskStart() override;
   std::optional<QString> ChooseOpenFile(const FileQuestion& question) override;
   std::optional<QString> ChooseSaveFile(const FileQuestion& question) override;
   void About() override { ++abouts; }
