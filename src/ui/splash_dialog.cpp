@@ -20,6 +20,8 @@ TSplashDialog::TSplashDialog(QWidget* parent, const QString& caption, const QStr
   auto* picture = new QLabel;
   picture->setPixmap(MarketPicture(96, 96));
   picture->setFrameShape(QFrame::Box);
+  picture->setFixedSize(98, 98);
+  picture->setAlignment(Qt::AlignCenter);
   top->addWidget(picture);
   auto* titles = new QVBoxLayout;
   auto* title = new QLabel(QStringLiteral("Taviro Market "));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTest>
@@ -116,6 +117,10 @@ class MainFormTest : public QObject {
     form.FileNewItemClick();
     QVERIFY(form.GameIsOpen());
     QCOMPARE(dialogs.openQuestions[0].folder, folder);
+    QCOMPARE(Titles(form),
+             (QStringList{"Listed Companies", "Market Trading History", "News History"}));
+    QCOMPARE(form.DateBar()->text(),
+             QString::fromStdString(form.Session().State().Timer->Today.sText));
     auto* companies = qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
     QVERIFY(companies);
     QStringList names;
@@ -321,6 +326,19 @@ class MainFormTest : public QObject {
     QCOMPARE(form.MdiArea()->activeSubWindow()->windowTitle(),
              QStringLiteral("Market Trading History"));
     QVERIFY(form.CommentaryWindow());
+  }
+
+  void bringingAWindowToTheFrontRestoresIt() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    form.show();
+    StartGame(form, dialogs);
+    QMdiSubWindow* news = form.FindChild(QStringLiteral("News History"))->Frame();
+    news->showMinimized();
+    QVERIFY(form.BringWindowToFront(QStringLiteral("News History")));
+    QVERIFY(!news->isMinimized());
+    QCOMPARE(form.MdiArea()->activeSubWindow(), news);
+    QVERIFY(!form.BringWindowToFront(QStringLiteral("News")));
   }
 
   void commentaryGoesToTheOpenWindowOnly() {
