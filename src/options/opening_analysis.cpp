@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "options/index_settlement.h"
 #include "options/option_units.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
@@ -146,4 +148,9 @@ QuickAnalysis OpeningQuickAnalysis(const OptSeriesC& series, bool isIndex, std::
     EquityAnalysis(analysis, series, buy, quantity, premium, underlying, broker);
   }
   return analysis;
+}
+
+double OpeningAnalysisUnderlying(const GameState& state, bool isIndex, const CompanyC* company) {
+  if (isIndex) return IndexSettlementLevel(*state.IndexStats);
+  return company ? company->Stock.DailyRecords[1].dClose : 0.0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/day_cycle.h"
 #include "option_fixture.h"
+#include "options/opening_analysis.h"
 #include "options/option_entry.h"
 
 namespace {
@@ -149,6 +150,13 @@ TEST_F(OptionEntryTest, SecondaryOrderReplacesTheEarlierOne) {
   EXPECT_EQ(x.dSecComm, 60);
   EXPECT_EQ(x.dPriceLimit, 0.0);
   EXPECT_EQ(host.codes, (std::vector<int>{kTradeListChangedCode, kTradeListChangedCode}));
+}
+
+TEST_F(OptionEntryTest, OpeningAnalysisReadsTheLastCloseOrTheSettlementLevel) {
+  SetCloses(26.0, 24.5);
+  EXPECT_EQ(OpeningAnalysisUnderlying(state, false, acme), 24.5);
+  state.IndexStats->DailyLevels = {1010, 1000, 990, 990, 990, 980};
+  EXPECT_EQ(OpeningAnalysisUnderlying(state, true, nullptr), 1001);
 }
 
 }  // namespace
