@@ -1,66 +1,103 @@
 #include "play_command.h"
 
 #include <charconv>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "core/file_io.h"
 #include "core/game_session.h"
+#include "core/saved_game.h"
 #include "market/company_file.h"
+#include "new_command.h"
 #include "play_host.h"
 #include "play_runner.h"
 
 namespace {
 
 constexpr const char* kHelp =
-    "usage: taviro-tool play --company-file FILE.cos --clock HH:MM:SS.CC --seconds N\n"
+    "usage: taviro-tool play GAME.gam --clock HH:MM:SS.CC --seconds N --out OUT.gam\n"
+    "       taviro-tool play --company-file FILE.cos --clock HH:MM:SS.CC --seconds N\n"
+    "                        --out OUT.gam\n"
     "\n"
-    "Starts a new game from the company file and plays it for N seconds of a\n"
-    "virtual clock that starts at the given time of day: the day timer every\n"
-    "5000 ms, the news timer every 3000 ms and the ticker timer at the game's\n"
-    "ticker speed, each at its next firing; timers due at the same moment fire\n"
-    "in the order day, news, ticker. Every question is answered No. Prints one\n"
-    "line per game day (date, composite index, stock average, available cash)\n"
-    "and every message shown. When the game ends by rule the game-over messages\n"
-    "are printed and the run ends there. The same start clock gives the same\n"
-    "output.\n";
+    "Opens the saved game (or starts a new game from the company file) and plays\n"
+    "it for N seconds of a virtual clock that starts at the given time of day:\n"
+    "the day timer every 5000 ms, the news timer every 3000 ms and the ticker\n"
+    "timer at the game's ticker speed, each at its next firing. Timers due at\n"
+    "the same moment fire in the order day, news, ticker. Every question is\n"
+    "answered No. Prints one line per game day (date, composite index, stock\n"
+    "average, available cash) and every message shown, then writes the game to\n"
+    "OUT.gam. When the game ends by rule, the game-over messages are printed and\n"
+    "OUT.gam holds the game as it stood when the check ended it. The same start\n"
+    "clock gives the same output.\n";
 
 struct PlayArgs {
+  std::string gameFile;
   std::string companyFile;
-  ClockTime clock;
+  std::string outFile;
+  std::optional<ClockTime> clock;
   long long seconds = -1;
 };
 
+bool ParseSeconds(const std::string& text, long long& seconds) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  return ec == std::errc() && end == text.data() + text.size() && seconds >= 0;
+}
+
 bool ParseArgs(const SubcommandArgs& args, PlayArgs& parsed, std::ostream& err) {
-  bool haveClock = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& key = args[i];
+    const std::string& word = args[i];
+    if (word.rfind("--", 0) != 0) {
+      if (!parsed.gameFile.empty()) {
+        err << "play: one saved game at a time ('" << word << "')\n";
+        return false;
+      }
+      parsed.gameFile = word;
+      continue;
+    }
     if (i + 1 >= args.size()) {
-      err << "taviro-tool play: '" << key << "' needs a value\n";
+      err << "play: '" << word << "' needs a value\n";
       return false;
     }
     const std::string& value = args[++i];
-    if (key == "--company-file") {
+    if (word == "--company-file") {
       parsed.companyFile = value;
-    } else if (key == "--clock") {
-      if (!ParseClockTime(value, parsed.clock)) {
-        err << "taviro-tool play: '" << value << "' is not a time of day HH:MM:SS.CC\n";
+    } else if (word == "--out") {
+      parsed.outFile = value;
+    } else if (word == "--clock") {
+      parsed.clock = ParseClockTime(value);
+      if (!parsed.clock) {
+        err << "play: --clock needs a time of day HH:MM:SS.CC, e.g. 09:30:00.00\n";
         return false;
       }
-      haveClock = true;
-    } else if (key == "--seconds") {
-      const auto [end, ec] =
-          std::from_chars(value.data(), value.data() + value.size(), parsed.seconds);
-      if (ec != std::errc() || end != value.data() + value.size() || parsed.seconds < 0) {
-        err << "taviro-tool play: '" << value << "' is not a number of seconds\n";
+    } else if (word == "--seconds") {
+      if (!ParseSeconds(value, parsed.seconds)) {
+        err << "play: --seconds needs a whole number of seconds, 0 or more\n";
         return false;
       }
     } else {
-      err << "taviro-tool play: unknown option '" << key << "'\n\n" << kHelp;
+      err << "play: unknown option '" << word << "'\n\n" << kHelp;
       return false;
     }
   }
-  if (parsed.companyFile.empty() || !haveClock || parsed.seconds < 0) {
+  const bool oneStart = parsed.gameFile.empty() != parsed.companyFile.empty();
+  if (!oneStart || !parsed.clock || parsed.seconds < 0 || parsed.outFile.empty()) {
     err << kHelp;
+    return false;
+  }
+  return true;
+}
+
+bool StartGame(GameSession& session, const PlayArgs& args, std::ostream& err) {
+  if (!args.companyFile.empty()) return NewGame(session, args.companyFile);
+  std::string error;
+  if (!LoadGame(session, args.gameFile, error)) {
+    err << "play: " << error << "\n";
+    return false;
+  }
+  if (!session.GameIsOpen()) {
+    err << "play: " << args.gameFile << " holds no open game\n";
     return false;
   }
   return true;
@@ -75,12 +112,27 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
   }
   PlayArgs parsed;
   if (!ParseArgs(args, parsed, err)) return 2;
-  PlayHost host(out, parsed.clock);
+  PlayHost host(out, *parsed.clock);
   GameSession session(host);
-  if (!NewGame(session, parsed.companyFile)) return 1;
+  if (!StartGame(session, parsed, err)) return 1;
+
+  // The game as the game-over check found it, taken before the check
+  // replaces it with an empty one.
+  std::vector<std::uint8_t> endedGame;
+  std::string error;
+  bool endedGameTaken = false;
+  host.onGameOver = [&] { endedGameTaken = SavedGameBytes(session.State(), host, endedGame, error); };
+
   out << "start " << DayLine(session.State()) << "\n";
   const PlayOutcome outcome = PlayGame(session, host, parsed.seconds * 1000, out);
   out << (outcome.gameEnded ? "game over" : "end of time") << " after " << outcome.daySteps
       << " game days\n";
+  const bool written = outcome.gameEnded
+                           ? endedGameTaken && WriteFileAtomically(parsed.outFile, endedGame, error)
+                           : SaveGame(session, parsed.outFile, error);
+  if (!written) {
+    err << "play: " << error << "\n";
+    return 1;
+  }
   return 0;
 }

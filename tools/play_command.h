@@ -5,6 +5,7 @@
 #include "subcommand.h"
 
 inline constexpr const char* kPlaySummary =
-    "--company-file FILE.cos --clock HH:MM:SS.CC --seconds N  play a game headless";
+    "GAME.gam|--company-file FILE.cos --clock HH:MM:SS.CC --seconds N --out OUT.gam  play a "
+    "game headless";
 
 int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err);

@@ -1,7 +1,6 @@
 #include "play_host.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
 #include "core/game_over.h"
@@ -51,16 +50,4 @@ ClockTime PlayHost::TimeOfDay() {
   // Counted in whole hundredths, so that the clock never drifts.
   const std::int64_t t = (startHundredths_ + elapsedMs_ / 10) % kHundredthsPerDay;
   return ClockTime::FromDayFraction(static_cast<double>(t) / kHundredthsPerDay);
-}
-
-bool ParseClockTime(const std::string& text, ClockTime& time) {
-  int h = 0, m = 0, s = 0, c = 0;
-  char tail = 0;
-  if (text.size() != 11 ||
-      std::sscanf(text.c_str(), "%2d:%2d:%2d.%2d%c", &h, &m, &s, &c, &tail) != 4)
-    return false;
-  if (text[2] != ':' || text[5] != ':' || text[8] != '.') return false;
-  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59 || c < 0 || c > 99) return false;
-  time = ClockTime{h, m, s, c};
-  return true;
 }

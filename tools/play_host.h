@@ -31,6 +31,3 @@ class PlayHost : public QuietHost {
   std::int64_t elapsedMs_ = 0;
   bool gameOverSeen_ = false;
 };
-
-// "HH:MM:SS.CC" as a time of day; false when it is not one.
-bool ParseClockTime(const std::string& text, ClockTime& time);

@@ -1,9 +1,7 @@
 #include "market/ticker.h"
 
 #include "core/binary_io.h"
-#include "core/date.h"
 #include "core/game_context.h"
-#include "core/number_text.h"
 
 TickerC::TickerC() : History(kTickerHistoryLines, kNoTradeYetText) {}
 
@@ -59,36 +57,4 @@ std::string NextTickerBarText(const std::string& barText, const std::string& eve
   std::string joined = barText + " ... " + eventText;
   if (static_cast<double>(joined.size()) > barWidthPixels / 8.0) return eventText;
   return joined;
-}
-
-namespace {
-
-const char* CallsOrPuts(bool isPut) { return isPut ? "Puts" : "Calls"; }
-
-// Expiry month and day, symbol, strike and the series type.
-std::string SeriesText(const DateC& expiry, const std::string& symbol, double strike, bool isPut) {
-  std::string text;
-  AppendMonthName(text, expiry.bMonth, kTickerTextCapacity);
-  return text + IntToText(expiry.iDay) + symbol + FloatToText(strike) + CallsOrPuts(isPut);
-}
-
-}  // namespace
-
-std::string ExerciseTickerText(long long count, const std::string& symbol, double strike,
-                               bool isPut) {
-  return CutText("Ex" + IntToText(count) + symbol + FloatToText(strike) + CallsOrPuts(isPut),
-                 kTickerTextCapacity);
-}
-
-std::string ClosingTickerText(long long contracts, const DateC& expiry, const std::string& symbol,
-                              double strike, bool isPut) {
-  return CutText("Cl" + IntToText(contracts) + SeriesText(expiry, symbol, strike, isPut),
-                 kTickerTextCapacity);
-}
-
-std::string OpeningTickerText(long long contracts, const DateC& expiry, const std::string& symbol,
-                              double strike, bool isPut, double premium) {
-  return CutText(
-      IntToText(contracts) + SeriesText(expiry, symbol, strike, isPut) + FloatToText(premium),
-      kTickerTextCapacity);
 }

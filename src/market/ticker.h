@@ -8,7 +8,6 @@
 
 class BinaryReader;
 class BinaryWriter;
-class DateC;
 
 inline constexpr std::size_t kTickerTextCapacity = 40;
 inline constexpr std::size_t kTickerHistoryLines = 50;
@@ -49,17 +48,3 @@ class TickerC {
 std::string NextTickerBarText(const std::string& barText, const std::string& eventText,
                               int barWidthPixels);
 
-// Ticker texts of simulated option trades, each cut to 40 characters; the
-// symbol is the stock's, or the index's for an index series.
-// An exercise: "Ex", the count (contracts, times the contract multiplier for
-// a company's series), symbol, strike, "Calls" or "Puts".
-std::string ExerciseTickerText(long long count, const std::string& symbol, double strike,
-                               bool isPut);
-// A closing trade: "Cl", contracts, expiry month and day, symbol, strike,
-// "Calls" or "Puts" (Cl5Mar27XYZ45Calls).
-std::string ClosingTickerText(long long contracts, const DateC& expiry, const std::string& symbol,
-                              double strike, bool isPut);
-// An opening trade: contracts, expiry month and day, symbol, strike, "Calls"
-// or "Puts", premium.
-std::string OpeningTickerText(long long contracts, const DateC& expiry, const std::string& symbol,
-                              double strike, bool isPut, double premium);

@@ -89,6 +89,7 @@ TEST(MarketActivityTest, DayWithoutTradesFromACloseOfTwenty) {
 
 #include "core/game_context.h"
 #include "core/game_random.h"
+#include "core/game_state.h"
 #include "core/timer.h"
 #include "market/company.h"
 #include "market/ticker.h"
@@ -228,6 +229,66 @@ TEST_F(EndOfDayBlockTest, CompanyWithoutStockTradingReworksTheSameRecord) {
   EXPECT_EQ(company.Stock.DailyRecords[0].liVolume, 7000);  // not rolled
   EXPECT_EQ(Finished().dHigh, 20.125);
   EXPECT_EQ(Finished().liVolume, 100);
+}
+
+// The ticker step on a one-company market: a random pick (reseed, one draw),
+// then the event draw after a second reseed.
+class TickerStepTest : public ::testing::Test {
+ protected:
+  RecordingHost host;
+  GameContext context{host};
+  GameState state{context};
+
+  void SetUp() override {
+    state.Companies.push_back(std::make_unique<CompanyC>(context));
+    CompanyC& company = *state.Companies[0];
+    company.Stock.sSymbol = "XYZ";
+    company.Stock.dLastTrade = 45;
+    company.Stock.DailyRecords[0].dClose = 45;
+    company.BadNewsPoints = 1;
+    context.MarketMood = false;
+    for (int number : {1, 2}) {
+      OptSeriesC& calls = company.EquityOptions.At(number);
+      calls.dStrike = 45;
+      calls.ExpiryDate = DateC(27, 3, 5, 6);
+      calls.liOpenInterest = 100;
+    }
+    state.Timer->Today = DateC(23, 3, 5, 2);
+  }
+  CompanyC& Company() { return *state.Companies[0]; }
+};
+
+TEST_F(TickerStepTest, EquityOptionEventNearExpiryIsAClosingTrade) {
+  host.now = TimeWhoseFirstDraw(10, [](int e) { return e < 2; });
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->sText, "Cl5Mar27XYZ45Calls");
+  EXPECT_EQ(state.Ticker->History[0], "Cl5Mar27XYZ45Calls");
+  EXPECT_EQ(Company().Stock.dLastTrade, 45);  // no stock trade
+}
+
+TEST_F(TickerStepTest, StockEventTradesTheStockAndDefunctCompaniesNothing) {
+  host.now = TimeWhoseFirstDraw(10, [](int e) { return e >= 4; });
+  TickerStep(state, context);
+  EXPECT_EQ(Company().Stock.dLastTrade, 44.125);  // mild down: 44.1 rounded up
+  EXPECT_EQ(state.Ticker->History[0], state.Ticker->sText);
+
+  Company().ffIsDefunct = true;
+  const std::vector<std::string> history = state.Ticker->History;
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->History, history);
+  EXPECT_EQ(Company().Stock.dLastTrade, 44.125);
+}
+
+TEST_F(TickerStepTest, CompanyWithoutOptionsOrStockTradingMakesNoEvent) {
+  Company().ffTradesStockOptions = false;
+  host.now = TimeWhoseFirstDraw(10, [](int e) { return e < 2; });
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->sText, "");
+  Company().ffTradesStock = false;
+  host.now = TimeWhoseFirstDraw(10, [](int e) { return e >= 4; });
+  TickerStep(state, context);
+  EXPECT_EQ(state.Ticker->sText, "");
+  EXPECT_EQ(state.Ticker->History[0], "--no trade recorded yet--");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
-#include "core/date.h"
 #include "core/game_context.h"
 #include "market/ticker.h"
 #include "support/recording_host.h"
@@ -118,16 +117,6 @@ TEST_F(TickerTest, TruncatedRecordFailsTheRead) {
   TickerC loaded;
   loaded.Load(in);
   EXPECT_FALSE(in.Ok());
-}
-
-TEST(TickerTextTest, SimulatedOptionTradeTexts) {
-  const DateC march27(27, 3, 5, 6);
-  EXPECT_EQ(ClosingTickerText(5, march27, "XYZ", 45, false), "Cl5Mar27XYZ45Calls");
-  EXPECT_EQ(ClosingTickerText(12, DateC(1, 11, 5, 1), "INDX", 102.5, true), "Cl12Nov1INDX102.5Puts");
-  EXPECT_EQ(ExerciseTickerText(500, "XYZ", 45, true), "Ex500XYZ45Puts");
-  EXPECT_EQ(OpeningTickerText(3, march27, "XYZ", 45, false, 1.125), "3Mar27XYZ45Calls1.125");
-  EXPECT_EQ(OpeningTickerText(30000, march27, "ABCDEFGHIJ", 123456.125, true, 1234.375),
-            "30000Mar27ABCDEFGHIJ123456.125Puts1234.3");
 }
 
 struct BarCase {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "core/game_session.h"
+#include "core/saved_game.h"
 #include "market/company_file.h"
 #include "play_command.h"
 #include "play_host.h"
 #include "play_runner.h"
+#include "quiet_host.h"
 
 namespace {
 
@@ -65,15 +70,6 @@ TEST(PlayTest, SameStartClockSameGameOtherClockOtherGame) {
   EXPECT_TRUE(faults.empty());
 }
 
-TEST(PlayTest, ClockTimeMustBeAWholeTimeOfDay) {
-  ClockTime t;
-  EXPECT_TRUE(ParseClockTime("09:05:07.42", t));
-  EXPECT_EQ(t.hours, 9);
-  EXPECT_EQ(t.hundredths, 42);
-  for (const char* bad : {"9:05:07.42", "24:00:00.00", "10:60:00.00", "10:00:00.4x", "10:00:00"})
-    EXPECT_FALSE(ParseClockTime(bad, t)) << bad;
-}
-
 TEST(PlayTest, VirtualClockRunsOnFromTheStartAndWrapsAtMidnight) {
   std::ostringstream out;
   PlayHost host(out, ClockTime{23, 59, 59, 50});
@@ -86,27 +82,80 @@ TEST(PlayTest, VirtualClockRunsOnFromTheStartAndWrapsAtMidnight) {
   EXPECT_EQ(t.hundredths, 0);
 }
 
-TEST(PlayTest, CommandRefusesBadArgumentsAndAMissingFile) {
+// A file in a fresh folder of its own, removed with the fixture.
+class PlayCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("taviro-play-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  int Play(const SubcommandArgs& args) { return RunPlay(args, out, err); }
+
   std::ostringstream out, err;
-  EXPECT_EQ(RunPlay({"--clock", "10:00:00.00", "--seconds", "5"}, out, err), 2);
-  EXPECT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00", "--seconds", "5"},
-                    out, err), 2);
-  EXPECT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds",
-                     "-1"}, out, err), 2);
-  EXPECT_EQ(RunPlay({"--company-file", "/nonexistent.cos", "--clock", "10:00:00.00",
-                     "--seconds", "5"}, out, err), 1);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(PlayCommandTest, RefusesBadArgumentsAndAMissingFile) {
+  const std::string game = File("out.gam");
+  EXPECT_EQ(Play({"--clock", "10:00:00.00", "--seconds", "5", "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00", "--seconds", "5",
+                  "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "-1",
+                  "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "5"}),
+            2);
+  EXPECT_EQ(Play({"a.gam", "--company-file", kStandardMarket, "--clock", "10:00:00.00",
+                  "--seconds", "5", "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", "/nonexistent.cos", "--clock", "10:00:00.00", "--seconds",
+                  "5", "--out", game}), 1);
   EXPECT_NE(out.str().find("error: "), std::string::npos);
+  EXPECT_EQ(Play({File("missing.gam"), "--clock", "10:00:00.00", "--seconds", "5", "--out", game}),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(game));
 }
 
-TEST(PlayTest, CommandPrintsOneLinePerGameDay) {
-  std::ostringstream out, err;
-  ASSERT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds",
-                     "95"}, out, err), 0);
+TEST_F(PlayCommandTest, PrintsOneLinePerGameDayAndWritesTheGame) {
+  const std::string game = File("first.gam");
+  ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "95",
+                  "--out", game}), 0) << err.str();
   // A new game's clock last began a day at midnight, so the first tick, at
   // 5 s, begins one; the next ones begin at 35, 65 and 95 s.
   EXPECT_EQ(out.str().substr(0, 6), "start ");
   EXPECT_NE(out.str().find("\nThu  Mar 19, 006  index"), std::string::npos);
   EXPECT_NE(out.str().find("end of time after 4 game days"), std::string::npos);
+
+  // The written game goes on from where the run stopped.
+  QuietHost quiet;
+  GameSession session(quiet);
+  std::string error;
+  ASSERT_TRUE(LoadGame(session, game, error)) << error;
+  EXPECT_EQ(session.State().Timer->Today.sText, "Thu  Mar 19, 006");
+  out.str("");
+  ASSERT_EQ(Play({game, "--clock", "10:01:35.00", "--seconds", "35", "--out", File("second.gam")}),
+            0) << err.str();
+  EXPECT_NE(out.str().find("start Thu  Mar 19, 006"), std::string::npos);
+  EXPECT_NE(out.str().find("\nFri  Mar 20, 006  index"), std::string::npos);
+}
+
+TEST_F(PlayCommandTest, GameOverWritesTheGameAsTheCheckFoundIt) {
+  const std::string game = File("ended.gam");
+  ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds",
+                  std::to_string(kSixYearsMs / 1000), "--out", game}), 0) << err.str();
+  EXPECT_NE(out.str().find("game over after"), std::string::npos);
+  QuietHost quiet;
+  GameSession session(quiet);
+  std::string error;
+  ASSERT_TRUE(LoadGame(session, game, error)) << error;
+  ASSERT_TRUE(session.GameIsOpen());
+  EXPECT_EQ(session.State().Timer->iYearsPlayed, 5);
+  EXPECT_EQ(session.State().Timer->Today.iDay, 1);
+  EXPECT_EQ(session.State().Timer->Today.bMonth, 1);
 }
 
 }  // namespace
