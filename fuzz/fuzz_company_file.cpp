@@ -1,0 +1,32 @@
+// Any bytes as a company file, started the way the New command starts a game:
+// read, set up the calendar, index and average, and dated. A game it starts
+// must save and load again, and the file must dump.
+#include <cstdlib>
+#include <sstream>
+
+#include "core/game_session.h"
+#include "core/saved_game.h"
+#include "dump_command.h"
+#include "market/company_file.h"
+#include "memory_file.h"
+#include "quiet_host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static MemoryFile file;
+  file.Fill(data, size);
+  QuietHost host;
+  GameSession session(host);
+  if (!NewGame(session, file.Path())) {
+    if (session.GameIsOpen()) std::abort();
+    return 0;
+  }
+  std::vector<std::uint8_t> saved;
+  std::string error;
+  if (!SavedGameBytes(session.State(), host, saved, error)) std::abort();
+  GameIdHeader header;
+  if (!ReadSavedGame(saved, "new.gam", session.context, header, error)) std::abort();
+
+  std::ostringstream json;
+  if (!DumpJson(std::vector<std::uint8_t>(data, data + size), file.Path(), json, error)) std::abort();
+  return 0;
+}
