@@ -30,7 +30,7 @@ QRect TNewsHistoryForm::InitialGeometry(QSize mainWindow) {
 }
 
 void TNewsHistoryForm::OnNotify(int code) {
-  if (code == kNewsTickDoneCode) Fill();
+  if (code == kNewsMovedCode) Fill();
 }
 
 void TNewsHistoryForm::Fill() { Refill(NewestFirst(news_())); }
@@ -46,7 +46,7 @@ TTickerHistoryForm::TTickerHistoryForm(WindowServices& services,
 QRect TTickerHistoryForm::InitialGeometry(QSize) { return QRect(10, 10, 282, 338); }
 
 void TTickerHistoryForm::OnNotify(int code) {
-  if (code == kTickerTickDoneCode) Fill();
+  if (code == kTickerMovedCode) Fill();
 }
 
 void TTickerHistoryForm::Fill() { Refill(history_()); }

@@ -3,10 +3,10 @@
 // items newest first, and the ticker's history lines in stored order.
 #include <functional>
 
+#include "core/day_cycle.h"
+#include "economy/news_tick.h"
 #include "ui/list_form.h"
 
-inline constexpr int kNewsTickDoneCode = 1126;
-inline constexpr int kTickerTickDoneCode = 1127;
 
 // A ring of history lines and the position of the newest.
 struct HistoryRing {

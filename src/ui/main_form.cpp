@@ -99,7 +99,7 @@ void TMainForm::FormCreate() {
   BuildBars();
   BuildMenus();
   qApp->installEventFilter(this);
-  idle_ = new IdleNotifier(this, kIdleIntervalMs, [this] { BroadcastToWindows(kIdleCode); });
+  new IdleNotifier(this, kIdleIntervalMs, [this] { BroadcastToWindows(kIdleCode); });
   session_ = std::make_unique<GameSession>(*this);
   StartTimers();
 }

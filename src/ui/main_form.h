@@ -10,6 +10,7 @@
 
 #include "core/game_session.h"
 #include "core/host.h"
+#include "ui/app_title.h"
 #include "ui/commentary_form.h"
 #include "ui/help_form.h"
 #include "ui/player_dialogs.h"
@@ -22,9 +23,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class TChildForm;
 class GameFileStore;
-class IdleNotifier;
-
-inline const QString kAppTitle = QStringLiteral("Taviro Market");
 
 // Everything the main window takes from outside; tests replace the dialogs,
 // the clock and the files.
@@ -151,7 +149,6 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   QTimer newsTimer_;
   QTimer tickerTimer_;
   TonePlayer tones_;
-  IdleNotifier* idle_ = nullptr;
 
   std::unique_ptr<GameSession> session_;
   bool showStart_ = true;

@@ -13,8 +13,6 @@
 #include "ui/text_convert.h"
 
 namespace {
-constexpr int kCloseAllCode = 16;
-
 // Menus whose disabled items still highlight, so that their hints show.
 class HintingMenuStyle : public QProxyStyle {
  public:
@@ -102,7 +100,7 @@ void TMainForm::BuildMenus() {
   AddMenu(bar, style, QStringLiteral("&Help"), QStringLiteral("Help topics"),
           {{QStringLiteral("&Help contents..."), {}, [this] { ShowHelp(kHelpContents); }},
            {QStringLiteral("Help on current &topic..."), {}, [this] { HelpOnCurrentTopic(); }},
-           {QStringLiteral("&Close all windows..."), {}, [this] { BroadcastToWindows(kCloseAllCode); }},
+           {QStringLiteral("&Close all windows..."), {}, [this] { BroadcastToWindows(kCloseAllWindowsCode); }},
            {},
            {QStringLiteral("&About Taviro Market..."), {}, [this] { dialogs_->About(); }}});
 }

@@ -4,12 +4,11 @@
 #include <QMessageBox>
 
 #include "ui/about_box.h"
+#include "ui/app_title.h"
 #include "ui/start_form.h"
 #include "ui/window_services.h"
 
 namespace {
-const QString kAppTitle = QStringLiteral("Taviro Market");
-
 std::optional<QString> RunFileDialog(QWidget* parent, const FileQuestion& q, bool save) {
   QFileDialog dialog(parent, kAppTitle, q.folder, q.filter);
   dialog.setDefaultSuffix(q.defaultSuffix);

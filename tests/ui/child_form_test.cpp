@@ -144,9 +144,9 @@ class ChildFormTest : public QObject {
     QCOMPARE(news->Lines(), (QStringList{"a", "c", "b"}));
     news->List()->setCurrentRow(1);
     ring = {{"a", "b", "x"}, 2};
-    news->Notify(kTickerTickDoneCode);  // not its code
+    news->Notify(kTickerMovedCode);  // not its code
     QCOMPARE(news->Lines(), (QStringList{"a", "c", "b"}));
-    news->Notify(kNewsTickDoneCode);
+    news->Notify(kNewsMovedCode);
     QCOMPARE(news->Lines(), (QStringList{"x", "b", "a"}));
     QCOMPARE(news->List()->currentRow(), 1);
 
@@ -154,7 +154,7 @@ class ChildFormTest : public QObject {
     auto* history = new TTickerHistoryForm(s, [&ticker] { return ticker; });
     Framed<TTickerHistoryForm> t(history);
     ticker.insert(ticker.begin(), "newest");
-    history->Notify(kTickerTickDoneCode);
+    history->Notify(kTickerMovedCode);
     QCOMPARE(history->Lines(), (QStringList{"newest", "new", "old"}));
   }
 
