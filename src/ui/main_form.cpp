@@ -336,14 +336,15 @@ void TMainForm::FormActivate() {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-    for (QObject* o = watched; o; o = o->parent()) {
-      if (auto* frame = qobject_cast<QMdiSubWindow*>(o)) o = frame->widget();
-      if (auto* form = qobject_cast<TChildForm*>(o); form && form->Frame()) {
-        if (form->window() != this) break;
+    // The child window that holds the focused control, or whose frame it is.
+    for (QObject* o = watched; o && o != this; o = o->parent()) {
+      QObject* candidate = o;
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(o)) candidate = frame->widget();
+      auto* form = qobject_cast<TChildForm*>(candidate);
+      if (form && form->Frame() && form->window() == this) {
         ShowHelp(form->HelpContext());
         return true;
       }
-      if (o == this) break;
     }
   }
   return QMainWindow::eventFilter(watched, e);

@@ -405,6 +405,12 @@ class MainFormTest : public QObject {
     auto* ticker = form.FindChild(QStringLiteral("Market Trading History"));
     QTest::keyRelease(qobject_cast<TListForm*>(ticker)->List(), Qt::Key_F1);
     QCOMPARE(form.HelpViewer()->CurrentContext(), 85);
+    QTest::keyRelease(form.FindChild(QStringLiteral("News History"))->Frame(), Qt::Key_F1);
+    QCOMPARE(form.HelpViewer()->CurrentContext(), 80);
+    // Outside the child windows F1 opens nothing.
+    form.HelpViewer()->ShowContext(1);
+    QTest::keyRelease(form.StatusBarLabel(), Qt::Key_F1);
+    QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
   }
 
   void helpOnCurrentTopicWithoutAWindowShowsTheContents() {
