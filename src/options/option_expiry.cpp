@@ -188,6 +188,9 @@ void DeliverShares(RecordStep& step) {
   const SettledContracts s = Settled(x);
   const double gain = x.enTradeKind == tkCalledFrom ? s.premiumValue - s.commissionShare
                                                      : -(s.premiumValue + s.commissionShare);
+  // The delivery's commission is charged on the sales of the delivered
+  // positions; the option itself pays none, whatever the order estimated.
+  x.dSecComm = 0.0;
   const std::string& symbol = x.sSymbol;
   std::vector<std::unique_ptr<TradeRecordC>>& records = step.state.TradeRecords;
 

@@ -204,9 +204,14 @@ TEST_F(OptionSettlementTest, ExercisedPutsDeliverSharesHeld) {
   MarketAt(22);
   AddShares(200, 20, 45);
   TradeRecordC& x = Settling(tkExercisePut, false, true, 2, 1, 25, 38);
+  x.dSecComm = 51;  // the exercise order's estimate
   Process(x);
   EXPECT_EQ(Record(0).bFinished, 1);
   EXPECT_DOUBLE_EQ(Cash(), 10000 + 5000 - 52);
+  // Only the sale's commission was charged; the estimate is not counted.
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 52);
+  EXPECT_EQ(x.dSecComm, 0.0);
+  EXPECT_NE(host.commentary.back().find("Strike value: $ 5000  Comm: $ 0  Loss: $ 238"), std::string::npos);
   EXPECT_DOUBLE_EQ(state.PersonalInfo->dCapGains, (5000 - 45 - 52 - 4000) - (200 + 38));
   EXPECT_EQ(state.TradeRecords.size(), 2u);
 }
