@@ -240,7 +240,8 @@ void RecordSharesAtStrike(RecordStep& step, double commission) {
   TradeRecordC& added = AppendSharePosition(step, shares, x.dStrike, commission);
   x.PostToTicker(*step.state.Ticker);
   step.company.Stock.RecordTrade(x.dStrike, shares, step.state.Timer->Today);
-  step.state.Broker->dTotalCommission += commission;
+  // The commission carried over is the option's, already counted in the
+  // broker's total when the option was bought or written.
   added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0);
 }
 

@@ -65,6 +65,8 @@ TEST_F(OptionSettlementTest, ExercisedCallsTakeUpSharesAtTheStrike) {
   EXPECT_EQ(shares.sSymbol, "ACME");
   EXPECT_EQ(acme->Stock.dLastTrade, 25);
   EXPECT_DOUBLE_EQ(state.PersonalInfo->dCapGains, -(750 + 42.5));
+  // The stock commission paid now; the option's 42.5 was counted when it was bought.
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 70);
   ASSERT_EQ(host.commentary.size(), 2u);
   EXPECT_EQ(host.commentary[0], "Purchased 500 ACME at $ 25 to cover exercised options  Paid: $ 12500  Comm: $ 42.5");
   EXPECT_EQ(host.commentary[1].rfind("Exercised 5 ", 0), 0u);  // the option's own line last
@@ -114,6 +116,7 @@ TEST_F(OptionSettlementTest, CalledAwayExercisesTheInTheMoneyCallsFirst) {
   EXPECT_EQ(Record(0).bFinished, 1);
   // Calls exercised: 4000 + 50; delivery: 12500 less 70 commission.
   EXPECT_DOUBLE_EQ(Cash(), 10000 - 4050 + 7500 - 42.05 + 5000 - 28.05);
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 50 + 42.05 + 28.05);
 }
 
 TEST_F(OptionSettlementTest, UncoveredAssignmentBuysWholeHundredsAndKeepsTheRest) {
