@@ -203,6 +203,30 @@ TEST_F(OptionSettlementTest, WrittenIndexCallsExerciseBoughtIndexCallsToCoverCas
   EXPECT_EQ(host.commentary[1].rfind("Called from on 10 ", 0), 0u);
 }
 
+TEST_F(OptionSettlementTest, MarginPositionsAreNeitherDeliveredNorSoldToCover) {
+  MarketAt(27);
+  TradeRecordC& margined = AddShares(300, 20, 45);
+  margined.dMargin = 3000;
+  margined.dLoan = 3000;
+  TradeRecordC& called = Settling(tkCalledFrom, false, false, 5, 1.5, 25, 42.5);
+  Process(called);
+  // All 500 shares bought at the market and delivered; the loan stays.
+  ASSERT_EQ(state.TradeRecords.size(), 3u);
+  EXPECT_EQ(Record(2).liQuantity, 500);
+  EXPECT_EQ(Record(2).bFinished, 1);
+  EXPECT_EQ(margined.liQuantity, 300);
+  EXPECT_EQ(margined.enTradeKind, tkLongEquity);
+  EXPECT_EQ(margined.bFinished, 0);
+  EXPECT_EQ(margined.dLoan, 3000);
+
+  Cash() = 1000;
+  TradeRecordC& put = Settling(tkPutTo, false, true, 2, 1, 25, 37);
+  Process(put);
+  EXPECT_EQ(margined.liQuantity, 300);
+  EXPECT_EQ(margined.bFinished, 0);
+  EXPECT_EQ(margined.dLoan, 3000);
+}
+
 TEST_F(OptionSettlementTest, ExercisedPutsDeliverSharesHeld) {
   MarketAt(22);
   AddShares(200, 20, 45);
