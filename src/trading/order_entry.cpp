@@ -1,6 +1,7 @@
 #include "trading/order_entry.h"
 
 #include <charconv>
+#include <optional>
 
 #include "core/binary_io.h"
 #include "core/day_cycle.h"
@@ -33,21 +34,23 @@ bool IsOpenStockPosition(const TradeRecordC& r) {
 // The security, the time limit, the fill instruction and the price limit (0
 // for none) of the order a form records.
 void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
-                   const std::string& limitText) {
+                   double limit) {
   r.enTimeLimit = timeLimit;
   r.enFillHow = fillHow;
   r.sSecurity = CutText(company.sName, kSecurityCapacity);
   r.sSymbol = CutText(company.Stock.sSymbol, kRecordSymbolCapacity);
-  const double limit = AmountFromText(limitText);
   r.dPriceLimit = limit > 0.0 ? limit : 0.0;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Reads the fields of a form for its analysis; the first conversion message
-// replaces the hint line of the status bar.
+// Reads the fields of a form and keeps the first conversion message: the
+// analysis shows it instead of the hint line, a button refuses the order with
+// it. A button reads an empty amount field as 0, as the field's exit makes it.
 class FieldReader {
  public:
+  explicit FieldReader(bool emptyAmountIsZero = false) : emptyAmountIsZero_(emptyAmountIsZero) {}
+
   std::int32_t Quantity(const std::string& text) {
     std::string error;
     const std::int32_t value = QuantityFromText(text, &error);
@@ -55,19 +58,23 @@ class FieldReader {
     return value;
   }
   double Amount(const std::string& text) {
+    if (emptyAmountIsZero_ && text.empty()) return 0.0;
     std::string error;
     const double value = AmountFromText(text, &error);
     Keep(error);
     return value;
   }
   std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
+  const std::string& Error() const { return firstError_; }
 
  private:
   void Keep(const std::string& error) {
     if (firstError_.empty()) firstError_ = error;
   }
+  bool emptyAmountIsZero_;
   std::string firstError_;
 };
+constexpr bool kEmptyAmountIsZero = true;
 
 }  // namespace
 
@@ -179,7 +186,11 @@ std::string BuyQuantityExit(const std::string& text) {
 }
 
 std::string PriceFieldExit(const std::string& text) {
-  return FloatToText(RoundUpToEighth(AmountFromText(text)));
+  if (text.empty()) return "0";
+  const std::optional<double> value = TextToFloat(text);
+  // A text that is no number stays, so that the analysis reports it.
+  if (!value) return text;
+  return FloatToText(RoundUpToEighth(*value));
 }
 
 std::string SellQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t available) {
@@ -217,19 +228,22 @@ std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + pos
 
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form) {
-  const double price = AmountFromText(form.sPrice);
+  FieldReader fields(kEmptyAmountIsZero);
+  const double price = fields.Amount(form.sPrice);
+  const double margin = fields.Amount(form.sMargin);
+  const double limit = fields.Amount(form.sPriceLimit);
+  if (!fields.Error().empty()) return Refuse(host, fields.Error());
   if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
 
   auto r = std::make_unique<TradeRecordC>();
   r->enTradeKind = tkLongEquity;
-  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, form.sPriceLimit);
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, limit);
   r->OpenDate = state.Timer->Today;
   r->liQuantity = quantity;
   r->dPrice = price;
   r->dOpenComm = state.Broker->StockCommission(quantity, price);
-  const double margin = AmountFromText(form.sMargin);
   if (margin > 0.0) {
     r->dMargin = margin;
     r->dLoan = state.Broker->LoanValue(quantity, price, margin);
@@ -250,12 +264,18 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const Tra
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)
     return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
+  FieldReader fields(kEmptyAmountIsZero);
+  const double price = fields.Amount(form.sPrice);
+  const double limit = fields.Amount(form.sPriceLimit);
+  if (!fields.Error().empty()) return Refuse(host, fields.Error());
+  // Without a price the sale would go at whatever the market band allows.
+  if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
 
   r->enTradeKind = tkSellStock;
-  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, form.sPriceLimit);
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, limit);
   r->SecDate = state.Timer->Today;
   r->liSecQuantity = quantity;
-  r->dSecPrice = AmountFromText(form.sPrice);
+  r->dSecPrice = price;
   r->dSecComm = state.Broker->StockCommission(r->liSecQuantity, r->dSecPrice);
   host.BroadcastToWindows(kTradeListChangedCode);
   return OrderEntryResult{true, ""};

@@ -62,13 +62,14 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position);
 // Buy quantity: empty or "0" becomes "100".
 std::string BuyQuantityExit(const std::string& text);
 // Buy price, margin and price limit: empty becomes "0"; the value is raised to
-// the next eighth.
+// the next eighth. A text that is no number stays as it is, for the analysis
+// to report.
 std::string PriceFieldExit(const std::string& text);
 // Sell quantity: empty, "0" (or no number) or more than the available shares
 // becomes the whole position.
 std::string SellQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t available);
 // Sell price and price limit: empty or "0" becomes the purchase price; then
-// raised to the next eighth.
+// raised to the next eighth (a text that is no number stays).
 std::string SellPriceExit(const std::string& text, const TradeRecordC& position);
 
 // Field texts read as numbers. A text that is no number reads 0 and, when
@@ -113,16 +114,17 @@ std::string SellFormCaption(const TradeRecordC& position);
 
 // The Buy button: a new kind-0 buy order for the company appended to the
 // trade list, dated today, with the estimated commission and, when a margin
-// is entered, that margin and the broker's loan. A price or quantity not
-// above 0 is refused with a beep and nothing is recorded. An accepted order
-// is announced with the trade-list code.
+// is entered, that margin and the broker's loan. A field that is no number
+// (an empty one reads 0) is refused with its conversion message, a price or
+// quantity not above 0 with its own; a refusal beeps and records nothing. An
+// accepted order is announced with the trade-list code.
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form);
 // The Sell button: a sale order on the position, replacing any sale order it
 // already carries. The position is looked up in the trade list; one that is
 // no longer there, or no longer a filled, unfinished stock position, is
-// refused, as is a quantity of no shares or of more than are held. Refusals
-// beep and change nothing; an accepted order is announced with the
-// trade-list code.
+// refused, as is a quantity of no shares or of more than are held, a price or
+// limit that is no number and a price not above 0. Refusals beep and change
+// nothing; an accepted order is announced with the trade-list code.
 OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
                                 const CompanyC& company, const SellOrderForm& form);

@@ -81,6 +81,35 @@ TEST_F(OrderButtons, BuyRefusesNoPriceBeforeNoQuantity) {
   EXPECT_TRUE(host.codes.empty());
 }
 
+TEST_F(OrderButtons, FieldsThatAreNoNumberAreRefusedAndNothingIsRecorded) {
+  const char* notANumber = "'.' is not a valid floating point value";
+  const BuyOrderForm buys[] = {{"100", ".", "0", "0"}, {"100", "15", ".", "0"}, {"100", "15", "0", "."}};
+  for (const BuyOrderForm& form : buys) {
+    const OrderEntryResult result = EnterBuyOrder(*state, host, *state->Companies[0], form);
+    EXPECT_FALSE(result.bAccepted);
+    EXPECT_EQ(result.sMessage, notANumber);
+  }
+  EXPECT_TRUE(state->TradeRecords.empty());
+
+  TradeRecordC& r = Position();
+  struct SellCase {
+    SellOrderForm form;
+    const char* message;
+  };
+  const SellCase sells[] = {{{"100", ".", "0"}, notANumber},
+                            {{"100", "16", "."}, notANumber},
+                            {{"100", "0", "0"}, "Invalid price! Can't be <= 0"}};
+  for (const SellCase& c : sells) {
+    const OrderEntryResult result = EnterSellOrder(*state, host, &r, *state->Companies[0], c.form);
+    EXPECT_FALSE(result.bAccepted);
+    EXPECT_EQ(result.sMessage, c.message);
+  }
+  EXPECT_EQ(r.enTradeKind, tkLongEquity);
+  EXPECT_EQ(r.liSecQuantity, 0);
+  EXPECT_EQ(host.beeps, 6);
+  EXPECT_TRUE(host.codes.empty());
+}
+
 TEST_F(OrderButtons, SellFormOpensOnTheWholePosition) {
   TradeRecordC& r = Position();
   r.sSecurity = "Alder Holdings";

@@ -134,6 +134,13 @@ TEST(FieldExits, BuyFields) {
   EXPECT_EQ(PriceFieldExit("0"), "0");
 }
 
+TEST(FieldExits, TextThatIsNoNumberStaysForTheAnalysisToReport) {
+  const TradeRecordC position = Position(100, 15.25, 45.0);
+  EXPECT_EQ(PriceFieldExit("."), ".");
+  EXPECT_EQ(SellPriceExit(".", position), ".");
+  EXPECT_EQ(AnalyseSellOrder(BrokerC(), position, "100", ".").sStatus, "'.' is not a valid floating point value");
+}
+
 TEST(FieldExits, SellPricesDefaultToThePurchasePrice) {
   const TradeRecordC position = Position(100, 15.25, 45.0);
   EXPECT_EQ(SellPriceExit("", position), "15.25");

@@ -100,6 +100,23 @@ TEST_F(OrderExecution, AnyPartNeedsAWholeLot) {
   EXPECT_TRUE(host.commentary.empty());
 }
 
+TEST_F(OrderExecution, AnyPartFillOfAMarginOrderIsACashPurchase) {
+  SetCloses(StockOf(0), 10.0);
+  TradeRecordC& r = AddRecord(tkLongEquity, 1000, 10.0);
+  r.enFillHow = fhAnyPart;
+  r.dMargin = 5000.0;
+  r.dLoan = 5000.0;
+  // The cash meets neither the margin nor the cost: (3000 - 80) / 10 = 292, so 200 shares.
+  Cash() = 3000.0;
+  ProcessTradeRecords(*state, context);
+  EXPECT_EQ(r.bOpenFilled, 1);
+  EXPECT_EQ(r.liQuantity, 200);
+  EXPECT_EQ(r.dMargin, 0.0);
+  EXPECT_EQ(r.dLoan, 0.0);
+  EXPECT_EQ(r.dOpenComm, 45.0);
+  EXPECT_EQ(Cash(), 3000.0 - 2045.0);
+}
+
 TEST_F(OrderExecution, MarginPurchaseTakesTheMarginTheFillPriceRequires) {
   SetCloses(StockOf(0), 10.0);
   TradeRecordC& r = AddRecord(tkLongEquity, 1000, 10.0);
