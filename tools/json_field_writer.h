@@ -70,6 +70,10 @@ class JsonFieldWriter {
     }
     Close(']');
   }
+  template <class R>
+  void Lines(const char* name, const R& lines) {
+    Texts(name, lines, kLineCapacity);
+  }
 
  private:
   template <class E>
