@@ -5,6 +5,7 @@
 #include "core/day_cycle.h"
 #include "core/game_prefs.h"
 #include "core/game_session.h"
+#include "economy/economy.h"
 #include "market/company.h"
 #include "support/recording_host.h"
 #include "trading/trade_record.h"
@@ -71,6 +72,28 @@ TEST_F(DayCycleTest, YearEndingOnASaturdayRunsYearQuarterMonthOnceInOrder) {
   EXPECT_EQ(Timer().iYearsPlayed, 1);
   EXPECT_EQ(host.codes, (std::vector<int>{kWeekDoneCode, kYearDoneCode, kMonthDoneCode,
                                           kDayDoneCode, kTradeListChangedCode}));
+}
+
+// The quarter closes when the day left behind was the last of March, June,
+// September or December, and before the month's step changes retail sales.
+TEST_F(DayCycleTest, QuarterlyStepAfterTheLastDayOfEachQuarterBeforeTheMonth) {
+  struct QuarterCase {
+    int day, month;
+    bool quarterEnds;
+  };
+  for (const QuarterCase c : {QuarterCase{31, 3, true}, QuarterCase{30, 6, true},
+                              QuarterCase{30, 9, true}, QuarterCase{31, 12, true},
+                              QuarterCase{30, 4, false}, QuarterCase{28, 2, false},
+                              QuarterCase{30, 3, false}}) {
+    EconomyC& economy = *session.State().Economy;
+    economy.ffGrowth = 1;
+    economy.iTrendMonths = 5;
+    economy.fRS = 100;
+    economy.dQuarterSum = 0;
+    StartOn(c.day, c.month, 0, 3);  // a Tuesday: no week ends
+    ASSERT_TRUE(AdvanceOneDay(session));
+    EXPECT_EQ(economy.dQuarterSum, c.quarterEnds ? 400 : 0) << c.day << "/" << c.month;
+  }
 }
 
 TEST_F(DayCycleTest, ChristmasOnAWednesdayOnlyShowsTheDate) {
