@@ -64,6 +64,18 @@ TEST_F(DayCycleTest, SaturdayTickRunsTheWeekAndLandsOnMonday) {
   EXPECT_EQ(host.beeps, 1);
 }
 
+TEST_F(DayCycleTest, WeekendSkipPassesAChristmasMondayToo) {
+  StartOn(22, 12, 0, 6);  // Friday; 25 December is the Monday
+  Timer().iDaysPlayed = 10;
+  ASSERT_TRUE(OneDay());
+  EXPECT_EQ(Timer().Today.iDay, 26);
+  EXPECT_EQ(Timer().Today.bDayOfWeek, 3);
+  EXPECT_EQ(Timer().iDaysPlayed, 14);
+  EXPECT_EQ(Timer().iWeeksPlayed, 1);
+  EXPECT_EQ(host.dateBars.size(), 4u);
+  EXPECT_EQ(host.codes, (std::vector<int>{kWeekDoneCode, kDayDoneCode, kTradeListChangedCode}));
+}
+
 TEST_F(DayCycleTest, YearEndingOnASaturdayRunsYearQuarterMonthOnceInOrder) {
   StartOn(30, 12, 0, 6);  // Friday 30 December
   ASSERT_TRUE(OneDay());
