@@ -245,6 +245,27 @@ TEST_F(OpenGameTest, DayTimerStartsADayOnlyWhenItIsDue) {
   EXPECT_EQ(host.codes.back(), kTradeListChangedCode);
 }
 
+// The player's fills come before the end of the day: they belong to the day
+// that ends, whose high they set, and the new day starts without them.
+TEST_F(OpenGameTest, FillsOfTheDayAreInTheDayThatTheEndOfDayCompletes) {
+  StockC& stock = session.State().Companies[0]->Stock;
+  for (std::size_t k = 1; k <= 5; ++k) stock.DailyRecords[k].dClose = 40;
+  auto order = std::make_unique<TradeRecordC>();
+  order->sSymbol = "XYZ";
+  order->liQuantity = 100;
+  order->dPrice = 40;
+  order->enTimeLimit = tlGoodTillCancelled;
+  order->OpenDate = Timer().Today;
+  const TradeRecordC& record = *order;
+  session.State().TradeRecords.push_back(std::move(order));
+  host.now = TimeOfAStockTrade();  // the fill gate opens too
+  ASSERT_TRUE(OneDay());
+  ASSERT_EQ(record.bOpenFilled, 1);
+  EXPECT_EQ(stock.DailyRecords[1].liVolume, 100);
+  EXPECT_EQ(stock.DailyRecords[1].dHigh, 40);
+  EXPECT_EQ(stock.DailyRecords[0].liVolume, 0);
+}
+
 TEST_F(OpenGameTest, TicksInsideADayStepDoNothingUntilItEnds) {
   int nested = 0;
   host.whileBoxOpen = [&] {
