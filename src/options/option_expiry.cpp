@@ -188,6 +188,9 @@ void DeliverShares(RecordStep& step) {
   const SettledContracts s = Settled(x);
   const double gain = x.enTradeKind == tkCalledFrom ? s.premiumValue - s.commissionShare
                                                      : -(s.premiumValue + s.commissionShare);
+  // The delivery's commission is charged on the sales of the delivered
+  // positions; the option itself pays none, whatever the order estimated.
+  x.dSecComm = 0.0;
   const std::string& symbol = x.sSymbol;
   std::vector<std::unique_ptr<TradeRecordC>>& records = step.state.TradeRecords;
 
@@ -237,7 +240,8 @@ void RecordSharesAtStrike(RecordStep& step, double commission) {
   TradeRecordC& added = AppendSharePosition(step, shares, x.dStrike, commission);
   x.PostToTicker(*step.state.Ticker);
   step.company.Stock.RecordTrade(x.dStrike, shares, step.state.Timer->Today);
-  step.state.Broker->dTotalCommission += commission;
+  // The commission carried over is the option's, already counted in the
+  // broker's total when the option was bought or written.
   added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0);
 }
 
