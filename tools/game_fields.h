@@ -36,6 +36,16 @@
 template <class T, class U>
 concept FieldsOf = std::same_as<std::remove_const_t<T>, U>;
 
+// Calls f on each object of a range, whether it holds objects or owns them
+// through pointers.
+template <class R, class F>
+void ForEachObject(R& range, F f) {
+  for (auto& element : range) {
+    if constexpr (requires { *element; }) f(*element);
+    else f(element);
+  }
+}
+
 template <class V, FieldsOf<DateC> T>
 void VisitFields(V& v, T& d) {
   v.Value("iDay", d.iDay);

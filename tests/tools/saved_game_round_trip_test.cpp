@@ -43,10 +43,7 @@ class FieldFiller {
   }
   template <class R>
   void Objects(const char*, R& range) {
-    for (auto& element : range) {
-      if constexpr (requires { *element; }) VisitFields(*this, *element);
-      else VisitFields(*this, element);
-    }
+    ForEachObject(range, [this](auto& object) { VisitFields(*this, object); });
   }
   template <class R>
   void Values(const char* name, R& range) {
@@ -82,10 +79,7 @@ class FileSizeCounter {
   }
   template <class R>
   void Objects(const char*, const R& range) {
-    for (const auto& element : range) {
-      if constexpr (requires { *element; }) VisitFields(*this, *element);
-      else VisitFields(*this, element);
-    }
+    ForEachObject(range, [this](const auto& object) { VisitFields(*this, object); });
     // A list of owned objects starts with its count; a fixed array does not.
     if constexpr (requires { range.front().get(); }) bytes += 2;
   }
