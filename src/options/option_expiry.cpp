@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/binary_io.h"
@@ -246,8 +247,11 @@ void RecordSharesAtStrike(RecordStep& step, double commission) {
 }
 
 void BuySharesToCover(RecordStep& step, std::int32_t shares) {
-  const std::int32_t lots = (shares + kLotShares - 1) / kLotShares;
-  const std::int32_t bought = lots * kLotShares;
+  // Raised to whole lots; a quantity near the 32-bit limit (only from a
+  // damaged file) stops at the last whole lot instead of wrapping.
+  constexpr std::int64_t kLargestLot = std::numeric_limits<std::int32_t>::max() / kLotShares * kLotShares;
+  const std::int64_t wanted = (static_cast<std::int64_t>(shares) + kLotShares - 1) / kLotShares * kLotShares;
+  const auto bought = static_cast<std::int32_t>(std::min(wanted, kLargestLot));
   const double price = step.company.Stock.dLastTrade;
   const double commission = step.state.Broker->StockCommission(bought, price);
   TradeRecordC& added = AppendSharePosition(step, bought, price, commission);

@@ -134,6 +134,17 @@ TEST_F(OptionSettlementTest, UncoveredAssignmentBuysWholeHundredsAndKeepsTheRest
   EXPECT_EQ(bought.liSecQuantity, 0);
 }
 
+TEST_F(OptionSettlementTest, AssignmentOfAHugeDamagedQuantityBuysWholeLotsWithoutWrapping) {
+  MarketAt(27);
+  // From a damaged saved game: contracts whose shares pass the 32-bit range.
+  TradeRecordC& x = Settling(tkCalledFrom, false, false, 30000000, 1.5, 25, 42.5);
+  Process(x);
+  ASSERT_GE(state.TradeRecords.size(), 2u);
+  const TradeRecordC& bought = Record(1);
+  EXPECT_GT(bought.liQuantity, 0);
+  EXPECT_EQ(bought.liQuantity % 100, 0);
+}
+
 TEST_F(OptionSettlementTest, PutAssignmentSellsTheSameStockFirstToCoverCash) {
   Cash() = 1000;
   MarketAt(20);
