@@ -9,7 +9,8 @@
 //   v.Object(name, object)          one owned object (calls VisitFields on it)
 //   v.Objects(name, range)          objects in order; elements may be unique_ptr
 //   v.Values(name, range)           doubles in order
-//   v.Texts(name, range, capacity)  bounded texts in order (a line list too)
+//   v.Texts(name, range, capacity)  bounded texts in order
+//   v.Lines(name, lines)            a line list: a count, then 256-byte lines
 // Each VisitFields works on const and non-const objects alike.
 #include <concepts>
 #include <type_traits>
@@ -34,6 +35,16 @@
 
 template <class T, class U>
 concept FieldsOf = std::same_as<std::remove_const_t<T>, U>;
+
+// Calls f on each object of a range, whether it holds objects or owns them
+// through pointers.
+template <class R, class F>
+void ForEachObject(R& range, F f) {
+  for (auto& element : range) {
+    if constexpr (requires { *element; }) f(*element);
+    else f(element);
+  }
+}
 
 template <class V, FieldsOf<DateC> T>
 void VisitFields(V& v, T& d) {
@@ -311,8 +322,8 @@ void VisitFields(V& v, T& n) {
   v.Value("iCompanyIndex", n.iCompanyIndex);
   v.Value("iHistoryPos", n.iHistoryPos);
   v.Text("sText", n.sText, kNewsTextCapacity);
-  v.Texts("History", n.History, kLineCapacity);
-  v.Texts("Sentences", n.Sentences, kLineCapacity);
+  v.Lines("History", n.History);
+  v.Lines("Sentences", n.Sentences);
 }
 
 // dMaxMosInc is not stored.
@@ -353,7 +364,7 @@ void VisitFields(V& v, T& t) {
   v.Value("iCount", t.iCount);
   v.Value("bRandomMode", t.bRandomMode);
   v.Text("sText", t.sText, kTickerTextCapacity);
-  v.Texts("History", t.History, kLineCapacity);
+  v.Lines("History", t.History);
 }
 
 template <class V, FieldsOf<TimerC> T>

@@ -44,10 +44,10 @@ class JsonFieldWriter {
   void Objects(const char* name, const R& range) {
     Key(name);
     Open('[');
-    for (const auto& element : range) {
+    ForEachObject(range, [this](const auto& object) {
       Element();
-      ObjectBody(Deref(element));
-    }
+      ObjectBody(object);
+    });
     Close(']');
   }
   template <class R>
@@ -70,13 +70,12 @@ class JsonFieldWriter {
     }
     Close(']');
   }
+  template <class R>
+  void Lines(const char* name, const R& lines) {
+    Texts(name, lines, kLineCapacity);
+  }
 
  private:
-  template <class E>
-  static const auto& Deref(const E& element) {
-    if constexpr (requires { *element; }) return *element;
-    else return element;
-  }
   template <class O>
   void ObjectBody(const O& object) {
     Open('{');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/binary_io.h"
@@ -188,6 +189,9 @@ void DeliverShares(RecordStep& step) {
   const SettledContracts s = Settled(x);
   const double gain = x.enTradeKind == tkCalledFrom ? s.premiumValue - s.commissionShare
                                                      : -(s.premiumValue + s.commissionShare);
+  // The delivery's commission is charged on the sales of the delivered
+  // positions; the option itself pays none, whatever the order estimated.
+  x.dSecComm = 0.0;
   const std::string& symbol = x.sSymbol;
   std::vector<std::unique_ptr<TradeRecordC>>& records = step.state.TradeRecords;
 
@@ -237,13 +241,17 @@ void RecordSharesAtStrike(RecordStep& step, double commission) {
   TradeRecordC& added = AppendSharePosition(step, shares, x.dStrike, commission);
   x.PostToTicker(*step.state.Ticker);
   step.company.Stock.RecordTrade(x.dStrike, shares, step.state.Timer->Today);
-  step.state.Broker->dTotalCommission += commission;
+  // The commission carried over is the option's, already counted in the
+  // broker's total when the option was bought or written.
   added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0);
 }
 
 void BuySharesToCover(RecordStep& step, std::int32_t shares) {
-  const std::int32_t lots = (shares + kLotShares - 1) / kLotShares;
-  const std::int32_t bought = lots * kLotShares;
+  // Raised to whole lots; a quantity near the 32-bit limit (only from a
+  // damaged file) stops at the last whole lot instead of wrapping.
+  constexpr std::int64_t kLargestLot = std::numeric_limits<std::int32_t>::max() / kLotShares * kLotShares;
+  const std::int64_t wanted = (static_cast<std::int64_t>(shares) + kLotShares - 1) / kLotShares * kLotShares;
+  const auto bought = static_cast<std::int32_t>(std::min(wanted, kLargestLot));
   const double price = step.company.Stock.dLastTrade;
   const double commission = step.state.Broker->StockCommission(bought, price);
   TradeRecordC& added = AppendSharePosition(step, bought, price, commission);

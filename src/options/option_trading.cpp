@@ -75,6 +75,24 @@ double UnderlyingPrice(const RecordStep& step) {
   return step.record.bIsIndex ? step.state.IndexStats->DailyLevels[0] : step.company.Stock.dLastTrade;
 }
 
+namespace {
+
+// Books a filled opening option order: marked filled first, so that the
+// ticker, which shows only filled trades, gets it; then the series' trade,
+// the commission and the commentary line.
+void BookOpeningFill(RecordStep& step) {
+  TradeRecordC& r = step.record;
+  r.bOpenFilled = 1;
+  r.PostToTicker(*step.state.Ticker);
+  if (OptSeriesC* series = RecordSeries(step)) {
+    series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liQuantity, r.dPrice);
+  }
+  step.state.Broker->dTotalCommission += r.dOpenComm;
+  r.DescribeTrade(step.context.host, "", 0.0);
+}
+
+}  // namespace
+
 bool FillOptionPurchase(RecordStep& step) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
@@ -92,14 +110,7 @@ bool FillOptionPurchase(RecordStep& step) {
   }
   if (cash < cost) return false;
   cash -= cost;
-  // Filled first, so that the ticker, which shows only filled trades, gets it.
-  r.bOpenFilled = 1;
-  r.PostToTicker(*step.state.Ticker);
-  if (OptSeriesC* series = RecordSeries(step)) {
-    series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liQuantity, r.dPrice);
-  }
-  broker.dTotalCommission += r.dOpenComm;
-  r.DescribeTrade(step.context.host, "", 0.0);
+  BookOpeningFill(step);
   return true;
 }
 
@@ -112,13 +123,7 @@ bool FillOptionWrite(RecordStep& step) {
   // A smaller quantity would bring in even less premium: all or nothing.
   if (cash + premium < r.dOpenComm) return false;
   cash += premium - r.dOpenComm;
-  r.bOpenFilled = 1;
-  r.PostToTicker(*step.state.Ticker);
-  if (OptSeriesC* series = RecordSeries(step)) {
-    series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liQuantity, r.dPrice);
-  }
-  broker.dTotalCommission += r.dOpenComm;
-  r.DescribeTrade(step.context.host, "", 0.0);
+  BookOpeningFill(step);
   return true;
 }
 

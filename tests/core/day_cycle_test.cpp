@@ -5,6 +5,7 @@
 #include "core/day_cycle.h"
 #include "core/game_prefs.h"
 #include "core/game_session.h"
+#include "economy/economy.h"
 #include "market/company.h"
 #include "support/recording_host.h"
 #include "trading/trade_record.h"
@@ -63,6 +64,18 @@ TEST_F(DayCycleTest, SaturdayTickRunsTheWeekAndLandsOnMonday) {
   EXPECT_EQ(host.beeps, 1);
 }
 
+TEST_F(DayCycleTest, WeekendSkipPassesAChristmasMondayToo) {
+  StartOn(22, 12, 0, 6);  // Friday; 25 December is the Monday
+  Timer().iDaysPlayed = 10;
+  ASSERT_TRUE(OneDay());
+  EXPECT_EQ(Timer().Today.iDay, 26);
+  EXPECT_EQ(Timer().Today.bDayOfWeek, 3);
+  EXPECT_EQ(Timer().iDaysPlayed, 14);
+  EXPECT_EQ(Timer().iWeeksPlayed, 1);
+  EXPECT_EQ(host.dateBars.size(), 4u);
+  EXPECT_EQ(host.codes, (std::vector<int>{kWeekDoneCode, kDayDoneCode, kTradeListChangedCode}));
+}
+
 TEST_F(DayCycleTest, YearEndingOnASaturdayRunsYearQuarterMonthOnceInOrder) {
   StartOn(30, 12, 0, 6);  // Friday 30 December
   ASSERT_TRUE(OneDay());
@@ -71,6 +84,28 @@ TEST_F(DayCycleTest, YearEndingOnASaturdayRunsYearQuarterMonthOnceInOrder) {
   EXPECT_EQ(Timer().iYearsPlayed, 1);
   EXPECT_EQ(host.codes, (std::vector<int>{kWeekDoneCode, kYearDoneCode, kMonthDoneCode,
                                           kDayDoneCode, kTradeListChangedCode}));
+}
+
+// The quarter closes when the day left behind was the last of March, June,
+// September or December, and before the month's step changes retail sales.
+TEST_F(DayCycleTest, QuarterlyStepAfterTheLastDayOfEachQuarterBeforeTheMonth) {
+  struct QuarterCase {
+    int day, month;
+    bool quarterEnds;
+  };
+  for (const QuarterCase c : {QuarterCase{31, 3, true}, QuarterCase{30, 6, true},
+                              QuarterCase{30, 9, true}, QuarterCase{31, 12, true},
+                              QuarterCase{30, 4, false}, QuarterCase{28, 2, false},
+                              QuarterCase{30, 3, false}}) {
+    EconomyC& economy = *session.State().Economy;
+    economy.ffGrowth = 1;
+    economy.iTrendMonths = 5;
+    economy.fRS = 100;
+    economy.dQuarterSum = 0;
+    StartOn(c.day, c.month, 0, 3);  // a Tuesday: no week ends
+    ASSERT_TRUE(AdvanceOneDay(session));
+    EXPECT_EQ(economy.dQuarterSum, c.quarterEnds ? 400 : 0) << c.day << "/" << c.month;
+  }
 }
 
 TEST_F(DayCycleTest, ChristmasOnAWednesdayOnlyShowsTheDate) {
@@ -208,6 +243,27 @@ TEST_F(OpenGameTest, DayTimerStartsADayOnlyWhenItIsDue) {
   DayTimerTimer(session);
   EXPECT_EQ(Timer().iDaysPlayed, 3);
   EXPECT_EQ(host.codes.back(), kTradeListChangedCode);
+}
+
+// The player's fills come before the end of the day: they belong to the day
+// that ends, whose high they set, and the new day starts without them.
+TEST_F(OpenGameTest, FillsOfTheDayAreInTheDayThatTheEndOfDayCompletes) {
+  StockC& stock = session.State().Companies[0]->Stock;
+  for (std::size_t k = 1; k <= 5; ++k) stock.DailyRecords[k].dClose = 40;
+  auto order = std::make_unique<TradeRecordC>();
+  order->sSymbol = "XYZ";
+  order->liQuantity = 100;
+  order->dPrice = 40;
+  order->enTimeLimit = tlGoodTillCancelled;
+  order->OpenDate = Timer().Today;
+  const TradeRecordC& record = *order;
+  session.State().TradeRecords.push_back(std::move(order));
+  host.now = TimeOfAStockTrade();  // the fill gate opens too
+  ASSERT_TRUE(OneDay());
+  ASSERT_EQ(record.bOpenFilled, 1);
+  EXPECT_EQ(stock.DailyRecords[1].liVolume, 100);
+  EXPECT_EQ(stock.DailyRecords[1].dHigh, 40);
+  EXPECT_EQ(stock.DailyRecords[0].liVolume, 0);
 }
 
 TEST_F(OpenGameTest, TicksInsideADayStepDoNothingUntilItEnds) {

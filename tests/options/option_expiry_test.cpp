@@ -65,6 +65,8 @@ TEST_F(OptionSettlementTest, ExercisedCallsTakeUpSharesAtTheStrike) {
   EXPECT_EQ(shares.sSymbol, "ACME");
   EXPECT_EQ(acme->Stock.dLastTrade, 25);
   EXPECT_DOUBLE_EQ(state.PersonalInfo->dCapGains, -(750 + 42.5));
+  // The stock commission paid now; the option's 42.5 was counted when it was bought.
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 70);
   ASSERT_EQ(host.commentary.size(), 2u);
   EXPECT_EQ(host.commentary[0], "Purchased 500 ACME at $ 25 to cover exercised options  Paid: $ 12500  Comm: $ 42.5");
   EXPECT_EQ(host.commentary[1].rfind("Exercised 5 ", 0), 0u);  // the option's own line last
@@ -114,6 +116,7 @@ TEST_F(OptionSettlementTest, CalledAwayExercisesTheInTheMoneyCallsFirst) {
   EXPECT_EQ(Record(0).bFinished, 1);
   // Calls exercised: 4000 + 50; delivery: 12500 less 70 commission.
   EXPECT_DOUBLE_EQ(Cash(), 10000 - 4050 + 7500 - 42.05 + 5000 - 28.05);
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 50 + 42.05 + 28.05);
 }
 
 TEST_F(OptionSettlementTest, UncoveredAssignmentBuysWholeHundredsAndKeepsTheRest) {
@@ -129,6 +132,17 @@ TEST_F(OptionSettlementTest, UncoveredAssignmentBuysWholeHundredsAndKeepsTheRest
   // 300 bought at a commission of 58; 250 of them delivered.
   EXPECT_DOUBLE_EQ(bought.dOpenComm, 58 - RoundUpToTwentieth(58.0 / 300 * 250));
   EXPECT_EQ(bought.liSecQuantity, 0);
+}
+
+TEST_F(OptionSettlementTest, AssignmentOfAHugeDamagedQuantityBuysWholeLotsWithoutWrapping) {
+  MarketAt(27);
+  // From a damaged saved game: contracts whose shares pass the 32-bit range.
+  TradeRecordC& x = Settling(tkCalledFrom, false, false, 30000000, 1.5, 25, 42.5);
+  Process(x);
+  ASSERT_GE(state.TradeRecords.size(), 2u);
+  const TradeRecordC& bought = Record(1);
+  EXPECT_GT(bought.liQuantity, 0);
+  EXPECT_EQ(bought.liQuantity % 100, 0);
 }
 
 TEST_F(OptionSettlementTest, PutAssignmentSellsTheSameStockFirstToCoverCash) {
@@ -200,13 +214,42 @@ TEST_F(OptionSettlementTest, WrittenIndexCallsExerciseBoughtIndexCallsToCoverCas
   EXPECT_EQ(host.commentary[1].rfind("Called from on 10 ", 0), 0u);
 }
 
+TEST_F(OptionSettlementTest, MarginPositionsAreNeitherDeliveredNorSoldToCover) {
+  MarketAt(27);
+  TradeRecordC& margined = AddShares(300, 20, 45);
+  margined.dMargin = 3000;
+  margined.dLoan = 3000;
+  TradeRecordC& called = Settling(tkCalledFrom, false, false, 5, 1.5, 25, 42.5);
+  Process(called);
+  // All 500 shares bought at the market and delivered; the loan stays.
+  ASSERT_EQ(state.TradeRecords.size(), 3u);
+  EXPECT_EQ(Record(2).liQuantity, 500);
+  EXPECT_EQ(Record(2).bFinished, 1);
+  EXPECT_EQ(margined.liQuantity, 300);
+  EXPECT_EQ(margined.enTradeKind, tkLongEquity);
+  EXPECT_EQ(margined.bFinished, 0);
+  EXPECT_EQ(margined.dLoan, 3000);
+
+  Cash() = 1000;
+  TradeRecordC& put = Settling(tkPutTo, false, true, 2, 1, 25, 37);
+  Process(put);
+  EXPECT_EQ(margined.liQuantity, 300);
+  EXPECT_EQ(margined.bFinished, 0);
+  EXPECT_EQ(margined.dLoan, 3000);
+}
+
 TEST_F(OptionSettlementTest, ExercisedPutsDeliverSharesHeld) {
   MarketAt(22);
   AddShares(200, 20, 45);
   TradeRecordC& x = Settling(tkExercisePut, false, true, 2, 1, 25, 38);
+  x.dSecComm = 51;  // the exercise order's estimate
   Process(x);
   EXPECT_EQ(Record(0).bFinished, 1);
   EXPECT_DOUBLE_EQ(Cash(), 10000 + 5000 - 52);
+  // Only the sale's commission was charged; the estimate is not counted.
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 52);
+  EXPECT_EQ(x.dSecComm, 0.0);
+  EXPECT_NE(host.commentary.back().find("Strike value: $ 5000  Comm: $ 0  Loss: $ 238"), std::string::npos);
   EXPECT_DOUBLE_EQ(state.PersonalInfo->dCapGains, (5000 - 45 - 52 - 4000) - (200 + 38));
   EXPECT_EQ(state.TradeRecords.size(), 2u);
 }

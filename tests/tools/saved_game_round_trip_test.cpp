@@ -43,10 +43,7 @@ class FieldFiller {
   }
   template <class R>
   void Objects(const char*, R& range) {
-    for (auto& element : range) {
-      if constexpr (requires { *element; }) VisitFields(*this, *element);
-      else VisitFields(*this, element);
-    }
+    ForEachObject(range, [this](auto& object) { VisitFields(*this, object); });
   }
   template <class R>
   void Values(const char* name, R& range) {
@@ -56,10 +53,56 @@ class FieldFiller {
   void Texts(const char* name, R& range, std::size_t capacity) {
     for (std::string& text : range) Text(name, text, capacity);
   }
+  template <class R>
+  void Lines(const char* name, R& lines) {
+    Texts(name, lines, kLineCapacity);
+  }
 
  private:
   int next_ = 0;
 };
+
+// Adds up the bytes the listed fields take in a file, so that a field missing
+// from the list (or listed twice) shows as a wrong record size.
+class FileSizeCounter {
+ public:
+  std::size_t bytes = 0;
+
+  template <class N>
+  void Value(const char*, const N&) {
+    bytes += sizeof(N);
+  }
+  void Text(const char*, const std::string&, std::size_t capacity) { bytes += capacity + 1; }
+  template <class O>
+  void Object(const char*, const O& object) {
+    VisitFields(*this, object);
+  }
+  template <class R>
+  void Objects(const char*, const R& range) {
+    ForEachObject(range, [this](const auto& object) { VisitFields(*this, object); });
+    // A list of owned objects starts with its count; a fixed array does not.
+    if constexpr (requires { range.front().get(); }) bytes += 2;
+  }
+  template <class R>
+  void Values(const char*, const R& range) {
+    bytes += 8 * range.size();
+  }
+  template <class R>
+  void Texts(const char*, const R& range, std::size_t capacity) {
+    bytes += (capacity + 1) * range.size();
+  }
+  template <class R>
+  void Lines(const char*, const R& lines) {
+    bytes += 2 + kLineRecordSize * lines.size();
+  }
+};
+
+template <class T>
+std::size_t ListedSize(const T& object) {
+  FileSizeCounter counter;
+  VisitFields(counter, object);
+  return counter.bytes;
+}
 
 std::string GameJson(const GameState& state) {
   std::ostringstream out;
@@ -147,6 +190,24 @@ TEST_F(SavedGameToolsTest, EveryStoredFieldSurvivesSaveAndLoad) {
   EXPECT_EQ(after.Timer->Today.sText, before.Timer->Today.sText);
   EXPECT_EQ(after.PersonalInfo->dMaxMosInc, 20000);
   EXPECT_EQ(after.Broker->dTotalCommission, 0);
+}
+
+TEST_F(SavedGameToolsTest, TheFieldListCoversEveryRecordByte) {
+  const CompanyC company(session.context);
+  EXPECT_EQ(ListedSize(company), kCompanyRecordSize);
+  EXPECT_EQ(ListedSize(company.Stock), kStockRecordSize);
+  EXPECT_EQ(ListedSize(company.Insider), kInsiderRecordSize);
+  EXPECT_EQ(ListedSize(company.CurFinInfo), kStatementRecordSize);
+  EXPECT_EQ(ListedSize(TradeRecordC()), kTradeRecordSize);
+  EXPECT_EQ(ListedSize(GameIdHeader()), kGameIdHeaderSize);
+
+  GameState& state = session.State();
+  for (int i = 0; i < 3; ++i) state.Companies.push_back(std::make_unique<CompanyC>(session.context));
+  for (int i = 0; i < 4; ++i) state.TradeRecords.push_back(std::make_unique<TradeRecordC>());
+  Bytes bytes;
+  std::string error;
+  ASSERT_TRUE(SavedGameBytes(state, host, bytes, error)) << error;
+  EXPECT_EQ(ListedSize(GameIdHeader()) + ListedSize(state), bytes.size());
 }
 
 TEST_F(SavedGameToolsTest, NewSetsUpTheSameGameForTheSameClock) {

@@ -1,0 +1,40 @@
+#include "ui/list_form.h"
+
+#include <QVBoxLayout>
+
+#include "ui/text_convert.h"
+
+namespace {
+constexpr int kLineHeight = 16;
+
+QListWidgetItem* MakeItem(const QString& text) {
+  auto* item = new QListWidgetItem(text);
+  item->setSizeHint(QSize(0, kLineHeight));
+  return item;
+}
+}  // namespace
+
+TListForm::TListForm(WindowServices& services, const QString& caption, int helpContext,
+                     CreationEventSkip skip, bool sorted)
+    : TChildForm(services, caption, helpContext, skip, true), list_(new QListWidget(this)) {
+  list_->setUniformItemSizes(true);
+  list_->setSortingEnabled(sorted);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+}
+
+QStringList TListForm::Lines() const {
+  QStringList lines;
+  for (int i = 0; i < list_->count(); ++i) lines << list_->item(i)->text();
+  return lines;
+}
+
+void TListForm::Refill(const std::vector<std::string>& lines) {
+  const int selected = list_->currentRow();
+  list_->clear();
+  for (const std::string& line : lines) list_->addItem(MakeItem(ToQt(line)));
+  if (selected >= 0 && selected < list_->count()) list_->setCurrentRow(selected);
+}
+
+void TListForm::InsertFirst(const QString& line) { list_->insertItem(0, MakeItem(line)); }

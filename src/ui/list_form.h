@@ -1,0 +1,26 @@
+#pragma once
+// A child window filled by one list box of 16-pixel lines: the history,
+// commentary and listed-companies windows.
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+#include "ui/child_form.h"
+
+class TListForm : public TChildForm {
+  Q_OBJECT
+ public:
+  TListForm(WindowServices& services, const QString& caption, int helpContext,
+            CreationEventSkip skip, bool sorted);
+
+  QListWidget* List() const { return list_; }
+  QStringList Lines() const;
+
+ protected:
+  // Replaces the lines and selects the line at the remembered row again.
+  void Refill(const std::vector<std::string>& lines);
+  void InsertFirst(const QString& line);
+
+ private:
+  QListWidget* list_;
+};

@@ -1,0 +1,160 @@
+#pragma once
+// The main window: the frame of every game window, with its menus, the
+// ticker, news, status and date bars, and the three timers that play the
+// game. It owns the game session and is the engine's host.
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "core/game_session.h"
+#include "core/host.h"
+#include "ui/app_title.h"
+#include "ui/commentary_form.h"
+#include "ui/help_form.h"
+#include "ui/player_dialogs.h"
+#include "ui/tone_player.h"
+#include "ui/window_services.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class TChildForm;
+class GameFileStore;
+
+// Everything the main window takes from outside; tests replace the dialogs,
+// the clock and the files.
+struct MainFormSetup {
+  PlayerDialogs* dialogs = nullptr;      // none: the Qt dialogs
+  GameFileStore* gameFiles = nullptr;    // none: the game's own saved-game files
+  QString helpFile;                      // empty: looked up beside the game
+  QString marketsFolder;                 // empty: looked up beside the game
+  std::function<ClockTime()> clock;      // none: the system clock
+  bool openSound = true;
+  bool showStart = true;
+};
+
+class TMainForm : public QMainWindow, public HostInterface, public WindowServices {
+  Q_OBJECT
+ public:
+  explicit TMainForm(MainFormSetup setup = {});
+  ~TMainForm() override;
+
+  GameSession& Session() { return *session_; }
+  bool GameIsOpen() const { return session_->GameIsOpen(); }
+
+  // HostInterface.
+  void SetStatusText(const std::string& text) override;
+  void SetStatusColour(StatusColour colour) override;
+  void AddProgressMark() override;
+  void ShortPause() override;
+  void SetDateBar(const std::string& text) override;
+  void SetTickerBar(const std::string& text) override;
+  void SetNewsBar(const std::string& text) override;
+  int TickerBarWidth() override;
+  void ShowInformation(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+  bool Confirm(const std::string& question) override;
+  void Beep() override;
+  void PlayTune(int tune) override;
+  void BroadcastToWindows(int code) override;
+  void AddCommentary(const std::string& text) override;
+  ClockTime TimeOfDay() override;
+
+  // WindowServices.
+  void ShowHelp(int context) override;
+  bool SoundEffectsOn() const override;
+  bool VisualEffectsOn() const override;
+  double RandomFraction() override;
+  bool Confirm(const QString& question) override;
+
+  bool BringWindowToFront(const QString& title);
+  void RequireOpenGame(const QString& title);
+  QList<TChildForm*> ChildForms() const;
+  // Puts a new child window into the frame at its opening place and size.
+  void AddChild(TChildForm* form, const QRect& geometry);
+  // Runs open when a game is open and no window has the title; brings it to
+  // the front when it has; asks for a game otherwise.
+  void Single(const QString& title, const std::function<void()>& open);
+  TChildForm* FindChild(const QString& title) const;
+
+  // The File commands.
+  void FileNewItemClick();
+  void FileOpenItemClick();
+  void FileCloseItemClick();
+  void FileSaveItemClick();
+  void FileSaveAsItemClick();
+  void FileExitItemClick();
+
+  // The timer handlers.
+  void DayTimerTimer();
+  void NewsTimerTimer();
+  void TickerTimerTimer();
+
+  // The bars and the menu, as the player sees them.
+  QLabel* TickerBar() const { return tickerBar_; }
+  QLabel* NewsBar() const { return newsBar_; }
+  QLabel* StatusBarLabel() const { return statusBar_; }
+  QLabel* DateBar() const { return dateBar_; }
+  QAction* MenuAction(const QString& caption) const;
+  QTimer& TickerTimer() { return tickerTimer_; }
+  THelpForm* HelpViewer() const { return help_; }
+  TCommentaryForm* CommentaryWindow() const { return commentary_; }
+  QMdiArea* MdiArea() const { return mdi_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Start-up.
+  void FormCreate();
+  void FormActivate();
+  void BuildBars();
+  void BuildMenus();
+  void StartTimers();
+
+  // Menu commands that open windows.
+  void ListedCompaniesCommand();
+  void NewsHistoryCommand();
+  void TickerHistoryCommand();
+  void CommentaryCommand();
+  void HelpOnCurrentTopic();
+  void OpenGameWindows();
+
+  void AutoSavePrompt();
+  void ShowStatusHint(const QString& hint);
+  FileQuestion GameFileQuestion() const;
+
+  MainFormSetup setup_;
+  std::unique_ptr<PlayerDialogs> ownDialogs_;
+  std::unique_ptr<GameFileStore> ownGameFiles_;
+  PlayerDialogs* dialogs_;
+  GameFileStore* gameFiles_;
+  QString helpFile_;
+  QString marketsFolder_;
+
+  QMdiArea* mdi_ = nullptr;
+  QLabel* tickerBar_ = nullptr;
+  QLabel* newsBar_ = nullptr;
+  QLabel* statusBar_ = nullptr;
+  QLabel* dateBar_ = nullptr;
+  QString statusMessage_;
+
+  QTimer dayTimer_;
+  QTimer newsTimer_;
+  QTimer tickerTimer_;
+  TonePlayer tones_;
+
+  std::unique_ptr<GameSession> session_;
+  bool showStart_ = true;
+  QString saveFileName_;
+  QString gameFolder_;
+  QPointer<TCommentaryForm> commentary_;
+  QPointer<THelpForm> help_;
+  bool closing_ = false;
+};

@@ -1,0 +1,108 @@
+// The File commands of the main window: close, save, save as, open and exit.
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/game_over.h"
+#include "market/company_file.h"
+#include "ui/game_file_store.h"
+#include "ui/main_form.h"
+#include "ui/text_convert.h"
+
+namespace {
+const QString kSaveQuestion = QStringLiteral("Do you want to save the current game?");
+}
+
+FileQuestion TMainForm::GameFileQuestion() const {
+  FileQuestion q;
+  q.folder = gameFolder_.isEmpty() ? QDir::homePath() : gameFolder_;
+  q.filter = QStringLiteral("Game Files (*.gam)");
+  q.defaultSuffix = QStringLiteral("gam");
+  return q;
+}
+
+void TMainForm::FileNewItemClick() {
+  if (GameIsOpen()) {
+    if (!Confirm(QStringLiteral("Do you really want to start a new game?"))) return;
+    if (Confirm(kSaveQuestion)) FileSaveItemClick();
+  }
+  session_->ReplaceGame();
+  dialogs_->Information(QStringLiteral("Company File Extension"),
+                        QStringLiteral("You will be asked to open a company file.\n"
+                                       "Company files end with a \".cos\" extension."));
+  FileQuestion q;
+  q.folder = marketsFolder_;
+  q.filter = QStringLiteral("Company Files (*.cos)");
+  q.defaultSuffix = QStringLiteral("cos");
+  const std::optional<QString> file = dialogs_->ChooseOpenFile(q);
+  if (!file || !NewGame(*session_, PathToEngine(*file))) return;
+  // The first save of the new game asks for a name.
+  saveFileName_.clear();
+  OpenGameWindows();
+  SetStatusText("Company info loaded");
+}
+
+void TMainForm::FileOpenItemClick() {
+  if (GameIsOpen() && Confirm(kSaveQuestion)) FileSaveItemClick();
+  session_->ReplaceGame();
+  dialogs_->Information(QStringLiteral("Game File Extension"),
+                        QStringLiteral("You will be asked to open a game file.\n"
+                                       "Game files end with a \".gam\" extension."));
+  const std::optional<QString> file = dialogs_->ChooseOpenFile(GameFileQuestion());
+  if (!file) return;
+  gameFolder_ = QFileInfo(*file).absolutePath();
+  if (!gameFiles_->LoadGame(PathToEngine(*file), *session_) || !GameIsOpen()) return;
+  SetStatusText(FromQt(*file) + " successfully loaded");
+  SetDateBar(session_->State().Timer->Today.sText);
+  saveFileName_ = *file;
+  OpenGameWindows();
+}
+
+void TMainForm::FileCloseItemClick() {
+  if (!GameIsOpen()) {
+    SetStatusText("No game open. Use the File menu to start a new game.");
+    Beep();
+    return;
+  }
+  if (!Confirm(QStringLiteral("Do you really want to close the current game?"))) return;
+  if (Confirm(kSaveQuestion)) FileSaveItemClick();
+  session_->ReplaceGame();
+  SetStatusText(kGameClosedStatus);
+  SetDateBar(kNoGameDateText);
+}
+
+void TMainForm::FileSaveItemClick() {
+  if (!GameIsOpen()) {
+    SetStatusText("No companies to save, so game cannot be saved.");
+    Beep();
+    return;
+  }
+  if (saveFileName_.isEmpty()) {
+    const std::optional<QString> file = dialogs_->ChooseSaveFile(GameFileQuestion());
+    if (file) saveFileName_ = *file;
+  }
+  if (saveFileName_.isEmpty()) {
+    SetStatusText("Still no file name to save");
+    return;
+  }
+  gameFolder_ = QFileInfo(saveFileName_).absolutePath();
+  if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return;
+  SetStatusText("Game successfully save as " + FromQt(saveFileName_));
+}
+
+void TMainForm::FileSaveAsItemClick() {
+  if (!GameIsOpen()) {
+    SetStatusText("No companies to save, so game cannot be saved.");
+    Beep();
+    return;
+  }
+  FileQuestion q = GameFileQuestion();
+  q.fileName = saveFileName_;
+  const std::optional<QString> file = dialogs_->ChooseSaveFile(q);
+  if (!file || file->isEmpty()) return;
+  saveFileName_ = *file;
+  FileSaveItemClick();
+}
+
+void TMainForm::FileExitItemClick() {
+  if (Confirm(QStringLiteral("Do you want to exit?"))) close();
+}

@@ -1,0 +1,172 @@
+// The menu bar of the main window and the commands that open windows.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProxyStyle>
+
+#include "ui/child_form.h"
+#include "ui/commentary_form.h"
+#include "ui/company_form.h"
+#include "ui/help_form.h"
+#include "ui/history_windows.h"
+#include "ui/main_form.h"
+#include "ui/text_convert.h"
+
+namespace {
+// Menus whose disabled items still highlight, so that their hints show.
+class HintingMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+struct MenuItem {
+  QString caption;
+  QString hint;
+  std::function<void()> run;  // empty: the window of this item is not part of the game yet
+};
+
+QMenu* AddMenu(QMenuBar* bar, QStyle* style, const QString& title, const QString& hint,
+               const std::vector<MenuItem>& items) {
+  QMenu* menu = bar->addMenu(title);
+  menu->setStyle(style);
+  menu->menuAction()->setStatusTip(hint);
+  for (const MenuItem& item : items) {
+    if (item.caption.isEmpty()) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(item.caption);
+    action->setStatusTip(item.hint);
+    action->setEnabled(static_cast<bool>(item.run));
+    if (item.run) QObject::connect(action, &QAction::triggered, menu, item.run);
+  }
+  return menu;
+}
+}  // namespace
+
+void TMainForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto* style = new HintingMenuStyle;
+  style->setParent(this);
+  AddMenu(bar, style, QStringLiteral("&File"), QStringLiteral("File related commands"),
+          {{QStringLiteral("&New game..."), {}, [this] { FileNewItemClick(); }},
+           {QStringLiteral("&Open saved game.."), {}, [this] { FileOpenItemClick(); }},
+           {QStringLiteral("&Close current game..."), {}, [this] { FileCloseItemClick(); }},
+           {QStringLiteral("&Save current game"), {}, [this] { FileSaveItemClick(); }},
+           {QStringLiteral("Save current game &as..."), {},
+            [this] { FileSaveAsItemClick(); }},
+           {},
+           {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
+  AddMenu(bar, style, QStringLiteral("&Trading"), {},
+          {{QStringLiteral("Buy &stock..."), {}, {}},
+           {QStringLiteral("Sell s&tock..."), {}, {}},
+           {QStringLiteral("&Close out..."), {}, {}},
+           {QStringLiteral("E&xercise..."), {}, {}},
+           {QStringLiteral("Ca&ncel order..."), {}, {}},
+           {},
+           {QStringLiteral("Buy or sell &options..."), {}, {}}});
+  AddMenu(bar, style, QStringLiteral("&Research"), {},
+          {{QStringLiteral("&Composite index..."), {}, {}},
+           {QStringLiteral("&Stock average..."), {}, {}},
+           {QStringLiteral("&Available options..."), {}, {}},
+           {QStringLiteral("C&orporate statements..."), {}, {}},
+           {QStringLiteral("&Economic indicators..."), {}, {}},
+           {},
+           {QStringLiteral("&Day's trading..."), {}, {}},
+           {QStringLiteral("&Week's trading..."), {}, {}},
+           {QStringLiteral("&Month's trading..."), {}, {}},
+           {QStringLiteral("&Year's trading..."), {}, {}},
+           {},
+           {QStringLiteral("&Insider trading..."), {}, {}},
+           {QStringLiteral("S&pecific company trading..."), {}, {}},
+           {QStringLiteral("&Listed companies..."), {}, [this] { ListedCompaniesCommand(); }},
+           {},
+           {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
+           {QStringLiteral("&Ticker trading history..."), {}, [this] { TickerHistoryCommand(); }}});
+  AddMenu(bar, style, QStringLiteral("&Information"), {},
+          {{QStringLiteral("&Personal information..."), {}, {}},
+           {QStringLiteral("B&ank loan..."), {}, {}},
+           {QStringLiteral("&Trading account..."), {}, {}},
+           {QStringLiteral("Trading &commentary..."), {}, [this] { CommentaryCommand(); }},
+           {QStringLiteral("&Broker's commission schedule..."), {}, {}},
+           {QStringLiteral("Pre&ferences..."),
+            QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
+            {}},
+           {QStringLiteral("&Summary..."), {}, {}}});
+  AddMenu(bar, style, QStringLiteral("&Help"), QStringLiteral("Help topics"),
+          {{QStringLiteral("&Help contents..."), {}, [this] { ShowHelp(kHelpContents); }},
+           {QStringLiteral("Help on current &topic..."), {}, [this] { HelpOnCurrentTopic(); }},
+           {QStringLiteral("&Close all windows..."), {}, [this] { BroadcastToWindows(kCloseAllWindowsCode); }},
+           {},
+           {QStringLiteral("&About Taviro Market..."), {}, [this] { dialogs_->About(); }}});
+}
+
+QAction* TMainForm::MenuAction(const QString& caption) const {
+  for (QAction* top : menuBar()->actions()) {
+    if (top->text() == caption) return top;
+    if (!top->menu()) continue;
+    for (QAction* item : top->menu()->actions()) {
+      if (item->text() == caption) return item;
+    }
+  }
+  return nullptr;
+}
+
+void TMainForm::ListedCompaniesCommand() {
+  Single(kListedCompaniesCaption, [this] {
+    std::vector<std::string> names;
+    for (const auto& company : session_->State().Companies) names.push_back(company->sName);
+    auto* form = new TCompanyForm(*this, std::move(names), CompanyCommands{});
+    AddChild(form, TCompanyForm::InitialGeometry(size()));
+  });
+}
+
+void TMainForm::TickerHistoryCommand() {
+  Single(QStringLiteral("Market Trading History"), [this] {
+    const TickerC* ticker = session_->State().Ticker.get();
+    auto* form = new TTickerHistoryForm(*this, [ticker] { return ticker->History; });
+    AddChild(form, TTickerHistoryForm::InitialGeometry(size()));
+  });
+}
+
+void TMainForm::NewsHistoryCommand() {
+  Single(QStringLiteral("News History"), [this] {
+    const NewsC* news = session_->State().News.get();
+    auto* form = new TNewsHistoryForm(*this, [news] {
+      return HistoryRing{news->History, news->iHistoryPos};
+    });
+    AddChild(form, TNewsHistoryForm::InitialGeometry(size()));
+  });
+}
+
+void TMainForm::CommentaryCommand() {
+  Single(kCommentaryCaption, [this] {
+    auto* form = new TCommentaryForm(*this);
+    AddChild(form, TCommentaryForm::InitialGeometry(size()));
+    connect(form, &TCommentaryForm::Closing, this, [this] { commentary_ = nullptr; });
+  });
+  // The frontmost child window is the commentary window now.
+  if (QMdiSubWindow* front = mdi_->activeSubWindow()) {
+    if (auto* form = qobject_cast<TCommentaryForm*>(front->widget())) commentary_ = form;
+  }
+}
+
+void TMainForm::HelpOnCurrentTopic() {
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  auto* form = active ? qobject_cast<TChildForm*>(active->widget()) : nullptr;
+  if (form) {
+    form->Notify(kHelpRequestCode);
+  } else {
+    ShowHelp(kHelpContents);
+  }
+}
+
+void TMainForm::OpenGameWindows() {
+  TickerHistoryCommand();
+  NewsHistoryCommand();
+  ListedCompaniesCommand();
+}

@@ -1,0 +1,46 @@
+#include "ui/market_picture.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
+QPixmap MarketPicture(int width, int height) {
+  QPixmap pixmap(width, height);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, height);
+  sky.setColorAt(0, QColor(0, 32, 96));
+  sky.setColorAt(1, QColor(0, 110, 140));
+  p.fillRect(pixmap.rect(), sky);
+
+  // Candles: green on up days, red on down days.
+  constexpr std::array<double, 12> kCloses{0.30, 0.36, 0.33, 0.42, 0.40, 0.50,
+                                           0.47, 0.58, 0.62, 0.57, 0.70, 0.80};
+  const double step = width / (kCloses.size() + 1.0);
+  QPainterPath line;
+  double previous = 0.25;
+  for (std::size_t i = 0; i < kCloses.size(); ++i) {
+    const double x = step * (i + 1);
+    const double yOpen = height * (1 - previous);
+    const double yClose = height * (1 - kCloses[i]);
+    const bool up = kCloses[i] >= previous;
+    p.setPen(Qt::NoPen);
+    p.setBrush(up ? QColor(40, 200, 90) : QColor(220, 60, 60));
+    p.drawRect(QRectF(x - step * 0.3, std::min(yOpen, yClose), step * 0.6,
+                      std::max(2.0, std::abs(yClose - yOpen))));
+    if (i == 0) line.moveTo(x, yClose); else line.lineTo(x, yClose);
+    previous = kCloses[i];
+  }
+  p.setPen(QPen(QColor(255, 215, 0), std::max(2, height / 40)));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(line);
+
+  QFont font = p.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(8, height / 3));
+  p.setFont(font);
+  p.setPen(QColor(255, 215, 0, 170));
+  p.drawText(QRect(0, 0, width / 2, height / 2), Qt::AlignCenter, QStringLiteral("$"));
+  return pixmap;
+}

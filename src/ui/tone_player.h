@@ -1,0 +1,40 @@
+#pragma once
+// A one-voice tone generator: tunes are synthesised in memory and played
+// through the default audio output, one after the other, without holding up
+// the game. With no output device every tune is silently dropped.
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <deque>
+
+class QAudioSink;
+class QBuffer;
+
+class TonePlayer : public QObject {
+  Q_OBJECT
+ public:
+  explicit TonePlayer(QObject* parent = nullptr);
+  ~TonePlayer() override;
+
+  // Opens the default output; false when there is none or it takes no format we make.
+  bool Open();
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // Queues tune 1..6 behind any tune still playing.
+  void PlayTune(int tune);
+
+  // Tune samples in the given format (mono signal copied to every channel).
+  static QByteArray Synthesise(int tune, const QAudioFormat& format);
+
+ private:
+  void StartNext();
+  void OnStateChanged();
+
+  bool open_ = false;
+  QAudioFormat format_;
+  std::deque<QByteArray> queue_;
+  QPointer<QAudioSink> sink_;
+  QPointer<QBuffer> buffer_;
+};

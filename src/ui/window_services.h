@@ -1,0 +1,20 @@
+#pragma once
+// What every child window needs from the main window: help, tunes, the
+// game's effect switches and the random colours of the closing wipe.
+#include <QString>
+
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+
+  virtual void ShowHelp(int context) = 0;
+  // Plays the tune whether or not sounds are on; callers check SoundEffectsOn.
+  virtual void PlayTune(int tune) = 0;
+  virtual void Beep() = 0;
+  virtual bool SoundEffectsOn() const = 0;
+  virtual bool VisualEffectsOn() const = 0;
+  // A uniform fraction 0 <= f < 1 from the game's random numbers.
+  virtual double RandomFraction() = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool Confirm(const QString& question) = 0;
+};

@@ -1,0 +1,220 @@
+// The child-window base and the list windows built on it.
+#include <QMdiArea>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QTest>
+
+#include "fake_services.h"
+#include "ui/commentary_form.h"
+#include "ui/company_form.h"
+#include "ui/history_windows.h"
+#include "ui/tunes.h"
+
+namespace {
+class ProbeForm : public TChildForm {
+ public:
+  ProbeForm(WindowServices& s, CreationEventSkip skip, bool wipe)
+      : TChildForm(s, QStringLiteral("Probe"), 42, skip, wipe) {}
+  std::vector<int> codes;
+  int closings = 0;
+
+ protected:
+  void OnNotify(int code) override { codes.push_back(code); }
+  void OnClosing() override { ++closings; }
+};
+
+// A form inside a sub-window of its own MDI area, not yet shown.
+template <typename Form>
+struct Framed {
+  QMdiArea area;
+  Form* form;
+  QMdiSubWindow* frame;
+  explicit Framed(Form* f) : form(f) {
+    frame = area.addSubWindow(form);
+    form->AttachTo(frame);
+    frame->resize(200, 150);
+  }
+  void Move() {
+    QMoveEvent e(QPoint(1, 1), QPoint(0, 0));
+    QCoreApplication::sendEvent(frame, &e);
+  }
+  void Resize() {
+    QResizeEvent e(QSize(10, 10), QSize(20, 20));
+    QCoreApplication::sendEvent(frame, &e);
+  }
+};
+
+int Count(const std::vector<int>& tunes, int tune) {
+  return static_cast<int>(std::count(tunes.begin(), tunes.end(), tune));
+}
+}  // namespace
+
+class ChildFormTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void sharedSkipCountsMovesAndResizesTogether() {
+    FakeServices s;
+    Framed<ProbeForm> w(new ProbeForm(s, {4, 0, true}, false));
+    s.tunes.clear();
+    w.Move(); w.Resize(); w.Move(); w.Resize();  // the first four: silent
+    QVERIFY(s.tunes.empty());
+    w.Move();
+    w.Resize();
+    QCOMPARE(s.tunes, (std::vector<int>{kMoveTune, kResizeTune}));
+  }
+
+  void separateSkipsCountEachKind() {
+    FakeServices s;
+    Framed<ProbeForm> w(new ProbeForm(s, {2, 0, false}, false));
+    s.tunes.clear();
+    w.Resize();  // no resize is skipped
+    w.Move(); w.Move();
+    w.Move();
+    QCOMPARE(s.tunes, (std::vector<int>{kResizeTune, kMoveTune}));
+  }
+
+  void soundsOffPlayNothing() {
+    FakeServices s;
+    s.sound = false;
+    Framed<ProbeForm> w(new ProbeForm(s, {0, 0, false}, true));
+    w.Move();
+    w.Resize();
+    w.form->Notify(kCloseAllWindowsCode);
+    QVERIFY(s.tunes.empty());
+  }
+
+  void closeCodeClosesWithTuneAndWipe() {
+    const struct { bool sound, visual; int closeTunes; bool drew; } cases[] = {
+        {true, true, 1, true}, {false, true, 0, true}, {true, false, 1, false}};
+    for (const auto& c : cases) {
+      FakeServices s;
+      s.sound = c.sound;
+      s.visual = c.visual;
+      Framed<ProbeForm> w(new ProbeForm(s, {100, 100, false}, true));
+      QPointer<QMdiSubWindow> frame = w.frame;
+      w.form->Notify(kCloseAllWindowsCode);
+      QCOMPARE(Count(s.tunes, kCloseTune), c.closeTunes);
+      // The wipe draws one colour for the fill and one per grid line.
+      QCOMPARE(s.randomDraws > 0, c.drew);
+      QCOMPARE(w.form->closings, 1);
+      QVERIFY(w.form->IsClosing());
+      // Later codes reach a closing window no more.
+      w.form->Notify(1124);
+      QVERIFY(w.form->codes.empty());
+      QTRY_VERIFY(!frame);
+    }
+  }
+
+  void helpCodeOpensTheWindowsContextOtherCodesPassOn() {
+    FakeServices s;
+    Framed<ProbeForm> w(new ProbeForm(s, {}, false));
+    w.form->Notify(kHelpRequestCode);
+    w.form->Notify(1124);
+    w.form->Notify(1135);
+    QCOMPARE(s.helpContexts, std::vector<int>{42});
+    QCOMPARE(w.form->codes, (std::vector<int>{1124, 1135}));
+  }
+
+  void newsHistoryReadsTheRingNewestFirst() {
+    const auto ring = [](int n, int p) {
+      HistoryRing r;
+      for (int i = 0; i < n; ++i) r.lines.push_back(std::to_string(i));
+      r.newest = p;
+      return r;
+    };
+    const struct { int n, p; std::vector<std::string> first3, last2; } cases[] = {
+        {50, 0, {"0", "49", "48"}, {"2", "1"}},
+        {50, 10, {"10", "9", "8"}, {"12", "11"}},
+        {50, 49, {"49", "48", "47"}, {"1", "0"}},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> out = NewestFirst(ring(c.n, c.p));
+      QCOMPARE(out.size(), std::size_t(c.n));
+      QCOMPARE(std::vector<std::string>(out.begin(), out.begin() + 3), c.first3);
+      QCOMPARE(std::vector<std::string>(out.end() - 2, out.end()), c.last2);
+    }
+    QVERIFY(NewestFirst(HistoryRing{}).empty());
+  }
+
+  void historyWindowsRefreshOnTheirCodeAndKeepTheSelection() {
+    FakeServices s;
+    HistoryRing ring{{"a", "b", "c"}, 0};
+    auto* news = new TNewsHistoryForm(s, [&ring] { return ring; });
+    Framed<TNewsHistoryForm> w(news);
+    QCOMPARE(news->Lines(), (QStringList{"a", "c", "b"}));
+    news->List()->setCurrentRow(1);
+    ring = {{"a", "b", "x"}, 2};
+    news->Notify(kTickerMovedCode);  // not its code
+    QCOMPARE(news->Lines(), (QStringList{"a", "c", "b"}));
+    news->Notify(kNewsMovedCode);
+    QCOMPARE(news->Lines(), (QStringList{"x", "b", "a"}));
+    QCOMPARE(news->List()->currentRow(), 1);
+
+    std::vector<std::string> ticker{"new", "old"};
+    auto* history = new TTickerHistoryForm(s, [&ticker] { return ticker; });
+    Framed<TTickerHistoryForm> t(history);
+    ticker.insert(ticker.begin(), "newest");
+    history->Notify(kTickerMovedCode);
+    QCOMPARE(history->Lines(), (QStringList{"newest", "new", "old"}));
+  }
+
+  void historyWindowsOpenWhereTheyBelong() {
+    QCOMPARE(TNewsHistoryForm::InitialGeometry(QSize(1000, 700)), QRect(667, 10, 308, 361));
+    QCOMPARE(TTickerHistoryForm::InitialGeometry(QSize(1000, 700)), QRect(10, 10, 282, 338));
+    QCOMPARE(TCommentaryForm::InitialGeometry(QSize(1001, 700)), QRect(10, 442, 750, 118));
+  }
+
+  void commentaryStartsAfreshAfterFiftyOneLines() {
+    FakeServices s;
+    auto* form = new TCommentaryForm(s);
+    Framed<TCommentaryForm> w(form);
+    for (int i = 1; i <= 51; ++i) form->AddLine(QString::number(i));
+    QCOMPARE(form->List()->count(), 51);
+    QCOMPARE(form->Lines().front(), QStringLiteral("51"));
+    form->AddLine(QStringLiteral("52"));
+    QCOMPARE(form->Lines(), QStringList{"52"});
+  }
+
+  void commentaryDoubleClickAsksBeforeClearing() {
+    FakeServices s;
+    auto* form = new TCommentaryForm(s);
+    Framed<TCommentaryForm> w(form);
+    form->AddLine(QStringLiteral("one"));
+    QListWidgetItem* item = form->List()->item(0);
+    emit form->List()->itemDoubleClicked(item);
+    QCOMPARE(s.questions, 1);
+    QCOMPARE(form->List()->count(), 1);
+    s.answer = true;
+    emit form->List()->itemDoubleClicked(form->List()->item(0));
+    QCOMPARE(form->List()->count(), 0);
+  }
+
+  void listedCompaniesSortsAndShowsTheTradeMenuOnCtrlEnter() {
+    FakeServices s;
+    std::vector<std::string> bought;
+    CompanyCommands commands;
+    commands.buyStock = [&bought](const std::string& name) { bought.push_back(name); };
+    auto* form = new TCompanyForm(s, {"Zeta", "Alpha", "Mid"}, commands);
+    Framed<TCompanyForm> w(form);
+    w.area.show();
+    w.frame->show();
+    QCOMPARE(form->Lines(), (QStringList{"Alpha", "Mid", "Zeta"}));
+    QVERIFY(!form->HasSelection());
+    form->Notify(kBuySelectedCode);
+    QVERIFY(bought.empty());
+    form->List()->setCurrentRow(2);
+    form->Notify(kBuySelectedCode);
+    QCOMPARE(bought, std::vector<std::string>{"Zeta"});
+    QTest::keyClick(form->List(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(form->TradePopUp()->isVisible());
+    form->TradePopUp()->hide();
+    const QList<QAction*> items = form->TradePopUp()->actions();
+    QCOMPARE(items.size(), 8);
+    QCOMPARE(items[0]->text(), QStringLiteral("Buy &stock..."));
+    QVERIFY(items[0]->isEnabled());
+    QVERIFY(!items[1]->isEnabled());  // no trading account window here
+  }
+};
+
+QTEST_MAIN(ChildFormTest)
+#include "child_form_test.moc"

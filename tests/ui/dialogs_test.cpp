@@ -1,0 +1,73 @@
+// The start window and the About box.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "fake_services.h"
+#include "ui/about_box.h"
+#include "ui/start_form.h"
+#include "ui/tunes.h"
+
+namespace {
+QStringList LabelTexts(const QWidget& w) {
+  QStringList texts;
+  for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->text();
+  return texts;
+}
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startWindowOffersNewOrOpen() {
+    TStartForm form(nullptr);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Taviro Market Start Options"));
+    QVERIFY(LabelTexts(form).contains(QStringLiteral("Taviro Market ")));
+    QVERIFY(LabelTexts(form).contains(QStringLiteral("Version 1.3")));
+    QCOMPARE(form.NewGameButton()->text(), QStringLiteral("Start a new game"));
+    QCOMPARE(form.OpenGameButton()->text(), QStringLiteral("Open a saved game"));
+    QVERIFY(form.NewGameButton()->isChecked());
+    QCOMPARE(form.Choice(), StartChoice::NewGame);
+    form.OpenGameButton()->setChecked(true);
+    QCOMPARE(form.Choice(), StartChoice::OpenGame);
+  }
+
+  void startWindowButtonsAlwaysShowTheirEffectsAndClose() {
+    TStartForm form(nullptr);
+    form.show();
+    QTest::mousePress(form.OkButton(), Qt::LeftButton);
+    QVERIFY(!form.NewGameButton()->isVisible());
+    QVERIFY(form.CancelButton()->isVisible());
+    QTest::mouseRelease(form.OkButton(), Qt::LeftButton);
+    // The click closed the window; what the effect hid is shown again.
+    QVERIFY(!form.NewGameButton()->parentWidget()->isHidden());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+  }
+
+  void clickingTheSurfaceWritesTheSaying() {
+    TStartForm form(nullptr);
+    form.show();
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(20, 200));
+    QCOMPARE(form.ClickedPoints(), QList<QPoint>{QPoint(20, 200)});
+  }
+
+  void aboutBoxPlaysItsTunesWhenSoundsAreOn() {
+    for (bool sound : {true, false}) {
+      FakeServices s;
+      s.sound = sound;
+      TAboutBox box(nullptr, s);
+      QCOMPARE(box.windowTitle(), QStringLiteral("About Taviro Market"));
+      QVERIFY(LabelTexts(box).contains(QStringLiteral("Version 1.3")));
+      box.show();
+      QTest::qWait(20);
+      // Only the close tune is looked at here.
+      s.tunes.erase(std::remove(s.tunes.begin(), s.tunes.end(), kMoveTune), s.tunes.end());
+      box.accept();
+      QCOMPARE(s.tunes, sound ? std::vector<int>{kCloseTune} : std::vector<int>{});
+    }
+  }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,223 @@
+// Open, Save, Save as, Exit and closing the main window, against a stand-in
+// saved-game store.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/saved_game.h"
+#include "fake_game_files.h"
+#include "test_main_form.h"
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString market_;
+
+  QString Game(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  void StartGame(TestMainForm& form, ScriptedDialogs& dialogs, FakeGameFiles& files) {
+    files.marketFile = market_.toStdString();
+    dialogs.openFiles.push_back(market_);
+    form.FileNewItemClick();
+    QVERIFY(form.GameIsOpen());
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    market_ = WriteTestMarket(dir_.path(), {"North Bank", "South Mill", "East Port"});
+  }
+
+  void saveOfANewGameAsksOnceThenWritesTheSameFile() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.saveFiles = {Game("one.gam")};
+    form.FileSaveItemClick();
+    form.FileSaveItemClick();
+    QCOMPARE(dialogs.saveQuestions.size(), std::size_t{1});
+    QCOMPARE(dialogs.saveQuestions[0].filter, QStringLiteral("Game Files (*.gam)"));
+    QCOMPARE(dialogs.saveQuestions[0].defaultSuffix, QStringLiteral("gam"));
+    QCOMPARE(files.saved, (std::vector<std::string>{Game("one.gam").toStdString(),
+                                                    Game("one.gam").toStdString()}));
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + Game("one.gam"));
+  }
+
+  void saveWithTheDialogCancelledSaysSo() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    form.FileSaveItemClick();
+    QVERIFY(files.saved.empty());
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("Still no file name to save"));
+  }
+
+  void saveAndSaveAsWithoutAGameBeep() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    form.FileSaveItemClick();
+    form.FileSaveAsItemClick();
+    QCOMPARE(form.beeps, 2);
+    QCOMPARE(form.StatusBarLabel()->text(),
+             QStringLiteral("No companies to save, so game cannot be saved."));
+    QVERIFY(dialogs.saveQuestions.empty());
+  }
+
+  void saveAsCancelledKeepsTheFileName() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.saveFiles = {Game("first.gam"), QString(), Game("second.gam")};
+    form.FileSaveItemClick();
+    form.FileSaveAsItemClick();  // cancelled
+    form.FileSaveItemClick();
+    QCOMPARE(files.saved.back(), Game("first.gam").toStdString());
+    form.FileSaveAsItemClick();
+    QCOMPARE(dialogs.saveQuestions.back().fileName, Game("first.gam"));
+    QCOMPARE(files.saved.back(), Game("second.gam").toStdString());
+  }
+
+  void saveThenOpenRestoresTheGameAndSavesBackToIt() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.saveFiles = {Game("kept.gam")};
+    form.FileSaveItemClick();
+    dialogs.answers = {false};  // do not save the current game first
+    dialogs.openFiles = {Game("kept.gam")};
+    form.FileOpenItemClick();
+    QVERIFY(form.GameIsOpen());
+    QCOMPARE(dialogs.questions.back(), QStringLiteral("Do you want to save the current game?"));
+    QCOMPARE(dialogs.captions.back(), QStringLiteral("Game File Extension"));
+    QCOMPARE(dialogs.informations.back(),
+             QStringLiteral("You will be asked to open a game file.\n"
+                            "Game files end with a \".gam\" extension."));
+    QCOMPARE(dialogs.openQuestions.back().filter, QStringLiteral("Game Files (*.gam)"));
+    QCOMPARE(form.StatusBarLabel()->text(), Game("kept.gam") + " successfully loaded");
+    QCOMPARE(form.DateBar()->text(),
+             QString::fromStdString(form.Session().State().Timer->Today.sText));
+    QCOMPARE(form.ChildForms().size(), 3);
+    form.FileSaveItemClick();
+    QCOMPARE(dialogs.saveQuestions.size(), std::size_t{1});
+    QCOMPARE(files.saved.back(), Game("kept.gam").toStdString());
+  }
+
+  void realSaveThenOpenRestoresTheGame() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    dialogs.openFiles = {market_};
+    form.FileNewItemClick();
+    QVERIFY(form.GameIsOpen());
+    const QString file = Game("real.gam");
+    dialogs.saveFiles = {file};
+    form.FileSaveItemClick();
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + file);
+    QVERIFY(dialogs.errors.isEmpty());
+    const std::string savedDate = form.Session().State().Timer->Today.sText;
+    form.DayTimerTimer();
+    QVERIFY(form.Session().State().Timer->Today.sText != savedDate);
+    dialogs.answers = {false};
+    dialogs.openFiles = {file};
+    form.FileOpenItemClick();
+    QVERIFY(dialogs.errors.isEmpty());
+    QVERIFY(form.GameIsOpen());
+    QCOMPARE(form.Session().State().Timer->Today.sText, savedDate);
+    QCOMPARE(form.DateBar()->text(), QString::fromStdString(savedDate));
+    QCOMPARE(form.Session().State().Companies.size(), std::size_t{3});
+    QCOMPARE(form.ChildForms().size(), 3);
+  }
+
+  void realOpenOfAForeignFileShowsTheRejection() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    dialogs.openFiles = {market_};  // a company file is no saved game
+    form.FileOpenItemClick();
+    QVERIFY(!form.GameIsOpen());
+    QCOMPARE(dialogs.errors, QStringList{QString::fromLatin1(kForeignGameFileMessage)});
+    QVERIFY(form.ChildForms().isEmpty());
+  }
+
+  void openOfAForeignFileLeavesNoGame() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.answers = {false};
+    dialogs.openFiles = {Game("foreign.gam")};
+    form.FileOpenItemClick();
+    QVERIFY(!form.GameIsOpen());
+    QCOMPARE(dialogs.errors.size(), 1);
+    QTRY_VERIFY(form.ChildForms().isEmpty());
+  }
+
+  void openCancelledLeavesNoGame() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.answers = {true};  // save first: asks for a name, cancelled
+    form.FileOpenItemClick();
+    QVERIFY(!form.GameIsOpen());
+    QVERIFY(files.loaded.empty());
+  }
+
+  void newAnsweredYesToSavingSavesFirst() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.answers = {true, true};
+    dialogs.saveFiles = {Game("before-new.gam")};
+    dialogs.openFiles = {market_};
+    form.FileNewItemClick();
+    QCOMPARE(dialogs.questions, (QStringList{"Do you really want to start a new game?",
+                                             "Do you want to save the current game?"}));
+    QCOMPARE(files.saved, std::vector<std::string>{Game("before-new.gam").toStdString()});
+    QVERIFY(form.GameIsOpen());
+    // A new game starts without a file name.
+    dialogs.saveFiles = {Game("after-new.gam")};
+    form.FileSaveItemClick();
+    QCOMPARE(files.saved.back(), Game("after-new.gam").toStdString());
+  }
+
+  void autoSaveYesSavesTheGame() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    StartGame(form, dialogs, files);
+    dialogs.answers = {true};
+    dialogs.saveFiles = {Game("auto.gam")};
+    form.DayTimerTimer();  // the first day step prompts
+    QCOMPARE(files.saved, std::vector<std::string>{Game("auto.gam").toStdString()});
+  }
+
+  void exitAsksAndClosingOffersToSave() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    form.show();
+    StartGame(form, dialogs, files);
+    dialogs.answers = {false};
+    form.FileExitItemClick();
+    QVERIFY(form.isVisible());
+    QCOMPARE(dialogs.questions.back(), QStringLiteral("Do you want to exit?"));
+    dialogs.answers = {true, true};
+    dialogs.saveFiles = {Game("on-exit.gam")};
+    form.FileExitItemClick();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(dialogs.questions.back(), QStringLiteral("Do you want to save the current game?"));
+    QCOMPARE(files.saved, std::vector<std::string>{Game("on-exit.gam").toStdString()});
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("Bye, bye."));
+  }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// Window services for testing child windows on their own.
+#include <vector>
+
+#include "ui/window_services.h"
+
+class FakeServices : public WindowServices {
+ public:
+  void ShowHelp(int context) override { helpContexts.push_back(context); }
+  void PlayTune(int tune) override { tunes.push_back(tune); }
+  void Beep() override { ++beeps; }
+  bool SoundEffectsOn() const override { return sound; }
+  bool VisualEffectsOn() const override { return visual; }
+  double RandomFraction() override {
+    ++randomDraws;
+    return 0.5;
+  }
+  bool Confirm(const QString&) override {
+    ++questions;
+    return answer;
+  }
+
+  bool sound = true;
+  bool visual = true;
+  bool answer = false;
+  std::vector<int> helpContexts;
+  std::vector<int> tunes;
+  int beeps = 0;
+  int randomDraws = 0;
+  int questions = 0;
+};
