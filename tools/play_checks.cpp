@@ -60,6 +60,8 @@ class NonFiniteFields {
   }
   template <class R>
   void Texts(const char*, const R&, std::size_t) {}
+  template <class R>
+  void Lines(const char*, const R&) {}
 
  private:
   std::vector<std::string>& problems_;
