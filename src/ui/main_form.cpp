@@ -355,9 +355,11 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  // FormClose: offer to save, say goodbye, close the sound output.
-  if (GameIsOpen() && Confirm(QStringLiteral("Do you want to save the current game?"))) {
-    FileSaveItemClick();
+  // FormClose: offer to save, say goodbye, close the sound output. A save
+  // the player asked for that did not happen keeps the window and the game.
+  if (GameIsOpen() && !SaveBeforeLeaving()) {
+    e->ignore();
+    return;
   }
   SetStatusText("Bye, bye.");
   tones_.Close();

@@ -84,7 +84,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void FileNewItemClick();
   void FileOpenItemClick();
   void FileCloseItemClick();
-  void FileSaveItemClick();
+  // True when the game was written.
+  bool FileSaveItemClick();
   void FileSaveAsItemClick();
   void FileExitItemClick();
 
@@ -127,6 +128,9 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void OpenGameWindows();
 
   void AutoSavePrompt();
+  // Asks whether to save the game before it goes; false when the player
+  // wanted it saved and it was not, so that the game stays.
+  bool SaveBeforeLeaving();
   void ShowStatusHint(const QString& hint);
   FileQuestion GameFileQuestion() const;
 

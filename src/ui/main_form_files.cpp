@@ -20,10 +20,14 @@ FileQuestion TMainForm::GameFileQuestion() const {
   return q;
 }
 
+bool TMainForm::SaveBeforeLeaving() {
+  return !Confirm(kSaveQuestion) || FileSaveItemClick();
+}
+
 void TMainForm::FileNewItemClick() {
   if (GameIsOpen()) {
     if (!Confirm(QStringLiteral("Do you really want to start a new game?"))) return;
-    if (Confirm(kSaveQuestion)) FileSaveItemClick();
+    if (!SaveBeforeLeaving()) return;
   }
   session_->ReplaceGame();
   dialogs_->Information(QStringLiteral("Company File Extension"),
@@ -42,7 +46,7 @@ void TMainForm::FileNewItemClick() {
 }
 
 void TMainForm::FileOpenItemClick() {
-  if (GameIsOpen() && Confirm(kSaveQuestion)) FileSaveItemClick();
+  if (GameIsOpen() && !SaveBeforeLeaving()) return;
   session_->ReplaceGame();
   dialogs_->Information(QStringLiteral("Game File Extension"),
                         QStringLiteral("You will be asked to open a game file.\n"
@@ -64,17 +68,17 @@ void TMainForm::FileCloseItemClick() {
     return;
   }
   if (!Confirm(QStringLiteral("Do you really want to close the current game?"))) return;
-  if (Confirm(kSaveQuestion)) FileSaveItemClick();
+  if (!SaveBeforeLeaving()) return;
   session_->ReplaceGame();
   SetStatusText(kGameClosedStatus);
   SetDateBar(kNoGameDateText);
 }
 
-void TMainForm::FileSaveItemClick() {
+bool TMainForm::FileSaveItemClick() {
   if (!GameIsOpen()) {
     SetStatusText("No companies to save, so game cannot be saved.");
     Beep();
-    return;
+    return false;
   }
   if (saveFileName_.isEmpty()) {
     const std::optional<QString> file = dialogs_->ChooseSaveFile(GameFileQuestion());
@@ -82,11 +86,12 @@ void TMainForm::FileSaveItemClick() {
   }
   if (saveFileName_.isEmpty()) {
     SetStatusText("Still no file name to save");
-    return;
+    return false;
   }
   gameFolder_ = QFileInfo(saveFileName_).absolutePath();
-  if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return;
+  if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return false;
   SetStatusText("Game successfully save as " + FromQt(saveFileName_));
+  return true;
 }
 
 void TMainForm::FileSaveAsItemClick() {
