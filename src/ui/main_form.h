@@ -128,6 +128,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void OpenGameWindows();
 
   void AutoSavePrompt();
+  // New and Open: the game goes before the file is chosen.
+  void ReplaceGameForFile();
   // Asks whether to save the game before it goes; false when the player
   // wanted it saved and it was not, so that the game stays.
   bool SaveBeforeLeaving();

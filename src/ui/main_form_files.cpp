@@ -24,12 +24,18 @@ bool TMainForm::SaveBeforeLeaving() {
   return !Confirm(kSaveQuestion) || FileSaveItemClick();
 }
 
+void TMainForm::ReplaceGameForFile() {
+  session_->ReplaceGame();
+  // Until the file is read no game is open, and the old date is gone with it.
+  SetDateBar(kNoGameDateText);
+}
+
 void TMainForm::FileNewItemClick() {
   if (GameIsOpen()) {
     if (!Confirm(QStringLiteral("Do you really want to start a new game?"))) return;
     if (!SaveBeforeLeaving()) return;
   }
-  session_->ReplaceGame();
+  ReplaceGameForFile();
   dialogs_->Information(QStringLiteral("Company File Extension"),
                         QStringLiteral("You will be asked to open a company file.\n"
                                        "Company files end with a \".cos\" extension."));
@@ -47,7 +53,7 @@ void TMainForm::FileNewItemClick() {
 
 void TMainForm::FileOpenItemClick() {
   if (GameIsOpen() && !SaveBeforeLeaving()) return;
-  session_->ReplaceGame();
+  ReplaceGameForFile();
   dialogs_->Information(QStringLiteral("Game File Extension"),
                         QStringLiteral("You will be asked to open a game file.\n"
                                        "Game files end with a \".gam\" extension."));

@@ -154,6 +154,7 @@ class FileCommandsTest : public QObject {
     dialogs.openFiles = {Game("foreign.gam")};
     form.FileOpenItemClick();
     QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
     QCOMPARE(dialogs.errors.size(), 1);
     QTRY_VERIFY(form.ChildForms().isEmpty());
   }
@@ -167,6 +168,7 @@ class FileCommandsTest : public QObject {
     form.FileOpenItemClick();
     QCOMPARE(dialogs.openQuestions.back().filter, QStringLiteral("Game Files (*.gam)"));
     QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
     QVERIFY(files.loaded.empty());
   }
 

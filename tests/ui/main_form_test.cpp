@@ -166,6 +166,7 @@ class MainFormTest : public QObject {
     dialogs.answers = {true};
     form.FileNewItemClick();
     QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
     QTRY_VERIFY(form.ChildForms().isEmpty());
   }
 
