@@ -21,7 +21,8 @@ FileQuestion TMainForm::GameFileQuestion() const {
 }
 
 bool TMainForm::SaveBeforeLeaving() {
-  return !Confirm(kSaveQuestion) || FileSaveItemClick();
+  // The timers run while the question is open: the game may have ended meanwhile.
+  return !Confirm(kSaveQuestion) || !GameIsOpen() || FileSaveItemClick();
 }
 
 void TMainForm::ReplaceGameForFile() {

@@ -249,6 +249,20 @@ class FileCommandsTest : public QObject {
     }
   }
 
+  // A game that ends while the save question is open leaves nothing to keep.
+  void closingWhileTheGameEndsDuringTheSaveQuestionCloses() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    form.show();
+    StartGame(form, dialogs, files);
+    dialogs.answers = {true};
+    dialogs.duringQuestion = [&form] { form.Session().ReplaceGame(); };
+    form.close();
+    QVERIFY(!form.isVisible());
+    QVERIFY(dialogs.saveQuestions.empty());
+  }
+
   void autoSaveYesSavesTheGame() {
     ScriptedDialogs dialogs;
     FakeGameFiles files;
