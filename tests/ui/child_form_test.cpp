@@ -179,13 +179,18 @@ class ChildFormTest : public QObject {
     FakeServices s;
     auto* form = new TCommentaryForm(s);
     Framed<TCommentaryForm> w(form);
+    w.area.show();
+    w.frame->show();
     form->AddLine(QStringLiteral("one"));
-    QListWidgetItem* item = form->List()->item(0);
-    emit form->List()->itemDoubleClicked(item);
+    QWidget* list = form->List()->viewport();
+    const QPoint onLine = form->List()->visualItemRect(form->List()->item(0)).center();
+    QTest::mouseDClick(list, Qt::LeftButton, {}, onLine);
     QCOMPARE(s.questions, 1);
     QCOMPARE(form->List()->count(), 1);
+    // Below the last line asks as well.
     s.answer = true;
-    emit form->List()->itemDoubleClicked(form->List()->item(0));
+    QTest::mouseDClick(list, Qt::LeftButton, {}, QPoint(onLine.x(), list->height() - 4));
+    QCOMPARE(s.questions, 2);
     QCOMPARE(form->List()->count(), 0);
   }
 
