@@ -207,6 +207,14 @@ class ChildFormTest : public QObject {
     QVERIFY(!form->HasSelection());
     form->Notify(kBuySelectedCode);
     QVERIFY(bought.empty());
+    // Taking the focus marks a line current; that is no choice of the player's.
+    w.area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.area));
+    form->List()->setFocus();
+    QTRY_VERIFY(form->List()->hasFocus());
+    QVERIFY(!form->HasSelection());
+    form->Notify(kBuySelectedCode);
+    QVERIFY(bought.empty());
     form->List()->setCurrentRow(2);
     form->Notify(kBuySelectedCode);
     QCOMPARE(bought, std::vector<std::string>{"Zeta"});
