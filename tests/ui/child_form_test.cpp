@@ -156,6 +156,15 @@ class ChildFormTest : public QObject {
     ticker.insert(ticker.begin(), "newest");
     history->Notify(kTickerMovedCode);
     QCOMPARE(history->Lines(), (QStringList{"newest", "new", "old"}));
+    // A line made current by the focus alone is not selected by a refresh.
+    t.area.show();
+    t.frame->show();
+    t.area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.area));
+    history->List()->setFocus();
+    QTRY_VERIFY(history->List()->currentItem());
+    history->Notify(kTickerMovedCode);
+    QVERIFY(history->List()->selectedItems().isEmpty());
   }
 
   void historyWindowsOpenWhereTheyBelong() {
