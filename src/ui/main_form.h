@@ -134,6 +134,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   // wanted it saved and it was not, so that the game stays.
   bool SaveBeforeLeaving();
   void ShowStatusHint(const QString& hint);
+  // A status message of the window's own, file names included as they are.
+  void ShowStatus(const QString& text);
   FileQuestion GameFileQuestion() const;
 
   MainFormSetup setup_;

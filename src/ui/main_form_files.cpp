@@ -62,7 +62,7 @@ void TMainForm::FileOpenItemClick() {
   if (!file) return;
   gameFolder_ = QFileInfo(*file).absolutePath();
   if (!gameFiles_->LoadGame(PathToEngine(*file), *session_) || !GameIsOpen()) return;
-  SetStatusText(FromQt(*file) + " successfully loaded");
+  ShowStatus(*file + QStringLiteral(" successfully loaded"));
   SetDateBar(session_->State().Timer->Today.sText);
   saveFileName_ = *file;
   OpenGameWindows();
@@ -97,7 +97,7 @@ bool TMainForm::FileSaveItemClick() {
   }
   gameFolder_ = QFileInfo(saveFileName_).absolutePath();
   if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return false;
-  SetStatusText("Game successfully save as " + FromQt(saveFileName_));
+  ShowStatus(QStringLiteral("Game successfully save as ") + saveFileName_);
   return true;
 }
 

@@ -135,6 +135,29 @@ class FileCommandsTest : public QObject {
     QCOMPARE(form.ChildForms().size(), 3);
   }
 
+  // Folder and file names in any script read as they are in the messages.
+  void fileNamesOutsideLatinOneReadAsTheyAre() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    dialogs.openFiles = {market_};
+    form.FileNewItemClick();
+    QVERIFY(form.GameIsOpen());
+    const QString file = dir_.filePath(QString::fromUtf8("Spiel \u00fc \u0416.gam"));
+    dialogs.saveFiles = {file};
+    QVERIFY(form.FileSaveItemClick());
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + file);
+    dialogs.answers = {false};
+    dialogs.openFiles = {file};
+    form.FileOpenItemClick();
+    QCOMPARE(form.StatusBarLabel()->text(), file + " successfully loaded");
+    const QString missing = dir_.filePath(QString::fromUtf8("caf\u00e9 \u0416/none.gam"));
+    dialogs.answers = {false};
+    dialogs.openFiles = {missing};
+    form.FileOpenItemClick();
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY2(dialogs.errors.front().contains(missing), qPrintable(dialogs.errors.front()));
+  }
+
   void realOpenOfAForeignFileShowsTheRejection() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
