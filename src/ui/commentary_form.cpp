@@ -1,5 +1,7 @@
 #include "ui/commentary_form.h"
 
+#include <QEvent>
+
 namespace {
 constexpr CreationEventSkip kCommentarySkip{5, 0, true};
 constexpr int kCommentaryHelp = 20;
@@ -16,7 +18,16 @@ TCommentaryForm::TCommentaryForm(WindowServices& services)
   QPalette pal = List()->palette();
   pal.setColor(QPalette::Text, Qt::black);
   List()->setPalette(pal);
-  connect(List(), &QListWidget::itemDoubleClicked, this, &TCommentaryForm::AskToClear);
+  // Anywhere on the list, below its lines or on an empty list too.
+  List()->viewport()->installEventFilter(this);
+}
+
+bool TCommentaryForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    AskToClear();
+    return true;
+  }
+  return TListForm::eventFilter(watched, event);
 }
 
 QRect TCommentaryForm::InitialGeometry(QSize mainWindow) {

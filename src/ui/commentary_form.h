@@ -19,6 +19,7 @@ class TCommentaryForm : public TListForm {
 
  protected:
   void OnClosing() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AskToClear();

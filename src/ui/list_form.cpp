@@ -31,7 +31,9 @@ QStringList TListForm::Lines() const {
 }
 
 void TListForm::Refill(const std::vector<std::string>& lines) {
-  const int selected = list_->currentRow();
+  // The focus alone makes a line current; only a selected one is kept.
+  const QListWidgetItem* current = list_->currentItem();
+  const int selected = current && current->isSelected() ? list_->currentRow() : -1;
   list_->clear();
   for (const std::string& line : lines) list_->addItem(MakeItem(ToQt(line)));
   if (selected >= 0 && selected < list_->count()) list_->setCurrentRow(selected);

@@ -144,8 +144,10 @@ void TMainForm::StartTimers() {
 
 // Host: bars and status line --------------------------------------------------
 
-void TMainForm::SetStatusText(const std::string& text) {
-  statusMessage_ = ToQt(text);
+void TMainForm::SetStatusText(const std::string& text) { ShowStatus(ToQt(text)); }
+
+void TMainForm::ShowStatus(const QString& text) {
+  statusMessage_ = text;
   PaintNow(statusBar_, statusMessage_);
 }
 
@@ -191,7 +193,7 @@ void TMainForm::ShowInformation(const std::string& text, const std::string& capt
   dialogs_->Information(ToQt(caption), ToQt(text));
 }
 
-void TMainForm::ShowError(const std::string& text) { dialogs_->Error(ToQt(text)); }
+void TMainForm::ShowError(const std::string& text) { dialogs_->Error(MessageToQt(text)); }
 
 bool TMainForm::Confirm(const std::string& question) { return dialogs_->Confirm(ToQt(question)); }
 bool TMainForm::Confirm(const QString& question) { return dialogs_->Confirm(question); }
@@ -355,9 +357,11 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  // FormClose: offer to save, say goodbye, close the sound output.
-  if (GameIsOpen() && Confirm(QStringLiteral("Do you want to save the current game?"))) {
-    FileSaveItemClick();
+  // FormClose: offer to save, say goodbye, close the sound output. A save
+  // the player asked for that did not happen keeps the window and the game.
+  if (GameIsOpen() && !SaveBeforeLeaving()) {
+    e->ignore();
+    return;
   }
   SetStatusText("Bye, bye.");
   tones_.Close();

@@ -84,7 +84,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void FileNewItemClick();
   void FileOpenItemClick();
   void FileCloseItemClick();
-  void FileSaveItemClick();
+  // True when the game was written.
+  bool FileSaveItemClick();
   void FileSaveAsItemClick();
   void FileExitItemClick();
 
@@ -127,7 +128,14 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void OpenGameWindows();
 
   void AutoSavePrompt();
+  // New and Open: the game goes before the file is chosen.
+  void ReplaceGameForFile();
+  // Asks whether to save the game before it goes; false when the player
+  // wanted it saved and it was not, so that the game stays.
+  bool SaveBeforeLeaving();
   void ShowStatusHint(const QString& hint);
+  // A status message of the window's own, file names included as they are.
+  void ShowStatus(const QString& text);
   FileQuestion GameFileQuestion() const;
 
   MainFormSetup setup_;

@@ -20,12 +20,23 @@ FileQuestion TMainForm::GameFileQuestion() const {
   return q;
 }
 
+bool TMainForm::SaveBeforeLeaving() {
+  // The timers run while the question is open: the game may have ended meanwhile.
+  return !Confirm(kSaveQuestion) || !GameIsOpen() || FileSaveItemClick();
+}
+
+void TMainForm::ReplaceGameForFile() {
+  session_->ReplaceGame();
+  // Until the file is read no game is open, and the old date is gone with it.
+  SetDateBar(kNoGameDateText);
+}
+
 void TMainForm::FileNewItemClick() {
   if (GameIsOpen()) {
     if (!Confirm(QStringLiteral("Do you really want to start a new game?"))) return;
-    if (Confirm(kSaveQuestion)) FileSaveItemClick();
+    if (!SaveBeforeLeaving()) return;
   }
-  session_->ReplaceGame();
+  ReplaceGameForFile();
   dialogs_->Information(QStringLiteral("Company File Extension"),
                         QStringLiteral("You will be asked to open a company file.\n"
                                        "Company files end with a \".cos\" extension."));
@@ -42,8 +53,8 @@ void TMainForm::FileNewItemClick() {
 }
 
 void TMainForm::FileOpenItemClick() {
-  if (GameIsOpen() && Confirm(kSaveQuestion)) FileSaveItemClick();
-  session_->ReplaceGame();
+  if (GameIsOpen() && !SaveBeforeLeaving()) return;
+  ReplaceGameForFile();
   dialogs_->Information(QStringLiteral("Game File Extension"),
                         QStringLiteral("You will be asked to open a game file.\n"
                                        "Game files end with a \".gam\" extension."));
@@ -51,7 +62,7 @@ void TMainForm::FileOpenItemClick() {
   if (!file) return;
   gameFolder_ = QFileInfo(*file).absolutePath();
   if (!gameFiles_->LoadGame(PathToEngine(*file), *session_) || !GameIsOpen()) return;
-  SetStatusText(FromQt(*file) + " successfully loaded");
+  ShowStatus(*file + QStringLiteral(" successfully loaded"));
   SetDateBar(session_->State().Timer->Today.sText);
   saveFileName_ = *file;
   OpenGameWindows();
@@ -64,17 +75,17 @@ void TMainForm::FileCloseItemClick() {
     return;
   }
   if (!Confirm(QStringLiteral("Do you really want to close the current game?"))) return;
-  if (Confirm(kSaveQuestion)) FileSaveItemClick();
+  if (!SaveBeforeLeaving()) return;
   session_->ReplaceGame();
   SetStatusText(kGameClosedStatus);
   SetDateBar(kNoGameDateText);
 }
 
-void TMainForm::FileSaveItemClick() {
+bool TMainForm::FileSaveItemClick() {
   if (!GameIsOpen()) {
     SetStatusText("No companies to save, so game cannot be saved.");
     Beep();
-    return;
+    return false;
   }
   if (saveFileName_.isEmpty()) {
     const std::optional<QString> file = dialogs_->ChooseSaveFile(GameFileQuestion());
@@ -82,11 +93,12 @@ void TMainForm::FileSaveItemClick() {
   }
   if (saveFileName_.isEmpty()) {
     SetStatusText("Still no file name to save");
-    return;
+    return false;
   }
   gameFolder_ = QFileInfo(saveFileName_).absolutePath();
-  if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return;
-  SetStatusText("Game successfully save as " + FromQt(saveFileName_));
+  if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return false;
+  ShowStatus(QStringLiteral("Game successfully save as ") + saveFileName_);
+  return true;
 }
 
 void TMainForm::FileSaveAsItemClick() {

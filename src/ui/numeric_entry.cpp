@@ -23,6 +23,8 @@ class NumericEntryFilter : public QObject {
     auto* key = static_cast<QKeyEvent*>(event);
     if (step_ > 0 && Arrow(key->key())) return true;
     if (filter_ == KeyFilter::None || key->text().isEmpty()) return false;
+    // Tab moves to the next field; it is not a typed character.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
     // Delete is a key, not a typed character.
     const char16_t ch = key->text().at(0).unicode();
     if (ch == 127) return false;

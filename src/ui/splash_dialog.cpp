@@ -49,5 +49,7 @@ void TSplashDialog::mousePressEvent(QMouseEvent* event) {
 void TSplashDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter p(this);
-  for (const QPoint& at : clicks_) p.drawText(at, saying_);
+  // The clicked point is the saying's top left corner, not its baseline.
+  const int ascent = p.fontMetrics().ascent();
+  for (const QPoint& at : clicks_) p.drawText(at + QPoint(0, ascent), saying_);
 }

@@ -2,10 +2,19 @@
 // Game texts are Latin-1 bytes; Qt works in QString. Conversion happens here only.
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <string>
 
 inline QString ToQt(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An engine message that may name a file: file names are the platform's
+// UTF-8 bytes, so a message that is valid UTF-8 is read as such.
+inline QString MessageToQt(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return utf8.hasError() ? ToQt(text) : decoded;
 }
 
 // Characters outside Latin-1 become '?'.

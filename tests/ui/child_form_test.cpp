@@ -156,6 +156,15 @@ class ChildFormTest : public QObject {
     ticker.insert(ticker.begin(), "newest");
     history->Notify(kTickerMovedCode);
     QCOMPARE(history->Lines(), (QStringList{"newest", "new", "old"}));
+    // A line made current by the focus alone is not selected by a refresh.
+    t.area.show();
+    t.frame->show();
+    t.area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.area));
+    history->List()->setFocus();
+    QTRY_VERIFY(history->List()->currentItem());
+    history->Notify(kTickerMovedCode);
+    QVERIFY(history->List()->selectedItems().isEmpty());
   }
 
   void historyWindowsOpenWhereTheyBelong() {
@@ -179,13 +188,18 @@ class ChildFormTest : public QObject {
     FakeServices s;
     auto* form = new TCommentaryForm(s);
     Framed<TCommentaryForm> w(form);
+    w.area.show();
+    w.frame->show();
     form->AddLine(QStringLiteral("one"));
-    QListWidgetItem* item = form->List()->item(0);
-    emit form->List()->itemDoubleClicked(item);
+    QWidget* list = form->List()->viewport();
+    const QPoint onLine = form->List()->visualItemRect(form->List()->item(0)).center();
+    QTest::mouseDClick(list, Qt::LeftButton, {}, onLine);
     QCOMPARE(s.questions, 1);
     QCOMPARE(form->List()->count(), 1);
+    // Below the last line asks as well.
     s.answer = true;
-    emit form->List()->itemDoubleClicked(form->List()->item(0));
+    QTest::mouseDClick(list, Qt::LeftButton, {}, QPoint(onLine.x(), list->height() - 4));
+    QCOMPARE(s.questions, 2);
     QCOMPARE(form->List()->count(), 0);
   }
 
@@ -199,6 +213,14 @@ class ChildFormTest : public QObject {
     w.area.show();
     w.frame->show();
     QCOMPARE(form->Lines(), (QStringList{"Alpha", "Mid", "Zeta"}));
+    QVERIFY(!form->HasSelection());
+    form->Notify(kBuySelectedCode);
+    QVERIFY(bought.empty());
+    // Taking the focus marks a line current; that is no choice of the player's.
+    w.area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.area));
+    form->List()->setFocus();
+    QTRY_VERIFY(form->List()->hasFocus());
     QVERIFY(!form->HasSelection());
     form->Notify(kBuySelectedCode);
     QVERIFY(bought.empty());

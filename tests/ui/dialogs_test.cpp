@@ -52,6 +52,28 @@ class DialogsTest : public QObject {
     QCOMPARE(form.ClickedPoints(), QList<QPoint>{QPoint(20, 200)});
   }
 
+  // The saying starts at the clicked point: its top left corner is there.
+  void theSayingHangsBelowTheClickedPoint() {
+    TStartForm form(nullptr);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage before = form.grab().toImage();
+    const QPoint at(8, form.height() - 40);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, at);
+    const QImage after = form.grab().toImage();
+    int firstChangedRow = -1;
+    for (int y = 0; y < after.height() && firstChangedRow < 0; ++y) {
+      for (int x = at.x(); x < at.x() + 60; ++x) {
+        if (before.pixel(x, y) != after.pixel(x, y)) {
+          firstChangedRow = y;
+          break;
+        }
+      }
+    }
+    QVERIFY(firstChangedRow >= at.y());
+    QVERIFY(firstChangedRow < at.y() + form.fontMetrics().height());
+  }
+
   void aboutBoxPlaysItsTunesWhenSoundsAreOn() {
     for (bool sound : {true, false}) {
       FakeServices s;

@@ -136,6 +136,27 @@ class EffectsTest : public QObject {
     }
   }
 
+  // Tab and Shift+Tab move between the fields of a window; they are not typed.
+  void tabLeavesAFilteredField() {
+    for (KeyFilter filter : {KeyFilter::WholeNumber, KeyFilter::Decimal}) {
+      Window w;
+      auto* next = new QLineEdit(&w.widget);
+      next->show();
+      int beeps = 0;
+      AttachNumericEntry(w.edit, filter, 100, 0, [&beeps] { ++beeps; },
+                         [](const std::string&) {});
+      w.widget.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+      w.edit->setFocus();
+      QTest::keyClick(w.edit, Qt::Key_Tab);
+      QVERIFY(!w.edit->hasFocus());
+      w.edit->setFocus();
+      QTest::keyClick(w.edit, Qt::Key_Backtab, Qt::ShiftModifier);
+      QVERIFY(!w.edit->hasFocus());
+      QCOMPARE(beeps, 0);
+    }
+  }
+
   void arrowStepAddsAndTakesOffNotBelowZero() {
     const struct { const char* text; ArrowKey key; double step; double result; } cases[] = {
         {"50", ArrowKey::Down, 100, 0},       {"50", ArrowKey::Up, 100, 150},

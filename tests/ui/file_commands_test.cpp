@@ -135,6 +135,29 @@ class FileCommandsTest : public QObject {
     QCOMPARE(form.ChildForms().size(), 3);
   }
 
+  // Folder and file names in any script read as they are in the messages.
+  void fileNamesOutsideLatinOneReadAsTheyAre() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    dialogs.openFiles = {market_};
+    form.FileNewItemClick();
+    QVERIFY(form.GameIsOpen());
+    const QString file = dir_.filePath(QString::fromUtf8("Spiel \u00fc \u0416.gam"));
+    dialogs.saveFiles = {file};
+    QVERIFY(form.FileSaveItemClick());
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + file);
+    dialogs.answers = {false};
+    dialogs.openFiles = {file};
+    form.FileOpenItemClick();
+    QCOMPARE(form.StatusBarLabel()->text(), file + " successfully loaded");
+    const QString missing = dir_.filePath(QString::fromUtf8("caf\u00e9 \u0416/none.gam"));
+    dialogs.answers = {false};
+    dialogs.openFiles = {missing};
+    form.FileOpenItemClick();
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY2(dialogs.errors.front().contains(missing), qPrintable(dialogs.errors.front()));
+  }
+
   void realOpenOfAForeignFileShowsTheRejection() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
@@ -154,6 +177,7 @@ class FileCommandsTest : public QObject {
     dialogs.openFiles = {Game("foreign.gam")};
     form.FileOpenItemClick();
     QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
     QCOMPARE(dialogs.errors.size(), 1);
     QTRY_VERIFY(form.ChildForms().isEmpty());
   }
@@ -163,9 +187,11 @@ class FileCommandsTest : public QObject {
     FakeGameFiles files;
     TestMainForm form(dialogs, &files);
     StartGame(form, dialogs, files);
-    dialogs.answers = {true};  // save first: asks for a name, cancelled
+    dialogs.answers = {false};  // no saving; the file dialog is cancelled
     form.FileOpenItemClick();
+    QCOMPARE(dialogs.openQuestions.back().filter, QStringLiteral("Game Files (*.gam)"));
     QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
     QVERIFY(files.loaded.empty());
   }
 
@@ -186,6 +212,78 @@ class FileCommandsTest : public QObject {
     dialogs.saveFiles = {Game("after-new.gam")};
     form.FileSaveItemClick();
     QCOMPARE(files.saved.back(), Game("after-new.gam").toStdString());
+  }
+
+  // New, Open, Close and closing the window, answered Yes to saving, with a
+  // save that does not happen: the game stays, nothing of it is lost.
+  void leavingAGameWhoseSaveFailedKeepsIt_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("dialogCancelled");
+    const char* names[] = {"new", "open", "close", "close window"};
+    for (int command = 0; command < 4; ++command) {
+      QTest::newRow(qPrintable(QStringLiteral("%1, dialog cancelled").arg(names[command])))
+          << command << true;
+      QTest::newRow(qPrintable(QStringLiteral("%1, write failed").arg(names[command])))
+          << command << false;
+    }
+  }
+
+  void leavingAGameWhoseSaveFailedKeepsIt() {
+    QFETCH(int, command);
+    QFETCH(bool, dialogCancelled);
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    form.show();
+    StartGame(form, dialogs, files);
+    files.failSaves = !dialogCancelled;
+    if (!dialogCancelled) dialogs.saveFiles = {Game("full-disk.gam")};
+    const QString date = form.DateBar()->text();
+    const int windows = form.ChildForms().size();
+    dialogs.openFiles = {market_};
+    switch (command) {
+      case 0:
+        dialogs.answers = {true, true};
+        form.FileNewItemClick();
+        break;
+      case 1:
+        dialogs.answers = {true};
+        form.FileOpenItemClick();
+        break;
+      case 2:
+        dialogs.answers = {true, true};
+        form.FileCloseItemClick();
+        break;
+      case 3:
+        dialogs.answers = {true};
+        form.close();
+        break;
+    }
+    QCOMPARE(dialogs.questions.back(), QStringLiteral("Do you want to save the current game?"));
+    QVERIFY(form.GameIsOpen());
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.ChildForms().size(), windows);
+    QCOMPARE(form.DateBar()->text(), date);
+    QCOMPARE(dialogs.openQuestions.size(), std::size_t{1});  // only the first New's
+    if (dialogCancelled) {
+      QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("Still no file name to save"));
+    } else {
+      QCOMPARE(dialogs.errors, QStringList{"Disk full: " + Game("full-disk.gam")});
+    }
+  }
+
+  // A game that ends while the save question is open leaves nothing to keep.
+  void closingWhileTheGameEndsDuringTheSaveQuestionCloses() {
+    ScriptedDialogs dialogs;
+    FakeGameFiles files;
+    TestMainForm form(dialogs, &files);
+    form.show();
+    StartGame(form, dialogs, files);
+    dialogs.answers = {true};
+    dialogs.duringQuestion = [&form] { form.Session().ReplaceGame(); };
+    form.close();
+    QVERIFY(!form.isVisible());
+    QVERIFY(dialogs.saveQuestions.empty());
   }
 
   void autoSaveYesSavesTheGame() {

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTest>
@@ -164,6 +166,7 @@ class MainFormTest : public QObject {
     dialogs.answers = {true};
     form.FileNewItemClick();
     QVERIFY(!form.GameIsOpen());
+    QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
     QTRY_VERIFY(form.ChildForms().isEmpty());
   }
 
@@ -390,6 +393,25 @@ class MainFormTest : public QObject {
     QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("File related commands"));
     QStatusTipEvent gone{QString()};
     QCoreApplication::sendEvent(&form, &gone);
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("latest message"));
+  }
+
+  void leavingTheMenuBarBringsTheMessageBack() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    form.resize(800, 600);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SetStatusText("latest message");
+    QMenuBar* bar = form.menuBar();
+    QAction* file = form.MenuAction(QStringLiteral("&File"));
+    const QPoint over = bar->actionGeometry(file).center();
+    QMouseEvent hover(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &hover);
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("File related commands"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
     QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("latest message"));
   }
 

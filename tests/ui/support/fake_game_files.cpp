@@ -16,6 +16,10 @@ bool FakeGameFiles::LoadGame(const std::string& path, GameSession& session) {
 
 bool FakeGameFiles::SaveGame(const std::string& path, GameSession& session) {
   if (!session.GameIsOpen()) return false;
+  if (failSaves) {
+    session.context.host.ShowError("Disk full: " + path);
+    return false;
+  }
   saved.push_back(path);
   return true;
 }

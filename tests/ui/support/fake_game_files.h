@@ -16,4 +16,6 @@ class FakeGameFiles : public GameFileStore {
   std::vector<std::string> loaded;
   // The market file each saved game was started from; Load starts it again.
   std::string marketFile;
+  // Every save fails, as a full disk would.
+  bool failSaves = false;
 };
