@@ -26,13 +26,6 @@ TCompanyForm::TCompanyForm(WindowServices& services, std::vector<std::string> na
 
 QRect TCompanyForm::InitialGeometry(QSize) { return QRect(302, 10, 220, 338); }
 
-// The list makes its first line current as it takes the focus; only a line
-// the player picked counts.
-bool TCompanyForm::HasSelection() const {
-  const QListWidgetItem* current = List()->currentItem();
-  return current && current->isSelected();
-}
-
 void TCompanyForm::BuildPopUp() {
   popUp_->setObjectName(QStringLiteral("TradePopUp"));
   const auto add = [this](const QString& caption, bool enabled, auto run) {

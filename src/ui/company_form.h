@@ -24,7 +24,6 @@ class TCompanyForm : public TListForm {
   TCompanyForm(WindowServices& services, std::vector<std::string> names, CompanyCommands commands);
   static QRect InitialGeometry(QSize mainWindow);
 
-  bool HasSelection() const;
   QMenu* TradePopUp() const { return popUp_; }
 
  protected:

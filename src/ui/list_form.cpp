@@ -30,10 +30,13 @@ QStringList TListForm::Lines() const {
   return lines;
 }
 
-void TListForm::Refill(const std::vector<std::string>& lines) {
-  // The focus alone makes a line current; only a selected one is kept.
+bool TListForm::HasSelection() const {
   const QListWidgetItem* current = list_->currentItem();
-  const int selected = current && current->isSelected() ? list_->currentRow() : -1;
+  return current && current->isSelected();
+}
+
+void TListForm::Refill(const std::vector<std::string>& lines) {
+  const int selected = HasSelection() ? list_->currentRow() : -1;
   list_->clear();
   for (const std::string& line : lines) list_->addItem(MakeItem(ToQt(line)));
   if (selected >= 0 && selected < list_->count()) list_->setCurrentRow(selected);

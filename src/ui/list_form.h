@@ -15,6 +15,9 @@ class TListForm : public TChildForm {
 
   QListWidget* List() const { return list_; }
   QStringList Lines() const;
+  // The list makes a line current as it takes the focus; only a line the
+  // player picked counts as selected.
+  bool HasSelection() const;
 
  protected:
   // Replaces the lines and selects the line at the remembered row again.
