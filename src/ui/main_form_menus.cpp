@@ -147,12 +147,9 @@ void TMainForm::CommentaryCommand() {
   Single(kCommentaryCaption, [this] {
     auto* form = new TCommentaryForm(*this);
     AddChild(form, TCommentaryForm::InitialGeometry(size()));
+    commentary_ = form;
     connect(form, &TCommentaryForm::Closing, this, [this] { commentary_ = nullptr; });
   });
-  // The frontmost child window is the commentary window now.
-  if (QMdiSubWindow* front = mdi_->activeSubWindow()) {
-    if (auto* form = qobject_cast<TCommentaryForm*>(front->widget())) commentary_ = form;
-  }
 }
 
 void TMainForm::HelpOnCurrentTopic() {
