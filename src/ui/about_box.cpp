@@ -34,12 +34,12 @@ void TAboutBox::moveEvent(QMoveEvent* event) {
   TSplashDialog::moveEvent(event);
   if (moves_ < kSilentMoves) {
     ++moves_;
-  } else if (services_.SoundEffectsOn()) {
-    services_.PlayTune(kMoveTune);
+  } else {
+    services_.PlayTuneIfSoundsOn(kMoveTune);
   }
 }
 
 void TAboutBox::done(int result) {
-  if (services_.SoundEffectsOn()) services_.PlayTune(kCloseTune);
+  services_.PlayTuneIfSoundsOn(kCloseTune);
   TSplashDialog::done(result);
 }

@@ -40,10 +40,6 @@ void TChildForm::CloseWindow() {
   }
 }
 
-void TChildForm::PlayIfOn(int tune) {
-  if (services_.SoundEffectsOn()) services_.PlayTune(tune);
-}
-
 void TChildForm::CountMoveOrResize(bool isMove) {
   if (skip_.shared) {
     if (moveCount_ < skip_.moves) {
@@ -57,7 +53,7 @@ void TChildForm::CountMoveOrResize(bool isMove) {
       return;
     }
   }
-  PlayIfOn(isMove ? kMoveTune : kResizeTune);
+  services_.PlayTuneIfSoundsOn(isMove ? kMoveTune : kResizeTune);
 }
 
 bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
@@ -71,7 +67,7 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::Close:
         closing_ = true;
-        PlayIfOn(kCloseTune);
+        services_.PlayTuneIfSoundsOn(kCloseTune);
         if (closeWipe_ && services_.VisualEffectsOn()) {
           CloseWipe(this, [this] { return services_.RandomFraction(); });
         }

@@ -50,7 +50,6 @@ class TChildForm : public QWidget {
 
  private:
   void CountMoveOrResize(bool isMove);
-  void PlayIfOn(int tune);
 
   int helpContext_;
   CreationEventSkip skip_;

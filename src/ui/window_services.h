@@ -8,8 +8,11 @@ class WindowServices {
   virtual ~WindowServices() = default;
 
   virtual void ShowHelp(int context) = 0;
-  // Plays the tune whether or not sounds are on; callers check SoundEffectsOn.
+  // Plays the tune whether or not sounds are on.
   virtual void PlayTune(int tune) = 0;
+  void PlayTuneIfSoundsOn(int tune) {
+    if (SoundEffectsOn()) PlayTune(tune);
+  }
   virtual void Beep() = 0;
   virtual bool SoundEffectsOn() const = 0;
   virtual bool VisualEffectsOn() const = 0;
