@@ -133,6 +133,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   // Asks whether to save the game before it goes; false when the player
   // wanted it saved and it was not, so that the game stays.
   bool SaveBeforeLeaving();
+  // True when a game is open; otherwise says there is nothing to save.
+  bool HasGameToSave();
   void ShowStatusHint(const QString& hint);
   // A status message of the window's own, file names included as they are.
   void ShowStatus(const QString& text);

@@ -81,12 +81,15 @@ void TMainForm::FileCloseItemClick() {
   SetDateBar(kNoGameDateText);
 }
 
+bool TMainForm::HasGameToSave() {
+  if (GameIsOpen()) return true;
+  SetStatusText("No companies to save, so game cannot be saved.");
+  Beep();
+  return false;
+}
+
 bool TMainForm::FileSaveItemClick() {
-  if (!GameIsOpen()) {
-    SetStatusText("No companies to save, so game cannot be saved.");
-    Beep();
-    return false;
-  }
+  if (!HasGameToSave()) return false;
   if (saveFileName_.isEmpty()) {
     const std::optional<QString> file = dialogs_->ChooseSaveFile(GameFileQuestion());
     if (file) saveFileName_ = *file;
@@ -102,11 +105,7 @@ bool TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
-  if (!GameIsOpen()) {
-    SetStatusText("No companies to save, so game cannot be saved.");
-    Beep();
-    return;
-  }
+  if (!HasGameToSave()) return;
   FileQuestion q = GameFileQuestion();
   q.fileName = saveFileName_;
   const std::optional<QString> file = dialogs_->ChooseSaveFile(q);
