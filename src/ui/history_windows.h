@@ -7,7 +7,6 @@
 #include "economy/news_tick.h"
 #include "ui/list_form.h"
 
-
 // A ring of history lines and the position of the newest.
 struct HistoryRing {
   std::vector<std::string> lines;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/day_cycle.h"
-#include "core/game_over.h"
 #include "core/game_prefs.h"
 #include "ui/child_form.h"
 #include "ui/commentary_form.h"
