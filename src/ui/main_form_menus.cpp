@@ -8,9 +8,10 @@
 #include "ui/commentary_form.h"
 #include "ui/company_form.h"
 #include "ui/help_form.h"
-#include "ui/history_windows.h"
 #include "ui/main_form.h"
+#include "ui/news_history_form.h"
 #include "ui/text_convert.h"
+#include "ui/ticker_history_form.h"
 
 namespace {
 // Menus whose disabled items still highlight, so that their hints show.

@@ -7,7 +7,8 @@
 #include "fake_services.h"
 #include "ui/commentary_form.h"
 #include "ui/company_form.h"
-#include "ui/history_windows.h"
+#include "ui/news_history_form.h"
+#include "ui/ticker_history_form.h"
 #include "ui/tunes.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include "ui/company_form.h"
 #include "ui/data_folder.h"
 #include "ui/help_form.h"
-#include "ui/history_windows.h"
 
 namespace {
 const std::vector<std::string> kNames{"Zephyr Mills", "Amberline Rail", "Kestrel Foods",

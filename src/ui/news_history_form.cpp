@@ -1,10 +1,9 @@
-#include "ui/history_windows.h"
+#include "ui/news_history_form.h"
 
 namespace {
-// Both windows take their first four moves and resizes silently.
-constexpr CreationEventSkip kHistorySkip{4, 0, true};
+// The first four moves and resizes come with the window's creation.
+constexpr CreationEventSkip kNewsHistorySkip{4, 0, true};
 constexpr int kNewsHelp = 80;
-constexpr int kTickerHelp = 85;
 }  // namespace
 
 std::vector<std::string> NewestFirst(const HistoryRing& ring) {
@@ -19,7 +18,7 @@ std::vector<std::string> NewestFirst(const HistoryRing& ring) {
 }
 
 TNewsHistoryForm::TNewsHistoryForm(WindowServices& services, std::function<HistoryRing()> news)
-    : TListForm(services, QStringLiteral("News History"), kNewsHelp, kHistorySkip, false),
+    : TListForm(services, QStringLiteral("News History"), kNewsHelp, kNewsHistorySkip, false),
       news_(std::move(news)) {
   Fill();
 }
@@ -34,19 +33,3 @@ void TNewsHistoryForm::OnNotify(int code) {
 }
 
 void TNewsHistoryForm::Fill() { Refill(NewestFirst(news_())); }
-
-TTickerHistoryForm::TTickerHistoryForm(WindowServices& services,
-                                       std::function<std::vector<std::string>()> history)
-    : TListForm(services, QStringLiteral("Market Trading History"), kTickerHelp, kHistorySkip,
-                false),
-      history_(std::move(history)) {
-  Fill();
-}
-
-QRect TTickerHistoryForm::InitialGeometry(QSize) { return QRect(10, 10, 282, 338); }
-
-void TTickerHistoryForm::OnNotify(int code) {
-  if (code == kTickerMovedCode) Fill();
-}
-
-void TTickerHistoryForm::Fill() { Refill(history_()); }

@@ -1,9 +1,7 @@
 #pragma once
-// The News History and Market Trading History windows: the last 50 news
-// items newest first, and the ticker's history lines in stored order.
+// The News History window: the last 50 news items, newest first.
 #include <functional>
 
-#include "core/day_cycle.h"
 #include "economy/news_tick.h"
 #include "ui/list_form.h"
 
@@ -28,18 +26,4 @@ class TNewsHistoryForm : public TListForm {
  private:
   void Fill();
   std::function<HistoryRing()> news_;
-};
-
-class TTickerHistoryForm : public TListForm {
-  Q_OBJECT
- public:
-  TTickerHistoryForm(WindowServices& services, std::function<std::vector<std::string>()> history);
-  static QRect InitialGeometry(QSize mainWindow);
-
- protected:
-  void OnNotify(int code) override;
-
- private:
-  void Fill();
-  std::function<std::vector<std::string>()> history_;
 };
