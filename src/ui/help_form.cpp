@@ -36,11 +36,6 @@ void THelpForm::ShowContext(int context) {
   activateWindow();
 }
 
-QString THelpForm::CurrentTitle() const {
-  const HelpTopic* topic = help_.Topic(current_);
-  return topic ? topic->title : QString();
-}
-
 void THelpForm::Display(int context) {
   current_ = context;
   const HelpTopic* topic = help_.Topic(context);

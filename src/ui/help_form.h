@@ -19,7 +19,6 @@ class THelpForm : public QWidget {
   // Shows the topic of the context (the contents when there is none).
   void ShowContext(int context);
   int CurrentContext() const { return current_; }
-  QString CurrentTitle() const;
   QTextBrowser* Browser() const { return browser_; }
 
  private:
