@@ -6,9 +6,13 @@
 #include <QStringList>
 
 namespace {
+QString InstalledDataFolder() {
+  return QDir(QCoreApplication::applicationDirPath())
+      .filePath(QStringLiteral("../" TAVIRO_INSTALL_DATA_SUBDIR));
+}
+
 QStringList Candidates() {
-  const QString app = QCoreApplication::applicationDirPath();
-  return {app, QDir(app).filePath(QStringLiteral("../" TAVIRO_INSTALL_DATA_SUBDIR)),
+  return {QCoreApplication::applicationDirPath(), InstalledDataFolder(),
           QStringLiteral(TAVIRO_SOURCE_DATA_DIR)};
 }
 }  // namespace
@@ -22,12 +26,11 @@ QString FindHelpFile() {
 }
 
 QString MarketsFolder() {
-  const QStringList folders = Candidates();
-  for (const QString& folder : folders) {
+  for (const QString& folder : Candidates()) {
     const QDir dir(folder);
     if (!dir.entryList({QStringLiteral("*.cos")}, QDir::Files).isEmpty()) {
       return dir.canonicalPath();
     }
   }
-  return QDir(folders[1]).absolutePath();
+  return QDir(InstalledDataFolder()).absolutePath();
 }
