@@ -216,11 +216,11 @@ void TMainForm::BroadcastToWindows(int code) {
     AutoSavePrompt();
     return;
   }
-  // A window may close on a code; the others still get it.
+  // A window may close on a code, or close another; the others still get it.
   QList<QPointer<TChildForm>> forms;
   for (TChildForm* form : ChildForms()) forms << form;
   for (const QPointer<TChildForm>& form : forms) {
-    if (form && !form->IsClosing()) form->Notify(code);
+    if (form) form->Notify(code);
   }
 }
 
