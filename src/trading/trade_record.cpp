@@ -164,8 +164,7 @@ std::string TradeRecordC::TickerText() const {
 
 void TradeRecordC::PostToTicker(TickerC& ticker) const {
   if (!bOpenFilled) return;
-  ticker.SetText(TickerText());
-  ticker.PushHistory();
+  ticker.Post(TickerText());
 }
 
 void TradeRecordC::Load(BinaryReader& in) {
