@@ -8,6 +8,7 @@
 #include "options/index_settlement.h"
 #include "options/option_units.h"
 #include "trading/broker.h"
+#include "trading/commission_share.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -117,11 +118,6 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 }
 
 }  // namespace
-
-double OpeningCommissionShare(const TradeRecordC& X, std::int32_t contracts) {
-  if (contracts == X.liQuantity) return X.dOpenComm;
-  return CommissionShare(X.dOpenComm, X.liQuantity, contracts);
-}
 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   ClosingMarket market;

@@ -11,6 +11,7 @@
 #include "options/index_settlement.h"
 #include "options/option_trading.h"
 #include "options/option_units.h"
+#include "trading/commission_share.h"
 
 namespace {
 
@@ -324,7 +325,7 @@ void SellPositionToCover(RecordStep& step, const std::string& note) {
   P.enTradeKind = tkSellStock;
   const std::int32_t s = P.liSecQuantity;
   const std::int32_t q = P.liQuantity;
-  const double commissionShare = s == q ? P.dOpenComm : CommissionShare(P.dOpenComm, q, s);
+  const double commissionShare = OpeningCommissionShare(P, s);
   const double value = s * P.dSecPrice;
   const double gain = value - commissionShare - P.dSecComm - s * P.dPrice;
   Cash(step) += value - P.dSecComm;

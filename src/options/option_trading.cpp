@@ -6,6 +6,7 @@
 #include "options/option_expiry.h"
 #include "options/option_pricing.h"
 #include "options/option_units.h"
+#include "trading/commission_share.h"
 
 namespace {
 

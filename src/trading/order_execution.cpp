@@ -6,6 +6,7 @@
 #include "core/day_cycle.h"
 #include "core/game_state.h"
 #include "core/rounding.h"
+#include "trading/commission_share.h"
 #include "trading/margin.h"
 
 namespace {
@@ -118,12 +119,11 @@ void SettleStockSale(RecordStep& step) {
   const std::int32_t rest = held - sold;
 
   r.dSecComm = broker.StockCommission(sold, r.dSecPrice);
-  double commissionShare = r.dOpenComm;
+  const double commissionShare = OpeningCommissionShare(r, sold);
   double repaid = r.dMargin > 0 ? r.dLoan : 0.0;
   double restMargin = 0.0;
   double restLoan = 0.0;
   if (sold < held) {
-    commissionShare = RoundUpToTwentieth(r.dOpenComm / held * sold);
     if (r.dMargin > 0) {
       // The rest is margined again at the purchase price.
       restMargin = broker.MarginRequired(rest, r.dPrice);
