@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kLotShares = 100;
-
 // The figures of the contracts being settled (liSecQuantity of them).
 struct SettledContracts {
   std::int32_t c = 0;               // contracts settled
@@ -115,7 +113,7 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
     P.enTradeKind = tkSellStock;
     if (sameStockOnly) P.dSecComm = 0.0;
     const bool whole = P.liSecQuantity == P.liQuantity;
-    SellPositionToCover(sub, kCoverShortfallNote);
+    BookStockSale(sub, kCoverShortfallNote);
     if (whole) P.bFinished = 1;
   }
 }
@@ -229,7 +227,7 @@ void DeliverShares(RecordStep& step) {
     const std::int32_t sold = P.liSecQuantity;
     const bool whole = sold == P.liQuantity;
     RecordStep sub = StepFor(step, P);
-    SellPositionToCover(sub, kCoverExercisedNote);
+    BookStockSale(sub, kCoverExercisedNote);
     remaining -= sold;
     if (whole) P.bFinished = 1;
   }
@@ -319,24 +317,3 @@ void ExerciseIndexCallsToCover(RecordStep& step, double old) { ExerciseIndexToCo
 void ExerciseIndexPutsToCover(RecordStep& step, double old) { ExerciseIndexToCover(step, old, false); }
 
 void SellSharesForShortfall(RecordStep& step, double old) { SellForShortfall(step, old, false); }
-
-void SellPositionToCover(RecordStep& step, const std::string& note) {
-  TradeRecordC& P = step.record;
-  P.enTradeKind = tkSellStock;
-  const std::int32_t s = P.liSecQuantity;
-  const std::int32_t q = P.liQuantity;
-  const double commissionShare = OpeningCommissionShare(P, s);
-  const double value = s * P.dSecPrice;
-  const double gain = value - commissionShare - P.dSecComm - s * P.dPrice;
-  Cash(step) += value - P.dSecComm;
-  step.state.PersonalInfo->RecordTradeResult(gain);
-  step.state.Broker->dTotalCommission += P.dSecComm;
-  step.company.Stock.RecordTrade(P.dSecPrice, s, P.SecDate);
-  P.PostToTicker(*step.state.Ticker);
-  P.DescribeTrade(step.context.host, note == kCoverExercisedNote ? kCoverExercisedNote : kCoverShortfallNote, gain);
-  if (s < q) {
-    P.dOpenComm -= commissionShare;
-    P.liQuantity = q - s;
-    P.FallBack();
-  }
-}

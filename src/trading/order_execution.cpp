@@ -16,7 +16,6 @@ constexpr int kFillGateShutBelow = 2;
 constexpr double kBandAbove = 1.05;
 constexpr double kBandBelow = 0.95;
 constexpr double kEighthsAbovePrice = 3.0;
-constexpr std::int32_t kLotShares = 100;
 constexpr std::uint8_t kThursday = 5;
 
 // The record as saved: comparing two snapshots tells whether a step changed it.
@@ -112,25 +111,29 @@ bool FillStockPurchase(RecordStep& step) {
 
 void SettleStockSale(RecordStep& step) {
   TradeRecordC& r = step.record;
+  r.dSecComm = step.state.Broker->StockCommission(r.liSecQuantity, r.dSecPrice);
+  BookStockSale(step, "");
+}
+
+void BookStockSale(RecordStep& step, const std::string& note) {
+  TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   PersonalInfoC& personal = *step.state.PersonalInfo;
   const std::int32_t held = r.liQuantity;
   const std::int32_t sold = r.liSecQuantity;
   const std::int32_t rest = held - sold;
 
-  r.dSecComm = broker.StockCommission(sold, r.dSecPrice);
+  r.enTradeKind = tkSellStock;
   const double commissionShare = OpeningCommissionShare(r, sold);
   double repaid = r.dMargin > 0 ? r.dLoan : 0.0;
   double restMargin = 0.0;
   double restLoan = 0.0;
-  if (sold < held) {
-    if (r.dMargin > 0) {
-      // The rest is margined again at the purchase price.
-      restMargin = broker.MarginRequired(rest, r.dPrice);
-      if (restMargin > 0) {
-        restLoan = rest * r.dPrice - restMargin;
-        repaid = r.dLoan - restLoan;
-      }
+  if (sold < held && r.dMargin > 0) {
+    // The rest is margined again at the purchase price.
+    restMargin = broker.MarginRequired(rest, r.dPrice);
+    if (restMargin > 0) {
+      restLoan = rest * r.dPrice - restMargin;
+      repaid = r.dLoan - restLoan;
     }
   }
   const double proceeds = sold * r.dSecPrice;
@@ -141,17 +144,17 @@ void SettleStockSale(RecordStep& step) {
   broker.dTotalCommission += r.dSecComm;
   step.company.Stock.RecordTrade(r.dSecPrice, sold, step.state.Timer->Today);
   r.PostToTicker(*step.state.Ticker);
-  r.DescribeTrade(step.context.host, "", gain);
+  r.DescribeTrade(step.context.host, note, gain);
 
   if (sold < held) {
     r.dOpenComm -= commissionShare;
     r.liQuantity = rest;
-    r.enTradeKind = tkLongEquity;
     r.bOpenFilled = 1;
     if (r.dMargin > 0) {
       r.dMargin = restMargin;
       r.dLoan = restLoan;
     }
+    r.FallBack();
   }
 }
 
@@ -179,13 +182,7 @@ void StockSaleStep(RecordStep& step) {
   if (!StockSellCheck(r, step.company.Stock) || !FillGateOpens(step.context)) return;
   const bool wholePosition = r.liSecQuantity == r.liQuantity;
   SettleStockSale(step);
-  if (wholePosition) {
-    r.bFinished = 1;
-  } else {
-    r.liSecQuantity = 0;
-    r.dSecPrice = 0.0;
-    r.dSecComm = 0.0;
-  }
+  if (wholePosition) r.bFinished = 1;
 }
 
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,

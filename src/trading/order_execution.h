@@ -32,6 +32,9 @@ struct RecordStep {
 // The daily step of one unfinished record of one kind.
 using TradeKindStep = void (*)(RecordStep& step);
 
+// Shares are bought in whole lots of this many.
+inline constexpr std::int32_t kLotShares = 100;
+
 // One step per TradeKind, indexed by the kind's number.
 using TradeKindTable = std::array<TradeKindStep, kTradeKindCount>;
 const TradeKindTable& TradeKindSteps();
@@ -69,13 +72,17 @@ bool StockSellCheck(TradeRecordC& record, const StockC& stock);
 // at all. A fill posts to the ticker, enters the trade in the stock, books
 // the commission and writes the commentary line. Returns whether it filled.
 bool FillStockPurchase(RecordStep& step);
-// Settles the sale of liSecQuantity shares of a kind-3 record at dSecPrice:
-// proceeds less commission and the repaid part of the broker's loan go to
-// the cash, the gain is booked, the trade goes to the stock, the ticker and
-// the commentary. A partial sale leaves the rest as a kind-0 position (with
-// the rest of the commission and, on margin, a new margin and loan); the
-// caller clears or finishes the sale order.
+// Settles the sale of liSecQuantity shares of a kind-3 record at dSecPrice,
+// charging the broker's commission on it: BookStockSale with that commission.
 void SettleStockSale(RecordStep& step);
+// Books the sale of liSecQuantity shares of a stock position at dSecPrice,
+// charging the commission already in dSecComm; the record takes kind 3 for
+// it. Proceeds less commission and the repaid part of the broker's loan go
+// to the cash, the gain is booked, the trade goes to the stock, the ticker
+// and the commentary (with the note). A partial sale leaves the rest as a
+// kind-0 position (with the rest of the commission and, on margin, a new
+// margin and loan) without a sale order; the caller finishes a whole sale.
+void BookStockSale(RecordStep& step, const std::string& note);
 
 // The daily steps of the two stock kinds.
 void StockPurchaseStep(RecordStep& step);  // kind 0: buy order, or the weekly margin check
