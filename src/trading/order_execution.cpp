@@ -80,7 +80,7 @@ bool FillStockPurchase(RecordStep& step) {
     // The margin is whatever the fill price requires; 0 makes it a cash purchase.
     if (r.dMargin > 0) r.dMargin = broker.MarginRequired(r.liQuantity, r.dPrice);
     if (r.dMargin > 0) {
-      r.dLoan = r.liQuantity * r.dPrice - r.dMargin;
+      r.dLoan = broker.LoanValue(r.liQuantity, r.dPrice, r.dMargin);
       cash -= r.dMargin + r.dOpenComm;
     } else {
       r.dLoan = 0.0;
@@ -132,7 +132,7 @@ void BookStockSale(RecordStep& step, const std::string& note) {
     // The rest is margined again at the purchase price.
     restMargin = broker.MarginRequired(rest, r.dPrice);
     if (restMargin > 0) {
-      restLoan = rest * r.dPrice - restMargin;
+      restLoan = broker.LoanValue(rest, r.dPrice, restMargin);
       repaid = r.dLoan - restLoan;
     }
   }
