@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "options/index_settlement.h"
+#include "options/option_trading.h"
 #include "options/option_units.h"
 #include "trading/broker.h"
 #include "trading/commission_share.h"
@@ -26,7 +27,7 @@ void ClosingTrade(ClosingAnalysis& result, const TradeRecordC& X, bool sale, std
   const double R13 = static_cast<double>(c) * X.dPrice * k;
   const double R14 = OpeningCommissionShare(X, c);
   const double R15 = static_cast<double>(c) * p * k;
-  const double R16 = X.bIsIndex ? broker.IndexOptionCommission(c) : broker.EquityOptionCommission(c, p);
+  const double R16 = OptionCommission(broker, X, c, p);
   a.AddRow(13, sale ? "- Premium paid:" : "+ Premium rec'd:", R13);
   a.AddRow(14, "- Opening comm:", R14);
   a.AddRow(15, sale ? "+ Closing premium rec'd:" : "- Closing premium paid:", R15);
