@@ -108,10 +108,8 @@ std::string SecondaryOrderCaption(const TradeRecordC& position, std::uint8_t act
 
 std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position,
                                 std::int32_t openingQuantity) {
-  std::string error;
-  const std::int32_t q = QuantityFromText(text, &error);
-  if (!error.empty() || q <= 0 || q > openingQuantity) return IntToText(position.liQuantity);
-  return text;
+  // The same rule as the stock sale form's quantity, with the quantity held when the window opened.
+  return SellQuantityExit(text, position, openingQuantity);
 }
 
 void PlaceSecondaryOrder(TradeRecordC& position, std::uint8_t action, const std::string& quantityText,
