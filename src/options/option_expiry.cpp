@@ -57,10 +57,7 @@ bool CashPosition(const TradeRecordC& r, const std::string& symbol, bool withSal
 
 // "Expired: 10 Mar20ACME25 purchased calls " and the like.
 std::string ExpiryLine(const TradeRecordC& x, const char* what) {
-  std::string series;
-  AppendMonthName(series, x.ExpiryDate.bMonth, kDescribeTradeCapacity);
-  series += std::to_string(x.ExpiryDate.iDay) + x.sSymbol + FloatToText(x.dStrike);
-  return "Expired: " + IntToText(x.liQuantity) + " " + series + " " + what + (x.bIsPut ? "puts " : "calls ");
+  return "Expired: " + IntToText(x.liQuantity) + " " + x.SeriesName() + " " + what + (x.bIsPut ? "puts " : "calls ");
 }
 
 // A new filled stock position appended to the trade list.

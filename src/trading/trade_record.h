@@ -94,6 +94,9 @@ class TradeRecordC {
 
   // "Long Equity", "Long Index Put", "Short Equity Call" and so on.
   std::string SecurityType() const;
+  // The option's series as the commentary and the ticker name it: month,
+  // day, symbol and strike run together, as in Jun21Index1250.
+  std::string SeriesName() const;
 
   // The commentary line of a settlement by the record's current kind, cut to
   // 255 characters, added to the trading commentary.
