@@ -16,10 +16,6 @@ constexpr int kNearLastDayDays = 2;
 
 bool PastExpiry(const RecordStep& step) { return step.state.Timer->Today.IsLaterThan(step.record.ExpiryDate); }
 
-// A secondary order for no contracts or for more than are held cannot be
-// settled; it goes away like a lapsed one.
-bool SecondaryQuantityValid(const TradeRecordC& r) { return r.liSecQuantity > 0 && r.liSecQuantity <= r.liQuantity; }
-
 // The opening order of kind 1 or 2: lapses, expires or is tried.
 void OpeningOrderStep(RecordStep& step, bool (*check)(TradeRecordC&, const OptSeriesC&),
                       bool (*fill)(RecordStep&)) {
@@ -206,7 +202,7 @@ void ClosingOrderStep(RecordStep& step) {
   const TimerC& timer = *step.state.Timer;
   // After the last trading day the position is back to itself; its expiry
   // follows under that kind on a later day.
-  if (!r.SecondaryOrderValid(timer) || timer.Today.IsLaterThan(r.LastTradeDate) || !SecondaryQuantityValid(r)) {
+  if (!r.SecondaryOrderValid(timer) || timer.Today.IsLaterThan(r.LastTradeDate) || !r.SecondaryQuantityValid()) {
     r.FallBack();
     return;
   }
@@ -219,7 +215,7 @@ void ClosingOrderStep(RecordStep& step) {
 
 void SettlementOrderStep(RecordStep& step) {
   TradeRecordC& r = step.record;
-  if (!r.SecondaryOrderValid(*step.state.Timer) || !SecondaryQuantityValid(r)) {
+  if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
     r.FallBack();
     return;
   }

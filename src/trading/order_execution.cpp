@@ -174,8 +174,7 @@ void StockPurchaseStep(RecordStep& step) {
 
 void StockSaleStep(RecordStep& step) {
   TradeRecordC& r = step.record;
-  // A sale order for no shares or more than are held cannot be settled.
-  if (!r.SecondaryOrderValid(*step.state.Timer) || r.liSecQuantity <= 0 || r.liSecQuantity > r.liQuantity) {
+  if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
     r.FallBack();
     return;
   }

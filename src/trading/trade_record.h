@@ -88,6 +88,9 @@ class TradeRecordC {
   bool OpeningOrderValid(const TimerC& timer) const;
   // Whether the secondary order or pending assignment (dated SecDate) is.
   bool SecondaryOrderValid(const TimerC& timer) const;
+  // Whether the secondary order is for at least one and at most the held
+  // shares or contracts; one that is not cannot be settled.
+  bool SecondaryQuantityValid() const { return liSecQuantity > 0 && liSecQuantity <= liQuantity; }
   // A secondary order that went away without a full close: back to the
   // position's own kind with no secondary quantity, price or commission.
   void FallBack();
