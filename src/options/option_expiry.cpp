@@ -40,11 +40,7 @@ bool Short(const RecordStep& step, double old) {
 }
 
 // The step of another record of the trade list: its own company and series.
-RecordStep StepFor(RecordStep& from, TradeRecordC& other) {
-  CompanyC& company = *FindRecordCompany(from.state, other.sSymbol);
-  OptnSeriesCntrC& container = other.bIsIndex ? *from.state.IndexOptions : company.EquityOptions;
-  return RecordStep{from.state, from.context, other, company, container};
-}
+RecordStep StepFor(RecordStep& from, TradeRecordC& other) { return *StepOf(from.state, from.context, other); }
 
 bool OpenPosition(const TradeRecordC& r) { return r.bOpenFilled && !r.bFinished; }
 

@@ -43,6 +43,13 @@ CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
   return state.Companies.empty() ? nullptr : state.Companies.back().get();
 }
 
+std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {
+  CompanyC* company = FindRecordCompany(state, record.sSymbol);
+  if (!company) return std::nullopt;
+  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
+  return RecordStep{state, context, record, *company, container};
+}
+
 bool FillGateOpens(GameContext& context) {
   context.Reseed();
   return context.Random(kFillGateDraws) >= kFillGateShutBelow;
@@ -187,12 +194,10 @@ void StockSaleStep(RecordStep& step) {
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
                         const TradeKindTable& steps) {
   if (record.bFinished || record.enTradeKind >= kTradeKindCount) return;
-  CompanyC* company = FindRecordCompany(state, record.sSymbol);
-  if (!company) return;
-  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
-  RecordStep step{state, context, record, *company, container};
+  std::optional<RecordStep> step = StepOf(state, context, record);
+  if (!step) return;
   const std::vector<std::uint8_t> before = Snapshot(record);
-  steps[record.enTradeKind](step);
+  steps[record.enTradeKind](*step);
   if (Snapshot(record) != before) context.host.BroadcastToWindows(kTradeListChangedCode);
 }
 

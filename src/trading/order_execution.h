@@ -8,6 +8,7 @@
 // series container already found.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "trading/trade_record.h"
 
@@ -51,6 +52,9 @@ void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& con
 // The first company whose stock has the symbol, else the last company; none
 // only when there are no companies.
 CompanyC* FindRecordCompany(GameState& state, const std::string& symbol);
+// The step of a record with its company and container found; none only when
+// there are no companies.
+std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record);
 
 // The fill gate, opened eight times in ten: reseeds, then one draw of 0..9
 // opens it at 2 or more.
