@@ -33,9 +33,6 @@ struct RecordStep {
 // The daily step of one unfinished record of one kind.
 using TradeKindStep = void (*)(RecordStep& step);
 
-// Shares are bought in whole lots of this many.
-inline constexpr std::int32_t kLotShares = 100;
-
 // One step per TradeKind, indexed by the kind's number.
 using TradeKindTable = std::array<TradeKindStep, kTradeKindCount>;
 const TradeKindTable& TradeKindSteps();
@@ -71,8 +68,12 @@ double MarketReference(const StockC& stock);
 bool StockBuyCheck(TradeRecordC& record, const StockC& stock);
 bool StockSellCheck(TradeRecordC& record, const StockC& stock);
 
+// Stock bought in part, or to cover an option settlement, comes in whole
+// lots of this many shares.
+inline constexpr std::int32_t kLotShares = 100;
+
 // Fills a kind-0 buy order from the available cash: in full (cash or
-// margin), in part for an "Any part" order (whole hundreds, cash only) or not
+// margin), in part for an "Any part" order (whole lots, cash only) or not
 // at all. A fill posts to the ticker, enters the trade in the stock, books
 // the commission and writes the commentary line. Returns whether it filled.
 bool FillStockPurchase(RecordStep& step);
