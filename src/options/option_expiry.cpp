@@ -44,11 +44,15 @@ RecordStep StepFor(RecordStep& from, TradeRecordC& other) { return *StepOf(from.
 
 bool OpenPosition(const TradeRecordC& r) { return r.bOpenFilled && !r.bFinished; }
 
-// A filled cash position (no margin) of the symbol, of kind 0 or, when
-// asked, also of kind 3.
-bool CashPosition(const TradeRecordC& r, const std::string& symbol, bool withSaleOrders) {
+// A filled cash position (no margin) of kind 0 or, when asked, also of kind 3.
+bool CashPosition(const TradeRecordC& r, bool withSaleOrders) {
   const bool kind = r.enTradeKind == tkLongEquity || (withSaleOrders && r.enTradeKind == tkSellStock);
-  return OpenPosition(r) && kind && r.dMargin == 0 && r.sSymbol == symbol;
+  return OpenPosition(r) && kind && r.dMargin == 0;
+}
+
+// The same, in the stock with the symbol.
+bool CashPositionOf(const TradeRecordC& r, const std::string& symbol, bool withSaleOrders) {
+  return CashPosition(r, withSaleOrders) && r.sSymbol == symbol;
 }
 
 // "Expired: 10 Mar20ACME25 purchased calls " and the like.
@@ -92,9 +96,7 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
   std::vector<std::unique_ptr<TradeRecordC>>& records = step.state.TradeRecords;
   for (std::size_t i = 0; i < records.size() && Short(step, old); ++i) {
     TradeRecordC& P = *records[i];
-    const bool candidate = sameStockOnly ? CashPosition(P, step.record.sSymbol, true)
-                                         : OpenPosition(P) && P.dMargin == 0 &&
-                                               (P.enTradeKind == tkLongEquity || P.enTradeKind == tkSellStock);
+    const bool candidate = sameStockOnly ? CashPositionOf(P, step.record.sSymbol, true) : CashPosition(P, true);
     if (!candidate) continue;
     RecordStep sub = StepFor(step, P);
     P.dSecPrice = sub.company.Stock.dLastTrade;
@@ -189,7 +191,7 @@ void DeliverShares(RecordStep& step) {
 
   std::int64_t owned = 0;
   for (const auto& r : records) {
-    if (CashPosition(*r, symbol, false)) owned += r->liQuantity;
+    if (CashPositionOf(*r, symbol, false)) owned += r->liQuantity;
   }
   // The player's own in-the-money calls on the stock are exercised first.
   const double marketPrice = step.company.Stock.dLastTrade;
@@ -212,7 +214,7 @@ void DeliverShares(RecordStep& step) {
   std::int32_t remaining = s.n;
   for (std::size_t i = 0; i < records.size() && remaining > 0; ++i) {
     TradeRecordC& P = *records[i];
-    if (!CashPosition(P, symbol, false)) continue;
+    if (!CashPositionOf(P, symbol, false)) continue;
     P.dSecPrice = x.dStrike;
     P.SecDate = step.state.Timer->Today;
     P.liSecQuantity = std::min(P.liQuantity, remaining);
