@@ -76,6 +76,16 @@ TradeRecordC& AppendSharePosition(RecordStep& step, std::int32_t shares, double 
   return added;
 }
 
+// Pays for the settled contracts' shares at the strike, with the broker's
+// commission on them, and records them as a new position carrying the
+// contracts' share of the opening commission.
+void TakeUpAtStrike(RecordStep& step, const SettledContracts& s) {
+  TradeRecordC& x = step.record;
+  x.dSecComm = step.state.Broker->StockCommission(s.n, x.dStrike);
+  Cash(step) -= static_cast<double>(s.c) * x.dStrike * x.liMultiplier + x.dSecComm;
+  RecordSharesAtStrike(step, s.commissionShare);
+}
+
 // Runs one exercise of a cover search on R with the contracts it is given;
 // R is finished when all its contracts went.
 template <class Exercise>
@@ -164,13 +174,10 @@ void SettleIndexOption(RecordStep& step, const std::string& note) {
 void TakeUpShares(RecordStep& step) {
   TradeRecordC& x = step.record;
   const SettledContracts s = Settled(x);
-  x.dSecComm = step.state.Broker->StockCommission(s.n, x.dStrike);
-  const double cost = static_cast<double>(s.c) * x.dStrike * x.liMultiplier + x.dSecComm;
   const double old = Cash(step);
   const double gain = x.enTradeKind == tkExerciseCall ? -(s.commissionShare + s.premiumValue)
                                                        : s.premiumValue - s.commissionShare;
-  Cash(step) -= cost;
-  RecordSharesAtStrike(step, s.commissionShare);
+  TakeUpAtStrike(step, s);
   const std::string line = SettleClosingQuietly(step, gain, "");
   if (Short(step, old)) ExercisePutsToCover(step, old);
   if (Short(step, old)) SellForShortfall(step, old, true);
@@ -260,10 +267,7 @@ void ExerciseCallsToCover(RecordStep& step) {
   TradeRecordC& R = step.record;
   R.enTradeKind = tkExerciseCall;
   const SettledContracts s = Settled(R);
-  R.dSecComm = step.state.Broker->StockCommission(s.n, R.dStrike);
-  const double cost = static_cast<double>(s.c) * R.dStrike * R.liMultiplier + R.dSecComm;
-  Cash(step) -= cost;
-  RecordSharesAtStrike(step, s.commissionShare);
+  TakeUpAtStrike(step, s);
   SettleClosing(step, -(s.commissionShare + s.premiumValue), kCoverExercisedNote);
 }
 
