@@ -111,8 +111,7 @@ void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& conte
     insider.InsiderTrade(timer.Today, price, volume, insider.SaleOrPurchase(price, volume));
   }
   stock.RecordTrade(price, volume, timer.Today);
-  ticker.SetText(text);
-  ticker.PushHistory();
+  ticker.Post(text);
 }
 
 void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context) {

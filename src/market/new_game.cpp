@@ -4,7 +4,6 @@
 #include "core/game_session.h"
 #include "core/game_state.h"
 #include "market/company_file.h"
-#include "market/new_game_setup.h"
 
 namespace {
 
@@ -30,8 +29,9 @@ void MarkProgress(HostInterface& host) {
   host.ShortPause();
 }
 
-}  // namespace
-
+// The game date from the second company's latest trading day, and the
+// expiry dates of every option series in use: the near month next month,
+// the far month the month after. Needs at least two companies.
 void SetUpExpiryCalendar(GameState& state, HostInterface& host) {
   if (state.Companies.size() < static_cast<std::size_t>(kFewestCompaniesInAGame)) return;
   TimerC& timer = *state.Timer;
@@ -49,6 +49,8 @@ void SetUpExpiryCalendar(GameState& state, HostInterface& host) {
   host.SetStatusColour(StatusColour::Black);
 }
 
+// The composite index at 100 on the latest closes, its 31 daily levels from
+// the stored closes, and the index option series listed on those levels.
 void SetUpIndexHistory(GameState& state, HostInterface& host) {
   IndexStatsC& index = *state.IndexStats;
   host.SetStatusColour(StatusColour::Yellow);
@@ -64,6 +66,8 @@ void SetUpIndexHistory(GameState& state, HostInterface& host) {
   host.SetStatusColour(StatusColour::Black);
 }
 
+// The stock average's game-start value and its 31 daily values from the
+// stored closes.
 void SetUpAverageHistory(GameState& state, HostInterface& host) {
   AverageStatsC& average = *state.AverageStats;
   average.SetGameStart(state.Companies);
@@ -76,6 +80,8 @@ void SetUpAverageHistory(GameState& state, HostInterface& host) {
   }
   host.SetStatusColour(StatusColour::Black);
 }
+
+}  // namespace
 
 bool NewGame(GameSession& session, const std::string& path) {
   if (session.GameIsOpen()) session.ReplaceGame();

@@ -36,6 +36,11 @@ void TickerC::PushHistory() {
   History.insert(History.begin(), sText);
 }
 
+void TickerC::Post(const std::string& text) {
+  SetText(text);
+  PushHistory();
+}
+
 void TickerC::Load(BinaryReader& in) {
   iIndex = in.I16();
   iCount = in.I16();

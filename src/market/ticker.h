@@ -37,6 +37,8 @@ class TickerC {
   void SetText(const std::string& text);
   // Shifts the history one line down, dropping the oldest, and puts sText first.
   void PushHistory();
+  // An event on the ticker: SetText, then PushHistory.
+  void Post(const std::string& text);
 
   // iIndex, iCount, bRandomMode, sText (46 bytes), then the history lines.
   void Load(BinaryReader& in);

@@ -6,8 +6,10 @@
 #include "core/number_text.h"
 #include "core/rounding.h"
 #include "options/index_settlement.h"
+#include "options/option_trading.h"
 #include "options/option_units.h"
 #include "trading/broker.h"
+#include "trading/commission_share.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -25,7 +27,7 @@ void ClosingTrade(ClosingAnalysis& result, const TradeRecordC& X, bool sale, std
   const double R13 = static_cast<double>(c) * X.dPrice * k;
   const double R14 = OpeningCommissionShare(X, c);
   const double R15 = static_cast<double>(c) * p * k;
-  const double R16 = X.bIsIndex ? broker.IndexOptionCommission(c) : broker.EquityOptionCommission(c, p);
+  const double R16 = OptionCommission(broker, X, c, p);
   a.AddRow(13, sale ? "- Premium paid:" : "+ Premium rec'd:", R13);
   a.AddRow(14, "- Opening comm:", R14);
   a.AddRow(15, sale ? "+ Closing premium rec'd:" : "- Closing premium paid:", R15);
@@ -117,11 +119,6 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 }
 
 }  // namespace
-
-double OpeningCommissionShare(const TradeRecordC& X, std::int32_t contracts) {
-  if (contracts == X.liQuantity) return X.dOpenComm;
-  return CommissionShare(X.dOpenComm, X.liQuantity, contracts);
-}
 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   ClosingMarket market;

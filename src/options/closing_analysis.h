@@ -34,6 +34,3 @@ struct ClosingAnalysis {
 // contracts and premium as entered (the premium is not used for exercise).
 ClosingAnalysis ClosingQuickAnalysis(const TradeRecordC& X, std::uint8_t action, std::int32_t contracts,
                                      double premium, const ClosingMarket& market, const BrokerC& broker);
-
-// The share of X's opening commission that belongs to the given contracts.
-double OpeningCommissionShare(const TradeRecordC& X, std::int32_t contracts);

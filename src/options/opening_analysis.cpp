@@ -34,13 +34,16 @@ const char* const kLessSettlementValue = "- Index level settlement value * :";
 
 std::string Money(double amount) { return FloatToText(amount); }
 
+// "Profit if exercised $ ..." or "Loss if exercised $ ..." for a net result.
+std::string ExercisedText(double net) {
+  return net < 0 ? "Loss if exercised $ " + Money(std::fabs(net)) : "Profit if exercised $ " + Money(net);
+}
+
 // The net line of a bought position: the premium and commission are lost
 // when the options are not exercised.
 void AddBoughtResult(QuickAnalysis& a, int netRow, int line, double totalPaid, double net) {
   AddNetRow(a, netRow, net);
-  const std::string exercised = net < 0 ? "Loss if exercised $ " + Money(std::fabs(net))
-                                        : "Profit if exercised $ " + Money(net);
-  a.AddLine(line, "Loss if not exercised $ " + Money(totalPaid) + "   " + exercised);
+  a.AddLine(line, "Loss if not exercised $ " + Money(totalPaid) + "   " + ExercisedText(net));
 }
 
 void EquityAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::int32_t quantity,
@@ -79,9 +82,7 @@ void EquityAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::i
   } else {
     a.AddLine(10, "* Based on last trading day's close, assuming uncovered position");
     AddNetRow(a, 9, net);
-    const std::string exercised = net < 0 ? "Loss if exercised $ " + Money(std::fabs(net))
-                                          : "Profit if exercised $ " + Money(net);
-    a.AddLine(11, "Profit if not exercised $ " + Money(R3) + "   " + exercised);
+    a.AddLine(11, "Profit if not exercised $ " + Money(R3) + "   " + ExercisedText(net));
     a.AddLine(12, std::string(put ? "Underlying stock must stay above $ " : "Underlying stock must stay below $ ") +
                       Money(RoundUpToEighth(S)) + (put ? " to avoid exercise/put-to" : " to avoid exercise/called"));
   }

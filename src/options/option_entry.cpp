@@ -8,6 +8,7 @@
 #include "core/host.h"
 #include "core/number_text.h"
 #include "options/opt_series.h"
+#include "options/option_trading.h"
 #include "trading/order_entry.h"
 #include "trading/trade_record.h"
 
@@ -70,14 +71,13 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   if (form.isIndex) {
     record->sSecurity = kIndexName;
     record->sSymbol = kIndexName;
-    record->dOpenComm = state.Broker->IndexOptionCommission(quantity);
     record->bIsIndex = 1;
   } else {
     record->sSecurity = CutText(company->sName, kSecurityCapacity);
     record->sSymbol = CutText(company->Stock.sSymbol, kRecordSymbolCapacity);
-    record->dOpenComm = state.Broker->EquityOptionCommission(quantity, premium);
     record->bIsIndex = 0;
   }
+  record->dOpenComm = OptionCommission(*state.Broker, *record, quantity, premium);
   const OptSeriesC& series = container.At(form.seriesNumber);
   record->bIsPut = series.bIsPut;
   record->LastTradeDate = series.LastTradeDate;
@@ -108,10 +108,8 @@ std::string SecondaryOrderCaption(const TradeRecordC& position, std::uint8_t act
 
 std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position,
                                 std::int32_t openingQuantity) {
-  std::string error;
-  const std::int32_t q = QuantityFromText(text, &error);
-  if (!error.empty() || q <= 0 || q > openingQuantity) return IntToText(position.liQuantity);
-  return text;
+  // The same rule as the stock sale form's quantity, with the quantity held when the window opened.
+  return SellQuantityExit(text, position, openingQuantity);
 }
 
 void PlaceSecondaryOrder(TradeRecordC& position, std::uint8_t action, const std::string& quantityText,

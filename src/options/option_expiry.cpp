@@ -11,10 +11,9 @@
 #include "options/index_settlement.h"
 #include "options/option_trading.h"
 #include "options/option_units.h"
+#include "trading/commission_share.h"
 
 namespace {
-
-constexpr std::int32_t kLotShares = 100;
 
 // The figures of the contracts being settled (liSecQuantity of them).
 struct SettledContracts {
@@ -41,27 +40,24 @@ bool Short(const RecordStep& step, double old) {
 }
 
 // The step of another record of the trade list: its own company and series.
-RecordStep StepFor(RecordStep& from, TradeRecordC& other) {
-  CompanyC& company = *FindRecordCompany(from.state, other.sSymbol);
-  OptnSeriesCntrC& container = other.bIsIndex ? *from.state.IndexOptions : company.EquityOptions;
-  return RecordStep{from.state, from.context, other, company, container};
-}
+RecordStep StepFor(RecordStep& from, TradeRecordC& other) { return *StepOf(from.state, from.context, other); }
 
 bool OpenPosition(const TradeRecordC& r) { return r.bOpenFilled && !r.bFinished; }
 
-// A filled cash position (no margin) of the symbol, of kind 0 or, when
-// asked, also of kind 3.
-bool CashPosition(const TradeRecordC& r, const std::string& symbol, bool withSaleOrders) {
+// A filled cash position (no margin) of kind 0 or, when asked, also of kind 3.
+bool CashPosition(const TradeRecordC& r, bool withSaleOrders) {
   const bool kind = r.enTradeKind == tkLongEquity || (withSaleOrders && r.enTradeKind == tkSellStock);
-  return OpenPosition(r) && kind && r.dMargin == 0 && r.sSymbol == symbol;
+  return OpenPosition(r) && kind && r.dMargin == 0;
+}
+
+// The same, in the stock with the symbol.
+bool CashPositionOf(const TradeRecordC& r, const std::string& symbol, bool withSaleOrders) {
+  return CashPosition(r, withSaleOrders) && r.sSymbol == symbol;
 }
 
 // "Expired: 10 Mar20ACME25 purchased calls " and the like.
 std::string ExpiryLine(const TradeRecordC& x, const char* what) {
-  std::string series;
-  AppendMonthName(series, x.ExpiryDate.bMonth, kDescribeTradeCapacity);
-  series += std::to_string(x.ExpiryDate.iDay) + x.sSymbol + FloatToText(x.dStrike);
-  return "Expired: " + IntToText(x.liQuantity) + " " + series + " " + what + (x.bIsPut ? "puts " : "calls ");
+  return "Expired: " + IntToText(x.liQuantity) + " " + x.SeriesName() + " " + what + (x.bIsPut ? "puts " : "calls ");
 }
 
 // A new filled stock position appended to the trade list.
@@ -78,6 +74,16 @@ TradeRecordC& AppendSharePosition(RecordStep& step, std::int32_t shares, double 
   TradeRecordC& added = *record;
   step.state.TradeRecords.push_back(std::move(record));
   return added;
+}
+
+// Pays for the settled contracts' shares at the strike, with the broker's
+// commission on them, and records them as a new position carrying the
+// contracts' share of the opening commission.
+void TakeUpAtStrike(RecordStep& step, const SettledContracts& s) {
+  TradeRecordC& x = step.record;
+  x.dSecComm = step.state.Broker->StockCommission(s.n, x.dStrike);
+  Cash(step) -= static_cast<double>(s.c) * x.dStrike * x.liMultiplier + x.dSecComm;
+  RecordSharesAtStrike(step, s.commissionShare);
 }
 
 // Runs one exercise of a cover search on R with the contracts it is given;
@@ -100,9 +106,7 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
   std::vector<std::unique_ptr<TradeRecordC>>& records = step.state.TradeRecords;
   for (std::size_t i = 0; i < records.size() && Short(step, old); ++i) {
     TradeRecordC& P = *records[i];
-    const bool candidate = sameStockOnly ? CashPosition(P, step.record.sSymbol, true)
-                                         : OpenPosition(P) && P.dMargin == 0 &&
-                                               (P.enTradeKind == tkLongEquity || P.enTradeKind == tkSellStock);
+    const bool candidate = sameStockOnly ? CashPositionOf(P, step.record.sSymbol, true) : CashPosition(P, true);
     if (!candidate) continue;
     RecordStep sub = StepFor(step, P);
     P.dSecPrice = sub.company.Stock.dLastTrade;
@@ -114,7 +118,7 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
     P.enTradeKind = tkSellStock;
     if (sameStockOnly) P.dSecComm = 0.0;
     const bool whole = P.liSecQuantity == P.liQuantity;
-    SellPositionToCover(sub, kCoverShortfallNote);
+    BookStockSale(sub, kCoverShortfallNote);
     if (whole) P.bFinished = 1;
   }
 }
@@ -170,13 +174,10 @@ void SettleIndexOption(RecordStep& step, const std::string& note) {
 void TakeUpShares(RecordStep& step) {
   TradeRecordC& x = step.record;
   const SettledContracts s = Settled(x);
-  x.dSecComm = step.state.Broker->StockCommission(s.n, x.dStrike);
-  const double cost = static_cast<double>(s.c) * x.dStrike * x.liMultiplier + x.dSecComm;
   const double old = Cash(step);
   const double gain = x.enTradeKind == tkExerciseCall ? -(s.commissionShare + s.premiumValue)
                                                        : s.premiumValue - s.commissionShare;
-  Cash(step) -= cost;
-  RecordSharesAtStrike(step, s.commissionShare);
+  TakeUpAtStrike(step, s);
   const std::string line = SettleClosingQuietly(step, gain, "");
   if (Short(step, old)) ExercisePutsToCover(step, old);
   if (Short(step, old)) SellForShortfall(step, old, true);
@@ -197,7 +198,7 @@ void DeliverShares(RecordStep& step) {
 
   std::int64_t owned = 0;
   for (const auto& r : records) {
-    if (CashPosition(*r, symbol, false)) owned += r->liQuantity;
+    if (CashPositionOf(*r, symbol, false)) owned += r->liQuantity;
   }
   // The player's own in-the-money calls on the stock are exercised first.
   const double marketPrice = step.company.Stock.dLastTrade;
@@ -220,7 +221,7 @@ void DeliverShares(RecordStep& step) {
   std::int32_t remaining = s.n;
   for (std::size_t i = 0; i < records.size() && remaining > 0; ++i) {
     TradeRecordC& P = *records[i];
-    if (!CashPosition(P, symbol, false)) continue;
+    if (!CashPositionOf(P, symbol, false)) continue;
     P.dSecPrice = x.dStrike;
     P.SecDate = step.state.Timer->Today;
     P.liSecQuantity = std::min(P.liQuantity, remaining);
@@ -228,7 +229,7 @@ void DeliverShares(RecordStep& step) {
     const std::int32_t sold = P.liSecQuantity;
     const bool whole = sold == P.liQuantity;
     RecordStep sub = StepFor(step, P);
-    SellPositionToCover(sub, kCoverExercisedNote);
+    BookStockSale(sub, kCoverExercisedNote);
     remaining -= sold;
     if (whole) P.bFinished = 1;
   }
@@ -266,10 +267,7 @@ void ExerciseCallsToCover(RecordStep& step) {
   TradeRecordC& R = step.record;
   R.enTradeKind = tkExerciseCall;
   const SettledContracts s = Settled(R);
-  R.dSecComm = step.state.Broker->StockCommission(s.n, R.dStrike);
-  const double cost = static_cast<double>(s.c) * R.dStrike * R.liMultiplier + R.dSecComm;
-  Cash(step) -= cost;
-  RecordSharesAtStrike(step, s.commissionShare);
+  TakeUpAtStrike(step, s);
   SettleClosing(step, -(s.commissionShare + s.premiumValue), kCoverExercisedNote);
 }
 
@@ -318,24 +316,3 @@ void ExerciseIndexCallsToCover(RecordStep& step, double old) { ExerciseIndexToCo
 void ExerciseIndexPutsToCover(RecordStep& step, double old) { ExerciseIndexToCover(step, old, false); }
 
 void SellSharesForShortfall(RecordStep& step, double old) { SellForShortfall(step, old, false); }
-
-void SellPositionToCover(RecordStep& step, const std::string& note) {
-  TradeRecordC& P = step.record;
-  P.enTradeKind = tkSellStock;
-  const std::int32_t s = P.liSecQuantity;
-  const std::int32_t q = P.liQuantity;
-  const double commissionShare = s == q ? P.dOpenComm : CommissionShare(P.dOpenComm, q, s);
-  const double value = s * P.dSecPrice;
-  const double gain = value - commissionShare - P.dSecComm - s * P.dPrice;
-  Cash(step) += value - P.dSecComm;
-  step.state.PersonalInfo->RecordTradeResult(gain);
-  step.state.Broker->dTotalCommission += P.dSecComm;
-  step.company.Stock.RecordTrade(P.dSecPrice, s, P.SecDate);
-  P.PostToTicker(*step.state.Ticker);
-  P.DescribeTrade(step.context.host, note == kCoverExercisedNote ? kCoverExercisedNote : kCoverShortfallNote, gain);
-  if (s < q) {
-    P.dOpenComm -= commissionShare;
-    P.liQuantity = q - s;
-    P.FallBack();
-  }
-}

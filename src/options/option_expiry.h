@@ -38,5 +38,3 @@ void ExercisePutsToCover(RecordStep& step, double old);
 void ExerciseIndexCallsToCover(RecordStep& step, double old);
 void ExerciseIndexPutsToCover(RecordStep& step, double old);
 void SellSharesForShortfall(RecordStep& step, double old);
-// Sells liSecQuantity shares of a stock position at dSecPrice.
-void SellPositionToCover(RecordStep& step, const std::string& note);

@@ -42,11 +42,6 @@ std::string ExpiryText(const OptSeriesC& s) {
   return text + std::to_string(s.ExpiryDate.iDay);
 }
 
-void Show(TickerC& ticker, const std::string& text) {
-  ticker.SetText(text);
-  ticker.PushHistory();
-}
-
 std::int32_t PlayersOpenContracts(const TradeRecordList& trades, const std::string& security, int series) {
   std::int32_t mine = 0;
   for (const auto& r : trades) {
@@ -86,9 +81,9 @@ bool SimulateTrade(GameContext& context, const Underlying& u, const TimerC& time
         // Equity exercises count shares, index exercises contracts.
         const long long count = u.isIndex ? kNearExpiryContracts
                                           : static_cast<long long>(kNearExpiryContracts) * s.liMultiplier;
-        Show(ticker, "Ex" + IntToText(count) + u.symbol + strike + TypeText(s));
+        ticker.Post("Ex" + IntToText(count) + u.symbol + strike + TypeText(s));
       } else {
-        Show(ticker, "Cl" + IntToText(kNearExpiryContracts) + ExpiryText(s) + u.symbol + strike + TypeText(s));
+        ticker.Post("Cl" + IntToText(kNearExpiryContracts) + ExpiryText(s) + u.symbol + strike + TypeText(s));
       }
       return true;
     }
@@ -105,8 +100,8 @@ bool SimulateTrade(GameContext& context, const Underlying& u, const TimerC& time
   const double unitsPerPoint = u.isIndex && s.liMultiplier > 0 ? s.liMultiplier : 1.0;
   const double premium = SimulatedOpeningPremium(s.bIsPut != 0, s.dStrike, P, unitsPerPoint);
   const std::int32_t contracts = u.isIndex ? kIndexOpeningContracts : kEquityOpeningContracts;
-  Show(ticker, IntToText(contracts) + ExpiryText(s) + u.symbol + FloatToText(s.dStrike) + TypeText(s) +
-                   FloatToText(premium));
+  ticker.Post(IntToText(contracts) + ExpiryText(s) + u.symbol + FloatToText(s.dStrike) + TypeText(s) +
+              FloatToText(premium));
   s.RecordOptionTrade(timer.Today, tkLongOption, contracts, premium);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "options/option_expiry.h"
 #include "options/option_pricing.h"
 #include "options/option_units.h"
+#include "trading/commission_share.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ namespace {
 constexpr int kNearLastDayDays = 2;
 
 bool PastExpiry(const RecordStep& step) { return step.state.Timer->Today.IsLaterThan(step.record.ExpiryDate); }
-
-// A secondary order for no contracts or for more than are held cannot be
-// settled; it goes away like a lapsed one.
-bool SecondaryQuantityValid(const TradeRecordC& r) { return r.liSecQuantity > 0 && r.liSecQuantity <= r.liQuantity; }
 
 // The opening order of kind 1 or 2: lapses, expires or is tried.
 void OpeningOrderStep(RecordStep& step, bool (*check)(TradeRecordC&, const OptSeriesC&),
@@ -205,7 +202,7 @@ void ClosingOrderStep(RecordStep& step) {
   const TimerC& timer = *step.state.Timer;
   // After the last trading day the position is back to itself; its expiry
   // follows under that kind on a later day.
-  if (!r.SecondaryOrderValid(timer) || timer.Today.IsLaterThan(r.LastTradeDate) || !SecondaryQuantityValid(r)) {
+  if (!r.SecondaryOrderValid(timer) || timer.Today.IsLaterThan(r.LastTradeDate) || !r.SecondaryQuantityValid()) {
     r.FallBack();
     return;
   }
@@ -218,7 +215,7 @@ void ClosingOrderStep(RecordStep& step) {
 
 void SettlementOrderStep(RecordStep& step) {
   TradeRecordC& r = step.record;
-  if (!r.SecondaryOrderValid(*step.state.Timer) || !SecondaryQuantityValid(r)) {
+  if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
     r.FallBack();
     return;
   }

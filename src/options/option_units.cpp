@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/rounding.h"
-
 std::int32_t OptionUnits(std::int64_t contracts, std::int64_t multiplier) {
   const std::int64_t units = contracts * multiplier;
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -22,9 +20,4 @@ std::int32_t Nearest(double x) {
   const double rounded = std::nearbyint(x);
   constexpr double kMax = std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(std::clamp(rounded, -kMax, kMax));
-}
-
-double CommissionShare(double commission, std::int64_t whole, std::int64_t part) {
-  if (whole == 0) return 0.0;
-  return RoundUpToTwentieth(commission / static_cast<double>(whole) * static_cast<double>(part));
 }

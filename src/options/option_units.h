@@ -11,7 +11,3 @@ double UnitPrice(double amount, std::int64_t units);
 // x to the nearest whole number, halves to the even one, held within the
 // 32-bit range (0 for a value that is no number).
 std::int32_t Nearest(double x);
-
-// The part of a commission paid on `whole` contracts or shares that belongs
-// to `part` of them, rounded up to a twentieth; 0 when whole is 0.
-double CommissionShare(double commission, std::int64_t whole, std::int64_t part);

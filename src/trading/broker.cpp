@@ -53,7 +53,7 @@ double StockMarginC::LoanValue(std::int32_t n, double p, double m) const {
 
 double StockMarginC::MarginCall(std::int32_t n, double pp, double c, double m) const {
   if (c >= pp || m == 0.0) return 0.0;
-  const double carried = static_cast<double>(n) * pp - m;
+  const double carried = LoanValue(n, pp, m);
   const double supported = static_cast<double>(n) * c - MarginRequired(n, c);
   return carried - supported;
 }

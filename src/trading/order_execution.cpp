@@ -6,6 +6,7 @@
 #include "core/day_cycle.h"
 #include "core/game_state.h"
 #include "core/rounding.h"
+#include "trading/commission_share.h"
 #include "trading/margin.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr int kFillGateShutBelow = 2;
 constexpr double kBandAbove = 1.05;
 constexpr double kBandBelow = 0.95;
 constexpr double kEighthsAbovePrice = 3.0;
-constexpr std::int32_t kLotShares = 100;
 constexpr std::uint8_t kThursday = 5;
 
 // The record as saved: comparing two snapshots tells whether a step changed it.
@@ -41,6 +41,13 @@ CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
   for (const auto& company : state.Companies)
     if (company->Stock.sSymbol == symbol) return company.get();
   return state.Companies.empty() ? nullptr : state.Companies.back().get();
+}
+
+std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {
+  CompanyC* company = FindRecordCompany(state, record.sSymbol);
+  if (!company) return std::nullopt;
+  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
+  return RecordStep{state, context, record, *company, container};
 }
 
 bool FillGateOpens(GameContext& context) {
@@ -80,7 +87,7 @@ bool FillStockPurchase(RecordStep& step) {
     // The margin is whatever the fill price requires; 0 makes it a cash purchase.
     if (r.dMargin > 0) r.dMargin = broker.MarginRequired(r.liQuantity, r.dPrice);
     if (r.dMargin > 0) {
-      r.dLoan = r.liQuantity * r.dPrice - r.dMargin;
+      r.dLoan = broker.LoanValue(r.liQuantity, r.dPrice, r.dMargin);
       cash -= r.dMargin + r.dOpenComm;
     } else {
       r.dLoan = 0.0;
@@ -111,26 +118,29 @@ bool FillStockPurchase(RecordStep& step) {
 
 void SettleStockSale(RecordStep& step) {
   TradeRecordC& r = step.record;
+  r.dSecComm = step.state.Broker->StockCommission(r.liSecQuantity, r.dSecPrice);
+  BookStockSale(step, "");
+}
+
+void BookStockSale(RecordStep& step, const std::string& note) {
+  TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   PersonalInfoC& personal = *step.state.PersonalInfo;
   const std::int32_t held = r.liQuantity;
   const std::int32_t sold = r.liSecQuantity;
   const std::int32_t rest = held - sold;
 
-  r.dSecComm = broker.StockCommission(sold, r.dSecPrice);
-  double commissionShare = r.dOpenComm;
+  r.enTradeKind = tkSellStock;
+  const double commissionShare = OpeningCommissionShare(r, sold);
   double repaid = r.dMargin > 0 ? r.dLoan : 0.0;
   double restMargin = 0.0;
   double restLoan = 0.0;
-  if (sold < held) {
-    commissionShare = RoundUpToTwentieth(r.dOpenComm / held * sold);
-    if (r.dMargin > 0) {
-      // The rest is margined again at the purchase price.
-      restMargin = broker.MarginRequired(rest, r.dPrice);
-      if (restMargin > 0) {
-        restLoan = rest * r.dPrice - restMargin;
-        repaid = r.dLoan - restLoan;
-      }
+  if (sold < held && r.dMargin > 0) {
+    // The rest is margined again at the purchase price.
+    restMargin = broker.MarginRequired(rest, r.dPrice);
+    if (restMargin > 0) {
+      restLoan = broker.LoanValue(rest, r.dPrice, restMargin);
+      repaid = r.dLoan - restLoan;
     }
   }
   const double proceeds = sold * r.dSecPrice;
@@ -141,17 +151,17 @@ void SettleStockSale(RecordStep& step) {
   broker.dTotalCommission += r.dSecComm;
   step.company.Stock.RecordTrade(r.dSecPrice, sold, step.state.Timer->Today);
   r.PostToTicker(*step.state.Ticker);
-  r.DescribeTrade(step.context.host, "", gain);
+  r.DescribeTrade(step.context.host, note, gain);
 
   if (sold < held) {
     r.dOpenComm -= commissionShare;
     r.liQuantity = rest;
-    r.enTradeKind = tkLongEquity;
     r.bOpenFilled = 1;
     if (r.dMargin > 0) {
       r.dMargin = restMargin;
       r.dLoan = restLoan;
     }
+    r.FallBack();
   }
 }
 
@@ -171,32 +181,23 @@ void StockPurchaseStep(RecordStep& step) {
 
 void StockSaleStep(RecordStep& step) {
   TradeRecordC& r = step.record;
-  // A sale order for no shares or more than are held cannot be settled.
-  if (!r.SecondaryOrderValid(*step.state.Timer) || r.liSecQuantity <= 0 || r.liSecQuantity > r.liQuantity) {
+  if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
     r.FallBack();
     return;
   }
   if (!StockSellCheck(r, step.company.Stock) || !FillGateOpens(step.context)) return;
   const bool wholePosition = r.liSecQuantity == r.liQuantity;
   SettleStockSale(step);
-  if (wholePosition) {
-    r.bFinished = 1;
-  } else {
-    r.liSecQuantity = 0;
-    r.dSecPrice = 0.0;
-    r.dSecComm = 0.0;
-  }
+  if (wholePosition) r.bFinished = 1;
 }
 
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
                         const TradeKindTable& steps) {
   if (record.bFinished || record.enTradeKind >= kTradeKindCount) return;
-  CompanyC* company = FindRecordCompany(state, record.sSymbol);
-  if (!company) return;
-  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
-  RecordStep step{state, context, record, *company, container};
+  std::optional<RecordStep> step = StepOf(state, context, record);
+  if (!step) return;
   const std::vector<std::uint8_t> before = Snapshot(record);
-  steps[record.enTradeKind](step);
+  steps[record.enTradeKind](*step);
   if (Snapshot(record) != before) context.host.BroadcastToWindows(kTradeListChangedCode);
 }
 

@@ -8,6 +8,7 @@
 // series container already found.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "trading/trade_record.h"
 
@@ -48,6 +49,9 @@ void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& con
 // The first company whose stock has the symbol, else the last company; none
 // only when there are no companies.
 CompanyC* FindRecordCompany(GameState& state, const std::string& symbol);
+// The step of a record with its company and container found; none only when
+// there are no companies.
+std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record);
 
 // The fill gate, opened eight times in ten: reseeds, then one draw of 0..9
 // opens it at 2 or more.
@@ -64,18 +68,26 @@ double MarketReference(const StockC& stock);
 bool StockBuyCheck(TradeRecordC& record, const StockC& stock);
 bool StockSellCheck(TradeRecordC& record, const StockC& stock);
 
+// Stock bought in part, or to cover an option settlement, comes in whole
+// lots of this many shares.
+inline constexpr std::int32_t kLotShares = 100;
+
 // Fills a kind-0 buy order from the available cash: in full (cash or
-// margin), in part for an "Any part" order (whole hundreds, cash only) or not
+// margin), in part for an "Any part" order (whole lots, cash only) or not
 // at all. A fill posts to the ticker, enters the trade in the stock, books
 // the commission and writes the commentary line. Returns whether it filled.
 bool FillStockPurchase(RecordStep& step);
-// Settles the sale of liSecQuantity shares of a kind-3 record at dSecPrice:
-// proceeds less commission and the repaid part of the broker's loan go to
-// the cash, the gain is booked, the trade goes to the stock, the ticker and
-// the commentary. A partial sale leaves the rest as a kind-0 position (with
-// the rest of the commission and, on margin, a new margin and loan); the
-// caller clears or finishes the sale order.
+// Settles the sale of liSecQuantity shares of a kind-3 record at dSecPrice,
+// charging the broker's commission on it: BookStockSale with that commission.
 void SettleStockSale(RecordStep& step);
+// Books the sale of liSecQuantity shares of a stock position at dSecPrice,
+// charging the commission already in dSecComm; the record takes kind 3 for
+// it. Proceeds less commission and the repaid part of the broker's loan go
+// to the cash, the gain is booked, the trade goes to the stock, the ticker
+// and the commentary (with the note). A partial sale leaves the rest as a
+// kind-0 position (with the rest of the commission and, on margin, a new
+// margin and loan) without a sale order; the caller finishes a whole sale.
+void BookStockSale(RecordStep& step, const std::string& note);
 
 // The daily steps of the two stock kinds.
 void StockPurchaseStep(RecordStep& step);  // kind 0: buy order, or the weekly margin check

@@ -70,11 +70,14 @@ std::string TradeRecordC::SecurityType() const {
   return text;
 }
 
-std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain) const {
-  // Month, day, symbol and strike run together, as in Jun21Index1250.
+std::string TradeRecordC::SeriesName() const {
   std::string series;
   AppendMonthName(series, ExpiryDate.bMonth, kLineCapacity);
-  series += IntToText(ExpiryDate.iDay) + sSymbol + FloatToText(dStrike) + " ";
+  return series + IntToText(ExpiryDate.iDay) + sSymbol + FloatToText(dStrike);
+}
+
+std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain) const {
+  const std::string series = SeriesName() + " ";
   const std::string callsOrPuts = bIsPut ? "puts " : "calls ";
   const double multiplier = liMultiplier;
   std::string text;
@@ -130,9 +133,7 @@ void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, d
 
 std::string TradeRecordC::TickerText() const {
   if (!bOpenFilled) return {};
-  std::string series;
-  AppendMonthName(series, ExpiryDate.bMonth, kLineCapacity);
-  series += IntToText(ExpiryDate.iDay) + sSymbol + FloatToText(dStrike);
+  const std::string series = SeriesName();
   const std::string callsOrPuts = bIsPut ? "Puts" : "Calls";
   std::string text;
   switch (enTradeKind) {
@@ -164,8 +165,7 @@ std::string TradeRecordC::TickerText() const {
 
 void TradeRecordC::PostToTicker(TickerC& ticker) const {
   if (!bOpenFilled) return;
-  ticker.SetText(TickerText());
-  ticker.PushHistory();
+  ticker.Post(TickerText());
 }
 
 void TradeRecordC::Load(BinaryReader& in) {

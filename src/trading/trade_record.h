@@ -88,12 +88,18 @@ class TradeRecordC {
   bool OpeningOrderValid(const TimerC& timer) const;
   // Whether the secondary order or pending assignment (dated SecDate) is.
   bool SecondaryOrderValid(const TimerC& timer) const;
+  // Whether the secondary order is for at least one and at most the held
+  // shares or contracts; one that is not cannot be settled.
+  bool SecondaryQuantityValid() const { return liSecQuantity > 0 && liSecQuantity <= liQuantity; }
   // A secondary order that went away without a full close: back to the
   // position's own kind with no secondary quantity, price or commission.
   void FallBack();
 
   // "Long Equity", "Long Index Put", "Short Equity Call" and so on.
   std::string SecurityType() const;
+  // The option's series as the commentary and the ticker name it: month,
+  // day, symbol and strike run together, as in Jun21Index1250.
+  std::string SeriesName() const;
 
   // The commentary line of a settlement by the record's current kind, cut to
   // 255 characters, added to the trading commentary.

@@ -60,6 +60,7 @@ TEST_F(OptionSeriesTest, SeriesRecordLayoutAndRoundTrip) {
   BinaryWriter one;
   s.Save(one);
   ASSERT_EQ(one.Data().size(), 79u);
+  EXPECT_EQ(kOptSeriesRecordSize, 79u);
   const auto& b = one.Data();
   EXPECT_EQ(b[0], 24);  // expiry day, low byte
   EXPECT_EQ(b[25], 23);  // last trading day
@@ -71,6 +72,7 @@ TEST_F(OptionSeriesTest, SeriesRecordLayoutAndRoundTrip) {
   BinaryWriter all;
   container.Save(all);
   ASSERT_EQ(all.Data().size(), 632u);
+  EXPECT_EQ(kOptnSeriesCntrRecordSize, 632u);
   BinaryReader in(all.Data());
   OptnSeriesCntrC copy;
   copy.At(1).bIsPut = 1;  // loading replaces every field, types included
