@@ -7,15 +7,9 @@
 #include "core/binary_io.h"
 #include "core/timer.h"
 
-namespace {
-
-constexpr std::uint8_t kSunday = 1, kSaturday = 7, kFriday = 6;
-
-}  // namespace
-
 bool ValidDate(const DateC& d) {
   return d.bMonth >= 1 && d.bMonth <= 12 && d.iDay >= 1 && d.iDay <= DaysInMonth(d.bMonth) &&
-         d.iYear >= 0 && d.bDayOfWeek >= kSunday && d.bDayOfWeek <= kSaturday;
+         d.iYear >= 0 && d.bDayOfWeek >= DateC::kSunday && d.bDayOfWeek <= DateC::kSaturday;
 }
 
 bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }
@@ -160,7 +154,7 @@ class CompanyChecker {
 
     // The week: the days since the last Saturday, all among the dailies.
     DateC lastSaturday = d[0].Date;
-    for (int i = 0; i < 7 && lastSaturday.bDayOfWeek != kSaturday; ++i) lastSaturday.PreviousDay();
+    for (int i = 0; i < 7 && lastSaturday.bDayOfWeek != DateC::kSaturday; ++i) lastSaturday.PreviousDay();
     double high = 0, low = 0;
     std::int64_t volume = 0;
     for (const TradeStatsC& day : d) {
@@ -208,7 +202,7 @@ class CompanyChecker {
         Problem(what + " has a premium, volume or open interest out of range");
       DateC dayBefore = s.ExpiryDate;
       dayBefore.PreviousDay();
-      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != kFriday ||
+      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != DateC::kFriday ||
           !s.LastTradeDate.SameDay(dayBefore) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
         Problem(what + " is not dated on a Friday after the newest day, with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate))
@@ -243,7 +237,7 @@ std::vector<std::string> MarketProblems(const CompanyList& companies, const Time
   }
   if (companies.size() >= 2) {
     const std::uint8_t weekday = companies[1]->Stock.DailyRecords[0].Date.bDayOfWeek;
-    if (weekday == kSunday || weekday == kSaturday)
+    if (weekday == DateC::kSunday || weekday == DateC::kSaturday)
       problems.push_back("the second company's newest daily record, where a game starts, is not a weekday");
   }
   return problems;

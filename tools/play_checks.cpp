@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kFriday = 6;
-
 int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
 
 // A period in which nothing has traded yet.
@@ -212,7 +210,7 @@ class PlayChecker {
       const std::string what = "option series " + std::to_string(n);
       DateC dayBefore = s.ExpiryDate;
       dayBefore.PreviousDay();
-      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != kFriday || !s.LastTradeDate.SameDay(dayBefore))
+      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != DateC::kFriday || !s.LastTradeDate.SameDay(dayBefore))
         Problem(what + " is not dated on a Friday with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate)) Problem(what + " does not share its month's expiry");
       if (!(s.dLastPremium > 0) || s.liVolume < 0) Problem(what + " has a premium or volume out of range");

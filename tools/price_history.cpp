@@ -13,7 +13,6 @@ constexpr double kEighth = 0.125;
 constexpr int kHistoryMonths = static_cast<int>(kMonthlyRecordCount);
 constexpr double kTradingDaysPerYear = 252.0;
 constexpr double kMaxDeviation = 3.5;
-constexpr std::uint8_t kSaturday = 7;
 // How much of a day's deviation from the trend line is left the day before,
 // and how far the price may stray from the line.
 constexpr double kPullBack = 0.97;
@@ -137,7 +136,7 @@ PriceHistory GeneratePriceHistory(const HistorySpec& spec, const TimerC& calenda
   h.lastTrade = days.back().dClose;
 
   DateC lastSaturday = spec.lastDay;
-  while (lastSaturday.bDayOfWeek != kSaturday) lastSaturday.PreviousDay();
+  while (lastSaturday.bDayOfWeek != DateC::kSaturday) lastSaturday.PreviousDay();
   h.week = Span(days, FirstDayAfter(days, lastSaturday));
   DateC spanStart = lastSaturday;
   for (int i = 0; i < kWeeksBeforeThisOne * 7; ++i) spanStart.PreviousDay();

@@ -60,7 +60,7 @@ void DateC::NextDay() {
   } else {
     ++iDay;
   }
-  bDayOfWeek = bDayOfWeek == 7 ? 1 : static_cast<std::uint8_t>(bDayOfWeek + 1);
+  bDayOfWeek = bDayOfWeek == kSaturday ? kSunday : static_cast<std::uint8_t>(bDayOfWeek + 1);
   RefreshText();
 }
 
@@ -80,7 +80,7 @@ void DateC::PreviousDay() {
   } else {
     --iDay;
   }
-  bDayOfWeek = bDayOfWeek == 1 ? 7 : static_cast<std::uint8_t>(bDayOfWeek - 1);
+  bDayOfWeek = bDayOfWeek == kSunday ? kSaturday : static_cast<std::uint8_t>(bDayOfWeek - 1);
   RefreshText();
 }
 
@@ -107,7 +107,7 @@ void DateC::CopyDateFrom(const DateC& other) {
 
 const std::string& DateC::RefreshText() {
   std::string text;
-  if (bDayOfWeek >= 1 && bDayOfWeek <= 7) text += kWeekdayNames[bDayOfWeek - 1];
+  if (bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday) text += kWeekdayNames[bDayOfWeek - kSunday];
   text += "  ";
   AppendMonthName(text, bMonth, kDateTextCapacity);
   text += " " + std::to_string(iDay) + ", ";

@@ -19,8 +19,16 @@ class DateC {
   std::int16_t iDay = 1;
   std::uint8_t bMonth = 1;
   std::int16_t iYear = 1;
-  std::uint8_t bDayOfWeek = 2;  // 1 = Sunday .. 7 = Saturday
+  std::uint8_t bDayOfWeek = kMonday;  // kSunday .. kSaturday
   std::string sText;
+
+  static constexpr std::uint8_t kSunday = 1;
+  static constexpr std::uint8_t kMonday = 2;
+  static constexpr std::uint8_t kTuesday = 3;
+  static constexpr std::uint8_t kWednesday = 4;
+  static constexpr std::uint8_t kThursday = 5;
+  static constexpr std::uint8_t kFriday = 6;
+  static constexpr std::uint8_t kSaturday = 7;
 
   void NextDay();
   void PreviousDay();
