@@ -71,8 +71,6 @@ DailyGap DailyGapBetween(const DateC& newer, const DateC& older, const TimerC& c
 
 namespace {
 
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
-
 class CompanyChecker {
  public:
   CompanyChecker(const CompanyC& c, const TimerC& calendar, std::vector<std::string>& problems)
@@ -122,7 +120,7 @@ class CompanyChecker {
     const auto& d = s_.DailyRecords;
     for (std::size_t i = 0; i < m.size(); ++i) {
       Period(m[i], Monthly(i));
-      if (i > 0 && MonthIndex(m[i].Date) + 1 != MonthIndex(m[i - 1].Date))
+      if (i > 0 && m[i].Date.MonthIndex() + 1 != m[i - 1].Date.MonthIndex())
         Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
       // The dailies of the same month; the month is whole when the oldest
       // daily record lies in an earlier month.
@@ -130,14 +128,14 @@ class CompanyChecker {
       double high = 0, low = 0;
       std::int64_t volume = 0;
       for (const TradeStatsC& day : d) {
-        if (MonthIndex(day.Date) != MonthIndex(m[i].Date)) continue;
+        if (day.Date.MonthIndex() != m[i].Date.MonthIndex()) continue;
         if (!newest) newest = &day;
         high = std::max(high, day.dHigh);
         low = low == 0 ? day.dLow : std::min(low, day.dLow);
         volume += day.liVolume;
       }
       if (!newest) continue;
-      const bool whole = MonthIndex(d.back().Date) < MonthIndex(m[i].Date);
+      const bool whole = d.back().Date.MonthIndex() < m[i].Date.MonthIndex();
       const bool agrees = m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
                           (whole ? m[i].dHigh == high && m[i].dLow == low && m[i].liVolume == volume
                                  : m[i].dHigh >= high && m[i].dLow <= low && m[i].liVolume >= volume);

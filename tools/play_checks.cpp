@@ -12,8 +12,6 @@
 
 namespace {
 
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
-
 // A period in which nothing has traded yet.
 bool Empty(const TradeStatsC& r) {
   return r.dHigh == 0 && r.dLow == 0 && r.dClose == 0 && r.liVolume == 0;
@@ -159,11 +157,11 @@ class PlayChecker {
       else if (m[i].Date.iDay != 1)
         Problem(Monthly(i) + " has no trade and is not dated the 1st");
       if (i == 0 || !ValidDate(m[i - 1].Date)) continue;
-      const bool follows = MonthIndex(m[i].Date) + 1 == MonthIndex(m[i - 1].Date) ||
-                           (i == 1 && !trades && MonthIndex(m[1].Date) < MonthIndex(m[0].Date));
+      const bool follows = m[i].Date.MonthIndex() + 1 == m[i - 1].Date.MonthIndex() ||
+                           (i == 1 && !trades && m[1].Date.MonthIndex() < m[0].Date.MonthIndex());
       if (!follows) Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
     }
-    if (trades && (MonthIndex(m[0].Date) != MonthIndex(timer_.Today) || m[0].Date.IsLaterThan(timer_.Today)))
+    if (trades && (m[0].Date.MonthIndex() != timer_.Today.MonthIndex() || m[0].Date.IsLaterThan(timer_.Today)))
       Problem(Monthly(0) + " is not this month up to today");
   }
 

@@ -30,15 +30,13 @@ double Deviate(GameRandom& random) {
 
 double FloorEighth(double price) { return std::max(kEighth, -RoundUpToEighth(-price)); }
 
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
-
 // Every trading day from the first day of the oldest month to the last day,
 // oldest first.
 std::vector<DateC> TradingDays(const DateC& lastDay, const TimerC& calendar) {
-  const int oldestMonth = MonthIndex(lastDay) - (kHistoryMonths - 1);
+  const int oldestMonth = lastDay.MonthIndex() - (kHistoryMonths - 1);
   std::vector<DateC> days;
   DateC d = lastDay;
-  while (MonthIndex(d) >= oldestMonth) {
+  while (d.MonthIndex() >= oldestMonth) {
     if (calendar.IsTradingDay(d)) days.push_back(d);
     d.PreviousDay();
   }
@@ -70,7 +68,7 @@ std::vector<TradeStatsC> Months(const std::vector<TradeStatsC>& days) {
   std::size_t start = 0;
   while (start < days.size()) {
     std::size_t end = start;
-    while (end < days.size() && MonthIndex(days[end].Date) == MonthIndex(days[start].Date)) ++end;
+    while (end < days.size() && days[end].Date.MonthIndex() == days[start].Date.MonthIndex()) ++end;
     std::vector<TradeStatsC> month(days.begin() + static_cast<std::ptrdiff_t>(start),
                                    days.begin() + static_cast<std::ptrdiff_t>(end));
     const SpanStats s = Span(month, 0);

@@ -125,6 +125,8 @@ bool DateC::SameDay(const DateC& other) const {
   return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
 }
 
+int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
+
 void DateC::Load(BinaryReader& in) {
   iDay = in.I16();
   bMonth = in.U8();

@@ -44,6 +44,8 @@ class DateC {
   std::string ShortDateText() const;
   // Same day, month and year.
   bool SameDay(const DateC& other) const;
+  // Months since January of year 0: consecutive months differ by one.
+  int MonthIndex() const;
 
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;
