@@ -42,11 +42,9 @@ DateC::DateC(int day, int month, int year, int dayOfWeek)
   RefreshText();
 }
 
-bool DateC::IsLastDayOfMonth() const {
-  if (iDay == 31) return true;
-  if (iDay == 30 && (bMonth == 4 || bMonth == 6 || bMonth == 9 || bMonth == 11)) return true;
-  return iDay == 28 && bMonth == 2;
-}
+// Day 31 ends any month, so that a damaged day past its month's end still
+// reaches a month's end when stepped on.
+bool DateC::IsLastDayOfMonth() const { return iDay == 31 || iDay == DaysInMonth(bMonth); }
 
 void DateC::NextDay() {
   if (IsLastDayOfMonth()) {
@@ -67,16 +65,12 @@ void DateC::NextDay() {
 void DateC::PreviousDay() {
   if (iDay == 1) {
     if (bMonth == 1) {
-      iDay = 31;
       bMonth = 12;
       --iYear;
     } else {
-      const int oldMonth = bMonth;
       --bMonth;
-      if (oldMonth == 3) iDay = 28;
-      else if (oldMonth == 5 || oldMonth == 7 || oldMonth == 10 || oldMonth == 12) iDay = 30;
-      else iDay = 31;
     }
+    iDay = static_cast<std::int16_t>(DaysInMonth(bMonth));
   } else {
     --iDay;
   }

@@ -96,6 +96,28 @@ TEST(DateC, LastDayOfMonth) {
   EXPECT_TRUE(DateC(31, 12, 0, 1).IsLastDayOfMonth());
 }
 
+TEST(DateC, StepsAcrossEveryMonthEndAgreeWithDaysInMonth) {
+  for (int month = 1; month <= 12; ++month) {
+    const int last = DaysInMonth(month);
+    EXPECT_FALSE(DateC(last - 1, month, 3, 1).IsLastDayOfMonth()) << month;
+    EXPECT_TRUE(DateC(last, month, 3, 1).IsLastDayOfMonth()) << month;
+    DateC next(last, month, 3, 1);
+    next.NextDay();
+    DateC back = next;
+    back.PreviousDay();
+    EXPECT_EQ(next.iDay, 1) << month;
+    EXPECT_EQ(back.iDay, last) << month;
+    EXPECT_EQ(back.bMonth, month) << month;
+  }
+}
+
+TEST(DateC, ADamagedDayPastItsMonthEndStillReachesTheNextMonth) {
+  DateC d(29, 2, 3, 1);
+  for (int i = 0; i < 3 && d.bMonth == 2; ++i) d.NextDay();
+  EXPECT_EQ(d.bMonth, 3);
+  EXPECT_EQ(d.iDay, 1);
+}
+
 TEST(AppendMonthName, AppendsCutsAndIgnoresBadMonths) {
   std::string text = "Cl";
   AppendMonthName(text, 3, 10);
