@@ -22,10 +22,6 @@ constexpr const char* kHelp =
     "\"NaN\", \"Infinity\" and \"-Infinity\". Texts are taken as Latin-1.\n"
     "A company file shows its signature and note as dSignature and sNote.\n";
 
-std::string ReadFailure(const std::string& path, const BinaryReader& in) {
-  return "Cannot read file \"" + path + "\": " + in.Error();
-}
-
 bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
                      GameContext& context, std::ostream& out, std::string& error) {
   BinaryReader in(bytes);
@@ -40,7 +36,7 @@ bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
     ReadCompanyRecord(in, *companies.back());
   }
   if (!in.Ok()) {
-    error = ReadFailure(path, in);
+    error = ReadFileError(path, in.Error());
     return false;
   }
   JsonFieldWriter json(out);
