@@ -28,8 +28,7 @@ bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
   const double signature = in.F64();
   const std::string note = in.Text(kCompanyFileNoteCapacity);
   const int count = in.I16();
-  if (in.Ok() && count > 0 && in.Remaining() / kCompanyRecordSize < static_cast<std::size_t>(count))
-    in.Fail(kReadPastEndMessage);
+  in.RequireRecords(count, kCompanyRecordSize);
   std::vector<std::unique_ptr<CompanyC>> companies;
   for (int i = 0; in.Ok() && i < count; ++i) {
     companies.push_back(std::make_unique<CompanyC>(context));

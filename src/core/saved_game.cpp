@@ -60,10 +60,7 @@ void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list,
   const int count = in.I16();
   if (!in.Ok()) return;
   if (count == 0) host.SetStatusText(emptyText);
-  if (count > 0 && in.Remaining() / recordSize < static_cast<std::size_t>(count)) {
-    in.Fail(kReadPastEndMessage);
-    return;
-  }
+  if (!in.RequireRecords(count, recordSize)) return;
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<Record> record = make();
     read(in, *record);

@@ -34,6 +34,19 @@ TEST(BinaryIo, RoundTripsEveryKindOfField) {
   EXPECT_EQ(r.Remaining(), 0u);
 }
 
+TEST(BinaryIo, RequireRecordsFailsForACountTheRestCannotHold) {
+  BinaryReader r(std::vector<std::uint8_t>(10, 0));
+  EXPECT_TRUE(r.RequireRecords(0, 4));
+  EXPECT_TRUE(r.RequireRecords(-3, 4));
+  EXPECT_TRUE(r.RequireRecords(2, 5));
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.Position(), 0u);  // nothing is read
+  EXPECT_FALSE(r.RequireRecords(3, 4));
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Error(), kReadPastEndMessage);
+  EXPECT_FALSE(r.RequireRecords(0, 4));  // a failed read stays failed
+}
+
 TEST(BinaryIo, LengthByteAboveCapacityIsClamped) {
   std::vector<std::uint8_t> bytes = {250, 'a', 'b', 'c'};
   BinaryReader r(bytes);
