@@ -15,9 +15,6 @@
 namespace {
 
 constexpr std::uint16_t kWeeksPerFiftyTwoWeekStep = 52;
-// Weekends and holidays never fill a year; the bound only guards against
-// holiday tables from a damaged file.
-constexpr int kMaxDaysSkipped = 366;
 
 // Marks a day step as running for as long as it lasts, whatever way it ends.
 class DayStepGuard {
@@ -178,7 +175,7 @@ bool DailyStep(GameSession& session) {
     host.ShowConfirmationMail(*record);
   if (timer.Today.bDayOfWeek == DateC::kSaturday) {
     PurgeFinishedRecords(state.TradeRecords);
-    for (int i = 0; i < kMaxDaysSkipped && !timer.IsTradingDay(timer.Today); ++i) {
+    for (int i = 0; i < kMostDaysWithoutTrading && !timer.IsTradingDay(timer.Today); ++i) {
       if (!AdvanceOneDay(session)) return false;
       host.SetDateBar(timer.Today.sText);
     }

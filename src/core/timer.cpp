@@ -45,9 +45,7 @@ DateC TimerC::ExpiryNextMonth() const { return LastFridayOfMonthAhead(Today, 1);
 DateC TimerC::ExpiryMonthAfterNext() const { return LastFridayOfMonthAhead(Today, 2); }
 
 void TimerC::AdvanceToTradingDay(DateC& date) const {
-  // Holidays and weekends never fill a whole year; the bound only guards
-  // against tables from a damaged file.
-  for (int i = 0; i < 366 && !IsTradingDay(date); ++i) date.NextDay();
+  for (int i = 0; i < kMostDaysWithoutTrading && !IsTradingDay(date); ++i) date.NextDay();
 }
 
 void TimerC::Load(BinaryReader& in) {
