@@ -60,6 +60,12 @@ std::vector<std::string> InsiderProblems(const InsiderC& i, const TimerC& calend
   return problems;
 }
 
+void SpanTotals::Take(const TradeStatsC& r) {
+  high = std::max(high, r.dHigh);
+  low = low == 0 ? r.dLow : std::min(low, r.dLow);
+  volume += r.liVolume;
+}
+
 DailyGap DailyGapBetween(const DateC& newer, const DateC& older, const TimerC& calendar) {
   if (!newer.IsLaterThan(older)) return DailyGap::NotOlder;
   DateC between = older;
@@ -125,20 +131,18 @@ class CompanyChecker {
       // The dailies of the same month; the month is whole when the oldest
       // daily record lies in an earlier month.
       const TradeStatsC* newest = nullptr;
-      double high = 0, low = 0;
-      std::int64_t volume = 0;
+      SpanTotals days;
       for (const TradeStatsC& day : d) {
         if (day.Date.MonthIndex() != m[i].Date.MonthIndex()) continue;
         if (!newest) newest = &day;
-        high = std::max(high, day.dHigh);
-        low = low == 0 ? day.dLow : std::min(low, day.dLow);
-        volume += day.liVolume;
+        days.Take(day);
       }
       if (!newest) continue;
       const bool whole = d.back().Date.MonthIndex() < m[i].Date.MonthIndex();
-      const bool agrees = m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
-                          (whole ? m[i].dHigh == high && m[i].dLow == low && m[i].liVolume == volume
-                                 : m[i].dHigh >= high && m[i].dLow <= low && m[i].liVolume >= volume);
+      const bool agrees =
+          m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
+          (whole ? m[i].dHigh == days.high && m[i].dLow == days.low && m[i].liVolume == days.volume
+                 : m[i].dHigh >= days.high && m[i].dLow <= days.low && m[i].liVolume >= days.volume);
       if (!agrees) Problem(Monthly(i) + " does not agree with the daily records of its month");
     }
   }
@@ -153,30 +157,25 @@ class CompanyChecker {
     // The week: the days since the last Saturday, all among the dailies.
     DateC lastSaturday = d[0].Date;
     for (int i = 0; i < 7 && lastSaturday.bDayOfWeek != DateC::kSaturday; ++i) lastSaturday.PreviousDay();
-    double high = 0, low = 0;
-    std::int64_t volume = 0;
+    SpanTotals week;
     for (const TradeStatsC& day : d) {
       if (!day.Date.IsLaterThan(lastSaturday)) break;
-      high = std::max(high, day.dHigh);
-      low = low == 0 ? day.dLow : std::min(low, day.dLow);
-      volume += day.liVolume;
+      week.Take(day);
     }
-    if (s_.dWeekHigh != high || s_.dWeekLow != low || s_.liWeekVolume != volume)
+    if (s_.dWeekHigh != week.high || s_.dWeekLow != week.low || s_.liWeekVolume != week.volume)
       Problem("the week's statistics do not agree with the daily records");
 
     // The year: its months, all among the monthlies.
-    high = 0, low = 0, volume = 0;
+    SpanTotals year;
     for (const TradeStatsC& month : s_.MonthlyRecords) {
       if (month.Date.iYear != d[0].Date.iYear) break;
-      high = std::max(high, month.dHigh);
-      low = low == 0 ? month.dLow : std::min(low, month.dLow);
-      volume += month.liVolume;
+      year.Take(month);
     }
-    if (s_.dYearHigh != high || s_.dYearLow != low || s_.liYearVolume != volume)
+    if (s_.dYearHigh != year.high || s_.dYearLow != year.low || s_.liYearVolume != year.volume)
       Problem("the year's statistics do not agree with the monthly records");
 
     // The 52 weeks reach further back than the dailies do.
-    volume = 0;
+    std::int64_t volume = 0;
     bool covers = OnEighths(s_.d52WkHigh) && OnEighths(s_.d52WkLow);
     for (const TradeStatsC& day : d) {
       covers = covers && s_.d52WkHigh >= day.dHigh && s_.d52WkLow <= day.dLow;

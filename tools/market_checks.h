@@ -1,6 +1,7 @@
 #pragma once
 // What a company file must hold for a game to start and play on it. Used on
 // the maker's output before it is written and on the shipped markets.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container);
 std::vector<std::string> StatementProblems(const CompanyC& company);
 // The insider's name, latest trade (on a trading day) and holding.
 std::vector<std::string> InsiderProblems(const InsiderC& insider, const TimerC& calendar);
+// The highest high, lowest low and total volume of the records taken so far
+// (a low of 0 until the first one).
+struct SpanTotals {
+  double high = 0;
+  double low = 0;
+  std::int64_t volume = 0;
+  void Take(const TradeStatsC& record);
+};
 // How a daily record's date follows the older record's: on the next trading
 // day, on a day not later, or with a trading day missing between them.
 enum class DailyGap { None, NotOlder, DayMissing };

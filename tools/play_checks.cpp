@@ -183,16 +183,12 @@ class PlayChecker {
     Span("the 52 weeks", s.d52WkHigh, s.d52WkLow, s.li52WkVolume, s.dLastTrade);
     if (!trades) return;
     // The year and the months take the same trades, so the year is its months.
-    double high = 0, low = 0;
-    std::int64_t volume = 0;
+    SpanTotals year;
     for (const TradeStatsC& month : s.MonthlyRecords) {
       if (month.Date.iYear != timer_.Today.iYear) break;
-      if (Empty(month)) continue;
-      high = std::max(high, month.dHigh);
-      low = low == 0 ? month.dLow : std::min(low, month.dLow);
-      volume += month.liVolume;
+      if (!Empty(month)) year.Take(month);
     }
-    if (s.dYearHigh != high || s.dYearLow != low || s.liYearVolume != volume)
+    if (s.dYearHigh != year.high || s.dYearLow != year.low || s.liYearVolume != year.volume)
       Problem("the year's statistics do not agree with the monthly records");
   }
 
