@@ -9,6 +9,19 @@ struct DateStep {
   int day, month, year, weekday;
 };
 
+// Takes one step from each case's date and compares the date it lands on.
+template <std::size_t N>
+void ExpectSteps(const DateStep (&cases)[N], void (DateC::*step)()) {
+  for (const DateStep& c : cases) {
+    DateC d = c.from;
+    (d.*step)();
+    EXPECT_EQ(d.iDay, c.day) << c.from.sText;
+    EXPECT_EQ(d.bMonth, c.month) << c.from.sText;
+    EXPECT_EQ(d.iYear, c.year) << c.from.sText;
+    EXPECT_EQ(d.bDayOfWeek, c.weekday) << c.from.sText;
+  }
+}
+
 TEST(DateC, NextDayCrossesMonthAndYearBoundaries) {
   const DateStep cases[] = {
       {DateC(28, 2, 3, 4), 1, 3, 3, 5},    // no 29 February in any year
@@ -16,14 +29,7 @@ TEST(DateC, NextDayCrossesMonthAndYearBoundaries) {
       {DateC(30, 4, 2, 2), 1, 5, 2, 3},
       {DateC(30, 1, 2, 2), 31, 1, 2, 3},
   };
-  for (const auto& c : cases) {
-    DateC d = c.from;
-    d.NextDay();
-    EXPECT_EQ(d.iDay, c.day) << c.from.sText;
-    EXPECT_EQ(d.bMonth, c.month) << c.from.sText;
-    EXPECT_EQ(d.iYear, c.year) << c.from.sText;
-    EXPECT_EQ(d.bDayOfWeek, c.weekday) << c.from.sText;
-  }
+  ExpectSteps(cases, &DateC::NextDay);
 }
 
 TEST(DateC, PreviousDayCrossesMonthAndYearBoundaries) {
@@ -33,14 +39,7 @@ TEST(DateC, PreviousDayCrossesMonthAndYearBoundaries) {
       {DateC(1, 5, 1, 3), 30, 4, 1, 2},
       {DateC(1, 8, 1, 3), 31, 7, 1, 2},
   };
-  for (const auto& c : cases) {
-    DateC d = c.from;
-    d.PreviousDay();
-    EXPECT_EQ(d.iDay, c.day) << c.from.sText;
-    EXPECT_EQ(d.bMonth, c.month) << c.from.sText;
-    EXPECT_EQ(d.iYear, c.year) << c.from.sText;
-    EXPECT_EQ(d.bDayOfWeek, c.weekday) << c.from.sText;
-  }
+  ExpectSteps(cases, &DateC::PreviousDay);
 }
 
 TEST(DateC, TextsOfNewAndGivenDates) {
