@@ -92,8 +92,7 @@ bool AdvanceOneDay(GameSession& session) {
   GameState& state = session.State();
   GameContext& context = session.context;
   TimerC& timer = *state.Timer;
-  DateC previous;
-  previous.CopyDateFrom(timer.Today);
+  const DateC previous = timer.Today;
   timer.Today.NextDay();
   ++timer.iDaysPlayed;
   if (previous.iYear != timer.Today.iYear) {
