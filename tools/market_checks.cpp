@@ -14,6 +14,13 @@ bool ValidDate(const DateC& d) {
 
 bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }
 
+bool FridayExpiry(const OptSeriesC& s) {
+  DateC dayBefore = s.ExpiryDate;
+  dayBefore.PreviousDay();
+  return ValidDate(s.ExpiryDate) && s.ExpiryDate.bDayOfWeek == DateC::kFriday &&
+         s.LastTradeDate.SameDay(dayBefore);
+}
+
 std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container) {
   std::vector<std::string> problems;
   for (int n = 1; n <= kSeriesCount; ++n) {
@@ -197,10 +204,7 @@ class CompanyChecker {
         Problem(what + " does not have the strike the recent closes give");
       if (!(s.dLastPremium > 0) || s.liOpenInterest < 0 || s.liVolume < s.liOpenInterest)
         Problem(what + " has a premium, volume or open interest out of range");
-      DateC dayBefore = s.ExpiryDate;
-      dayBefore.PreviousDay();
-      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != DateC::kFriday ||
-          !s.LastTradeDate.SameDay(dayBefore) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
+      if (!FridayExpiry(s) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
         Problem(what + " is not dated on a Friday after the newest day, with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate))
         Problem(what + " does not share its month's expiry");

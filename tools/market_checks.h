@@ -22,6 +22,8 @@ std::vector<std::string> MarketProblems(const CompanyList& companies, const Time
 bool ValidDate(const DateC& d);
 // A positive whole number of eighths.
 bool OnEighths(double price);
+// Expires on a valid Friday, with the day before as its last trading day.
+bool FridayExpiry(const OptSeriesC& series);
 // Series 1, 2, 5, 6 calls and 3, 4, 7, 8 puts, each of 100 units a contract.
 std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container);
 // Each statement that Recompute would change.

@@ -202,9 +202,7 @@ class PlayChecker {
     for (int n = 1; n <= kSeriesCount; ++n) {
       const OptSeriesC& s = o.At(n);
       const std::string what = "option series " + std::to_string(n);
-      DateC dayBefore = s.ExpiryDate;
-      dayBefore.PreviousDay();
-      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != DateC::kFriday || !s.LastTradeDate.SameDay(dayBefore))
+      if (!FridayExpiry(s))
         Problem(what + " is not dated on a Friday with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate)) Problem(what + " does not share its month's expiry");
       if (!(s.dLastPremium > 0) || s.liVolume < 0) Problem(what + " has a premium or volume out of range");
