@@ -297,6 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                 }
               },
               "the near month has expired and not been rolled"},
+        Fault{"expiry_not_friday", [](GameState& g) { g.IndexOptions->At(5).ExpiryDate.NextDay(); },
+              "the index options: option series 5 is not dated on a Friday"},
         Fault{"premium", [](GameState& g) { g.IndexOptions->At(2).dLastPremium = 0; },
               "option series 2 has a premium or volume out of range"},
         Fault{"statement", [](GameState& g) { g.Companies[0]->CurFinInfo.dEquity += 1; },
