@@ -8,8 +8,7 @@
 #include "core/timer.h"
 
 bool ValidDate(const DateC& d) {
-  return d.bMonth >= 1 && d.bMonth <= 12 && d.iDay >= 1 && d.iDay <= DaysInMonth(d.bMonth) &&
-         d.iYear >= 0 && d.bDayOfWeek >= DateC::kSunday && d.bDayOfWeek <= DateC::kSaturday;
+  return d.IsValid() && d.iYear >= 0;
 }
 
 bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }

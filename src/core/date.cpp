@@ -42,6 +42,11 @@ DateC::DateC(int day, int month, int year, int dayOfWeek)
   RefreshText();
 }
 
+bool DateC::IsValid() const {
+  return bMonth >= 1 && bMonth <= 12 && iDay >= 1 && iDay <= DaysInMonth(bMonth) &&
+         bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday;
+}
+
 // Day 31 ends any month, so that a damaged day past its month's end still
 // reaches a month's end when stepped on.
 bool DateC::IsLastDayOfMonth() const { return iDay == 31 || iDay == DaysInMonth(bMonth); }

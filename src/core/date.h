@@ -30,6 +30,9 @@ class DateC {
   static constexpr std::uint8_t kFriday = 6;
   static constexpr std::uint8_t kSaturday = 7;
 
+  // A day of a month of the calendar with a weekday, in any year; a date
+  // from a damaged file may be none.
+  bool IsValid() const;
   void NextDay();
   void PreviousDay();
   bool IsLastDayOfMonth() const;

@@ -88,6 +88,18 @@ TEST(DateC, DaysSinceEndsForDamagedDates) {
   EXPECT_EQ(zero.DaysSince(DateC(1, 1, 2, 2)), 0);
 }
 
+TEST(DateC, IsValidNeedsADayOfItsMonthAndAWeekday) {
+  EXPECT_TRUE(DateC(28, 2, 0, 1).IsValid());
+  EXPECT_TRUE(DateC(31, 12, -3, 7).IsValid());  // any year
+  EXPECT_FALSE(DateC(29, 2, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(31, 4, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(0, 1, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(1, 0, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(1, 13, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(1, 1, 0, 0).IsValid());
+  EXPECT_FALSE(DateC(1, 1, 0, 8).IsValid());
+}
+
 TEST(DateC, LastDayOfMonth) {
   EXPECT_TRUE(DateC(28, 2, 0, 1).IsLastDayOfMonth());
   EXPECT_TRUE(DateC(30, 11, 0, 1).IsLastDayOfMonth());
