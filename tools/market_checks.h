@@ -18,7 +18,7 @@ std::vector<std::string> MarketProblems(const CompanyList& companies, const Time
 
 // The parts of these checks that also hold while a game plays.
 
-// A day of a month of the calendar with a weekday.
+// A valid date in year 0 or later, where every game date lies.
 bool ValidDate(const DateC& d);
 // A positive whole number of eighths.
 bool OnEighths(double price);
