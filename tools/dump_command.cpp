@@ -22,25 +22,20 @@ constexpr const char* kHelp =
     "\"NaN\", \"Infinity\" and \"-Infinity\". Texts are taken as Latin-1.\n"
     "A company file shows its signature and note as dSignature and sNote.\n";
 
-std::string ReadFailure(const std::string& path, const BinaryReader& in) {
-  return "Cannot read file \"" + path + "\": " + in.Error();
-}
-
 bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
                      GameContext& context, std::ostream& out, std::string& error) {
   BinaryReader in(bytes);
   const double signature = in.F64();
   const std::string note = in.Text(kCompanyFileNoteCapacity);
   const int count = in.I16();
-  if (in.Ok() && count > 0 && in.Remaining() / kCompanyRecordSize < static_cast<std::size_t>(count))
-    in.Fail(kReadPastEndMessage);
+  in.RequireRecords(count, kCompanyRecordSize);
   std::vector<std::unique_ptr<CompanyC>> companies;
   for (int i = 0; in.Ok() && i < count; ++i) {
     companies.push_back(std::make_unique<CompanyC>(context));
     ReadCompanyRecord(in, *companies.back());
   }
   if (!in.Ok()) {
-    error = ReadFailure(path, in);
+    error = ReadFileError(path, in.Error());
     return false;
   }
   JsonFieldWriter json(out);

@@ -7,18 +7,18 @@
 #include "core/binary_io.h"
 #include "core/timer.h"
 
-namespace {
-
-constexpr std::uint8_t kSunday = 1, kSaturday = 7, kFriday = 6;
-
-}  // namespace
-
 bool ValidDate(const DateC& d) {
-  return d.bMonth >= 1 && d.bMonth <= 12 && d.iDay >= 1 && d.iDay <= DaysInMonth(d.bMonth) &&
-         d.iYear >= 0 && d.bDayOfWeek >= kSunday && d.bDayOfWeek <= kSaturday;
+  return d.IsValid() && d.iYear >= 0;
 }
 
 bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }
+
+bool FridayExpiry(const OptSeriesC& s) {
+  DateC dayBefore = s.ExpiryDate;
+  dayBefore.PreviousDay();
+  return ValidDate(s.ExpiryDate) && s.ExpiryDate.bDayOfWeek == DateC::kFriday &&
+         s.LastTradeDate.SameDay(dayBefore);
+}
 
 std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container) {
   std::vector<std::string> problems;
@@ -66,6 +66,12 @@ std::vector<std::string> InsiderProblems(const InsiderC& i, const TimerC& calend
   return problems;
 }
 
+void SpanTotals::Take(const TradeStatsC& r) {
+  high = std::max(high, r.dHigh);
+  low = low == 0 ? r.dLow : std::min(low, r.dLow);
+  volume += r.liVolume;
+}
+
 DailyGap DailyGapBetween(const DateC& newer, const DateC& older, const TimerC& calendar) {
   if (!newer.IsLaterThan(older)) return DailyGap::NotOlder;
   DateC between = older;
@@ -76,8 +82,6 @@ DailyGap DailyGapBetween(const DateC& newer, const DateC& older, const TimerC& c
 }
 
 namespace {
-
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
 
 class CompanyChecker {
  public:
@@ -128,25 +132,23 @@ class CompanyChecker {
     const auto& d = s_.DailyRecords;
     for (std::size_t i = 0; i < m.size(); ++i) {
       Period(m[i], Monthly(i));
-      if (i > 0 && MonthIndex(m[i].Date) + 1 != MonthIndex(m[i - 1].Date))
+      if (i > 0 && m[i].Date.MonthIndex() + 1 != m[i - 1].Date.MonthIndex())
         Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
       // The dailies of the same month; the month is whole when the oldest
       // daily record lies in an earlier month.
       const TradeStatsC* newest = nullptr;
-      double high = 0, low = 0;
-      std::int64_t volume = 0;
+      SpanTotals days;
       for (const TradeStatsC& day : d) {
-        if (MonthIndex(day.Date) != MonthIndex(m[i].Date)) continue;
+        if (day.Date.MonthIndex() != m[i].Date.MonthIndex()) continue;
         if (!newest) newest = &day;
-        high = std::max(high, day.dHigh);
-        low = low == 0 ? day.dLow : std::min(low, day.dLow);
-        volume += day.liVolume;
+        days.Take(day);
       }
       if (!newest) continue;
-      const bool whole = MonthIndex(d.back().Date) < MonthIndex(m[i].Date);
-      const bool agrees = m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
-                          (whole ? m[i].dHigh == high && m[i].dLow == low && m[i].liVolume == volume
-                                 : m[i].dHigh >= high && m[i].dLow <= low && m[i].liVolume >= volume);
+      const bool whole = d.back().Date.MonthIndex() < m[i].Date.MonthIndex();
+      const bool agrees =
+          m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
+          (whole ? m[i].dHigh == days.high && m[i].dLow == days.low && m[i].liVolume == days.volume
+                 : m[i].dHigh >= days.high && m[i].dLow <= days.low && m[i].liVolume >= days.volume);
       if (!agrees) Problem(Monthly(i) + " does not agree with the daily records of its month");
     }
   }
@@ -160,31 +162,26 @@ class CompanyChecker {
 
     // The week: the days since the last Saturday, all among the dailies.
     DateC lastSaturday = d[0].Date;
-    for (int i = 0; i < 7 && lastSaturday.bDayOfWeek != kSaturday; ++i) lastSaturday.PreviousDay();
-    double high = 0, low = 0;
-    std::int64_t volume = 0;
+    for (int i = 0; i < 7 && lastSaturday.bDayOfWeek != DateC::kSaturday; ++i) lastSaturday.PreviousDay();
+    SpanTotals week;
     for (const TradeStatsC& day : d) {
       if (!day.Date.IsLaterThan(lastSaturday)) break;
-      high = std::max(high, day.dHigh);
-      low = low == 0 ? day.dLow : std::min(low, day.dLow);
-      volume += day.liVolume;
+      week.Take(day);
     }
-    if (s_.dWeekHigh != high || s_.dWeekLow != low || s_.liWeekVolume != volume)
+    if (s_.dWeekHigh != week.high || s_.dWeekLow != week.low || s_.liWeekVolume != week.volume)
       Problem("the week's statistics do not agree with the daily records");
 
     // The year: its months, all among the monthlies.
-    high = 0, low = 0, volume = 0;
+    SpanTotals year;
     for (const TradeStatsC& month : s_.MonthlyRecords) {
       if (month.Date.iYear != d[0].Date.iYear) break;
-      high = std::max(high, month.dHigh);
-      low = low == 0 ? month.dLow : std::min(low, month.dLow);
-      volume += month.liVolume;
+      year.Take(month);
     }
-    if (s_.dYearHigh != high || s_.dYearLow != low || s_.liYearVolume != volume)
+    if (s_.dYearHigh != year.high || s_.dYearLow != year.low || s_.liYearVolume != year.volume)
       Problem("the year's statistics do not agree with the monthly records");
 
     // The 52 weeks reach further back than the dailies do.
-    volume = 0;
+    std::int64_t volume = 0;
     bool covers = OnEighths(s_.d52WkHigh) && OnEighths(s_.d52WkLow);
     for (const TradeStatsC& day : d) {
       covers = covers && s_.d52WkHigh >= day.dHigh && s_.d52WkLow <= day.dLow;
@@ -206,10 +203,7 @@ class CompanyChecker {
         Problem(what + " does not have the strike the recent closes give");
       if (!(s.dLastPremium > 0) || s.liOpenInterest < 0 || s.liVolume < s.liOpenInterest)
         Problem(what + " has a premium, volume or open interest out of range");
-      DateC dayBefore = s.ExpiryDate;
-      dayBefore.PreviousDay();
-      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != kFriday ||
-          !s.LastTradeDate.SameDay(dayBefore) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
+      if (!FridayExpiry(s) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
         Problem(what + " is not dated on a Friday after the newest day, with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate))
         Problem(what + " does not share its month's expiry");
@@ -243,7 +237,7 @@ std::vector<std::string> MarketProblems(const CompanyList& companies, const Time
   }
   if (companies.size() >= 2) {
     const std::uint8_t weekday = companies[1]->Stock.DailyRecords[0].Date.bDayOfWeek;
-    if (weekday == kSunday || weekday == kSaturday)
+    if (weekday == DateC::kSunday || weekday == DateC::kSaturday)
       problems.push_back("the second company's newest daily record, where a game starts, is not a weekday");
   }
   return problems;

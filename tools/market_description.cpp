@@ -47,7 +47,7 @@ bool ValidSymbol(const std::string& s) {
 }
 
 bool HistoryStartsInYearZero(const DateC& newest) {
-  return newest.iYear * 12 + (newest.bMonth - 1) >= kHistoryMonthsBack;
+  return newest.MonthIndex() >= kHistoryMonthsBack;
 }
 
 class Parser {

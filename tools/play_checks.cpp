@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kFriday = 6;
-
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
-
 // A period in which nothing has traded yet.
 bool Empty(const TradeStatsC& r) {
   return r.dHigh == 0 && r.dLow == 0 && r.dClose == 0 && r.liVolume == 0;
@@ -161,11 +157,11 @@ class PlayChecker {
       else if (m[i].Date.iDay != 1)
         Problem(Monthly(i) + " has no trade and is not dated the 1st");
       if (i == 0 || !ValidDate(m[i - 1].Date)) continue;
-      const bool follows = MonthIndex(m[i].Date) + 1 == MonthIndex(m[i - 1].Date) ||
-                           (i == 1 && !trades && MonthIndex(m[1].Date) < MonthIndex(m[0].Date));
+      const bool follows = m[i].Date.MonthIndex() + 1 == m[i - 1].Date.MonthIndex() ||
+                           (i == 1 && !trades && m[1].Date.MonthIndex() < m[0].Date.MonthIndex());
       if (!follows) Problem(Monthly(i) + " is not the month before " + Monthly(i - 1));
     }
-    if (trades && (MonthIndex(m[0].Date) != MonthIndex(timer_.Today) || m[0].Date.IsLaterThan(timer_.Today)))
+    if (trades && (m[0].Date.MonthIndex() != timer_.Today.MonthIndex() || m[0].Date.IsLaterThan(timer_.Today)))
       Problem(Monthly(0) + " is not this month up to today");
   }
 
@@ -187,16 +183,12 @@ class PlayChecker {
     Span("the 52 weeks", s.d52WkHigh, s.d52WkLow, s.li52WkVolume, s.dLastTrade);
     if (!trades) return;
     // The year and the months take the same trades, so the year is its months.
-    double high = 0, low = 0;
-    std::int64_t volume = 0;
+    SpanTotals year;
     for (const TradeStatsC& month : s.MonthlyRecords) {
       if (month.Date.iYear != timer_.Today.iYear) break;
-      if (Empty(month)) continue;
-      high = std::max(high, month.dHigh);
-      low = low == 0 ? month.dLow : std::min(low, month.dLow);
-      volume += month.liVolume;
+      if (!Empty(month)) year.Take(month);
     }
-    if (s.dYearHigh != high || s.dYearLow != low || s.liYearVolume != volume)
+    if (s.dYearHigh != year.high || s.dYearLow != year.low || s.liYearVolume != year.volume)
       Problem("the year's statistics do not agree with the monthly records");
   }
 
@@ -210,9 +202,7 @@ class PlayChecker {
     for (int n = 1; n <= kSeriesCount; ++n) {
       const OptSeriesC& s = o.At(n);
       const std::string what = "option series " + std::to_string(n);
-      DateC dayBefore = s.ExpiryDate;
-      dayBefore.PreviousDay();
-      if (!ValidDate(s.ExpiryDate) || s.ExpiryDate.bDayOfWeek != kFriday || !s.LastTradeDate.SameDay(dayBefore))
+      if (!FridayExpiry(s))
         Problem(what + " is not dated on a Friday with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate)) Problem(what + " does not share its month's expiry");
       if (!(s.dLastPremium > 0) || s.liVolume < 0) Problem(what + " has a premium or volume out of range");

@@ -1,14 +1,11 @@
 #include "play_host.h"
 
-#include <cmath>
 #include <ostream>
 
 #include "core/game_over.h"
 #include "core/game_prefs.h"
 
 namespace {
-
-constexpr std::int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
 
 // A message's line breaks as " / ", so that every message is one line.
 std::string OneLine(const std::string& text) {
@@ -25,7 +22,7 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 PlayHost::PlayHost(std::ostream& out, ClockTime start)
-    : out_(out), startHundredths_(std::llround(start.DayFraction() * kHundredthsPerDay)) {}
+    : out_(out), startHundredths_(start.Hundredths()) {}
 
 void PlayHost::ShowInformation(const std::string& text, const std::string& caption) {
   if (caption == kGameOverCaption && !gameOverSeen_) {
@@ -48,6 +45,5 @@ void PlayHost::BroadcastToWindows(int code) {
 
 ClockTime PlayHost::TimeOfDay() {
   // Counted in whole hundredths, so that the clock never drifts.
-  const std::int64_t t = (startHundredths_ + elapsedMs_ / 10) % kHundredthsPerDay;
-  return ClockTime::FromDayFraction(static_cast<double>(t) / kHundredthsPerDay);
+  return ClockTime::FromHundredths(startHundredths_ + elapsedMs_ / 10);
 }

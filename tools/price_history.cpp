@@ -13,7 +13,6 @@ constexpr double kEighth = 0.125;
 constexpr int kHistoryMonths = static_cast<int>(kMonthlyRecordCount);
 constexpr double kTradingDaysPerYear = 252.0;
 constexpr double kMaxDeviation = 3.5;
-constexpr std::uint8_t kSaturday = 7;
 // How much of a day's deviation from the trend line is left the day before,
 // and how far the price may stray from the line.
 constexpr double kPullBack = 0.97;
@@ -31,15 +30,13 @@ double Deviate(GameRandom& random) {
 
 double FloorEighth(double price) { return std::max(kEighth, -RoundUpToEighth(-price)); }
 
-int MonthIndex(const DateC& d) { return d.iYear * 12 + d.bMonth - 1; }
-
 // Every trading day from the first day of the oldest month to the last day,
 // oldest first.
 std::vector<DateC> TradingDays(const DateC& lastDay, const TimerC& calendar) {
-  const int oldestMonth = MonthIndex(lastDay) - (kHistoryMonths - 1);
+  const int oldestMonth = lastDay.MonthIndex() - (kHistoryMonths - 1);
   std::vector<DateC> days;
   DateC d = lastDay;
-  while (MonthIndex(d) >= oldestMonth) {
+  while (d.MonthIndex() >= oldestMonth) {
     if (calendar.IsTradingDay(d)) days.push_back(d);
     d.PreviousDay();
   }
@@ -71,7 +68,7 @@ std::vector<TradeStatsC> Months(const std::vector<TradeStatsC>& days) {
   std::size_t start = 0;
   while (start < days.size()) {
     std::size_t end = start;
-    while (end < days.size() && MonthIndex(days[end].Date) == MonthIndex(days[start].Date)) ++end;
+    while (end < days.size() && days[end].Date.MonthIndex() == days[start].Date.MonthIndex()) ++end;
     std::vector<TradeStatsC> month(days.begin() + static_cast<std::ptrdiff_t>(start),
                                    days.begin() + static_cast<std::ptrdiff_t>(end));
     const SpanStats s = Span(month, 0);
@@ -137,7 +134,7 @@ PriceHistory GeneratePriceHistory(const HistorySpec& spec, const TimerC& calenda
   h.lastTrade = days.back().dClose;
 
   DateC lastSaturday = spec.lastDay;
-  while (lastSaturday.bDayOfWeek != kSaturday) lastSaturday.PreviousDay();
+  while (lastSaturday.bDayOfWeek != DateC::kSaturday) lastSaturday.PreviousDay();
   h.week = Span(days, FirstDayAfter(days, lastSaturday));
   DateC spanStart = lastSaturday;
   for (int i = 0; i < kWeeksBeforeThisOne * 7; ++i) spanStart.PreviousDay();

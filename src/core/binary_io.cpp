@@ -27,6 +27,17 @@ bool BinaryReader::Require(std::size_t n) {
   return true;
 }
 
+bool BinaryReader::RequireRecords(int count, std::size_t recordSize) {
+  if (!Ok()) return false;
+  if (count <= 0) return true;
+  // Divided rather than multiplied, so that no count can overflow the size.
+  if (Remaining() / recordSize < static_cast<std::size_t>(count)) {
+    Fail(kReadPastEndMessage);
+    return false;
+  }
+  return true;
+}
+
 const std::uint8_t* BinaryReader::Take(std::size_t n) {
   if (!Require(n)) return nullptr;
   const std::uint8_t* p = data_.data() + pos_;

@@ -37,6 +37,10 @@ class BinaryReader {
   void Fail(const std::string& message);
   // True when at least n more bytes can be read; fails the read otherwise.
   bool Require(std::size_t n);
+  // The same for a list of `count` records of `recordSize` bytes each; a
+  // count of 0 or less needs nothing. Lets a list whose count the file cannot
+  // hold fail before any record is built.
+  bool RequireRecords(int count, std::size_t recordSize);
 
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return data_.size() - pos_; }

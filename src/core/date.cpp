@@ -42,11 +42,14 @@ DateC::DateC(int day, int month, int year, int dayOfWeek)
   RefreshText();
 }
 
-bool DateC::IsLastDayOfMonth() const {
-  if (iDay == 31) return true;
-  if (iDay == 30 && (bMonth == 4 || bMonth == 6 || bMonth == 9 || bMonth == 11)) return true;
-  return iDay == 28 && bMonth == 2;
+bool DateC::IsValid() const {
+  return bMonth >= 1 && bMonth <= 12 && iDay >= 1 && iDay <= DaysInMonth(bMonth) &&
+         bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday;
 }
+
+// Day 31 ends any month, so that a damaged day past its month's end still
+// reaches a month's end when stepped on.
+bool DateC::IsLastDayOfMonth() const { return iDay == 31 || iDay == DaysInMonth(bMonth); }
 
 void DateC::NextDay() {
   if (IsLastDayOfMonth()) {
@@ -60,27 +63,23 @@ void DateC::NextDay() {
   } else {
     ++iDay;
   }
-  bDayOfWeek = bDayOfWeek == 7 ? 1 : static_cast<std::uint8_t>(bDayOfWeek + 1);
+  bDayOfWeek = bDayOfWeek == kSaturday ? kSunday : static_cast<std::uint8_t>(bDayOfWeek + 1);
   RefreshText();
 }
 
 void DateC::PreviousDay() {
   if (iDay == 1) {
     if (bMonth == 1) {
-      iDay = 31;
       bMonth = 12;
       --iYear;
     } else {
-      const int oldMonth = bMonth;
       --bMonth;
-      if (oldMonth == 3) iDay = 28;
-      else if (oldMonth == 5 || oldMonth == 7 || oldMonth == 10 || oldMonth == 12) iDay = 30;
-      else iDay = 31;
     }
+    iDay = static_cast<std::int16_t>(DaysInMonth(bMonth));
   } else {
     --iDay;
   }
-  bDayOfWeek = bDayOfWeek == 1 ? 7 : static_cast<std::uint8_t>(bDayOfWeek - 1);
+  bDayOfWeek = bDayOfWeek == kSunday ? kSaturday : static_cast<std::uint8_t>(bDayOfWeek - 1);
   RefreshText();
 }
 
@@ -107,7 +106,7 @@ void DateC::CopyDateFrom(const DateC& other) {
 
 const std::string& DateC::RefreshText() {
   std::string text;
-  if (bDayOfWeek >= 1 && bDayOfWeek <= 7) text += kWeekdayNames[bDayOfWeek - 1];
+  if (bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday) text += kWeekdayNames[bDayOfWeek - kSunday];
   text += "  ";
   AppendMonthName(text, bMonth, kDateTextCapacity);
   text += " " + std::to_string(iDay) + ", ";
@@ -124,6 +123,8 @@ std::string DateC::ShortDateText() const {
 bool DateC::SameDay(const DateC& other) const {
   return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
 }
+
+int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
 
 void DateC::Load(BinaryReader& in) {
   iDay = in.I16();

@@ -19,9 +19,20 @@ class DateC {
   std::int16_t iDay = 1;
   std::uint8_t bMonth = 1;
   std::int16_t iYear = 1;
-  std::uint8_t bDayOfWeek = 2;  // 1 = Sunday .. 7 = Saturday
+  std::uint8_t bDayOfWeek = kMonday;  // kSunday .. kSaturday
   std::string sText;
 
+  static constexpr std::uint8_t kSunday = 1;
+  static constexpr std::uint8_t kMonday = 2;
+  static constexpr std::uint8_t kTuesday = 3;
+  static constexpr std::uint8_t kWednesday = 4;
+  static constexpr std::uint8_t kThursday = 5;
+  static constexpr std::uint8_t kFriday = 6;
+  static constexpr std::uint8_t kSaturday = 7;
+
+  // A day of a month of the calendar with a weekday, in any year; a date
+  // from a damaged file may be none.
+  bool IsValid() const;
   void NextDay();
   void PreviousDay();
   bool IsLastDayOfMonth() const;
@@ -36,6 +47,8 @@ class DateC {
   std::string ShortDateText() const;
   // Same day, month and year.
   bool SameDay(const DateC& other) const;
+  // Months since January of year 0: consecutive months differ by one.
+  int MonthIndex() const;
 
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;

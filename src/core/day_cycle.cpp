@@ -14,11 +14,7 @@
 
 namespace {
 
-constexpr std::uint8_t kSaturday = 7;
 constexpr std::uint16_t kWeeksPerFiftyTwoWeekStep = 52;
-// Weekends and holidays never fill a year; the bound only guards against
-// holiday tables from a damaged file.
-constexpr int kMaxDaysSkipped = 366;
 
 // Marks a day step as running for as long as it lasts, whatever way it ends.
 class DayStepGuard {
@@ -96,8 +92,7 @@ bool AdvanceOneDay(GameSession& session) {
   GameState& state = session.State();
   GameContext& context = session.context;
   TimerC& timer = *state.Timer;
-  DateC previous;
-  previous.CopyDateFrom(timer.Today);
+  const DateC previous = timer.Today;
   timer.Today.NextDay();
   ++timer.iDaysPlayed;
   if (previous.iYear != timer.Today.iYear) {
@@ -106,7 +101,7 @@ bool AdvanceOneDay(GameSession& session) {
   }
   if (previous.IsLastDayOfMonth() && previous.bMonth % 3 == 0) QuarterlyStep(state);
   if (previous.bMonth != timer.Today.bMonth && !MonthlyStep(session)) return false;
-  if (timer.Today.bDayOfWeek == kSaturday) {
+  if (timer.Today.bDayOfWeek == DateC::kSaturday) {
     ++timer.iWeeksPlayed;
     WeeklyStep(state, context);
     if (timer.iWeeksPlayed % kWeeksPerFiftyTwoWeekStep == 0) FiftyTwoWeekStep(state);
@@ -177,9 +172,9 @@ bool DailyStep(GameSession& session) {
   if (state.Prefs->bSoundEffects != 0) host.Beep();
   for (const TradeRecordC* record : DispatchConfirmationMail(state.TradeRecords))
     host.ShowConfirmationMail(*record);
-  if (timer.Today.bDayOfWeek == kSaturday) {
+  if (timer.Today.bDayOfWeek == DateC::kSaturday) {
     PurgeFinishedRecords(state.TradeRecords);
-    for (int i = 0; i < kMaxDaysSkipped && !timer.IsTradingDay(timer.Today); ++i) {
+    for (int i = 0; i < kMostDaysWithoutTrading && !timer.IsTradingDay(timer.Today); ++i) {
       if (!AdvanceOneDay(session)) return false;
       host.SetDateBar(timer.Today.sText);
     }

@@ -26,6 +26,10 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+std::string ReadFileError(const std::string& path, const std::string& reason) {
+  return "Cannot read file \"" + path + "\": " + reason;
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error) {
   data.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -35,12 +39,12 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "Cannot read file \"" + path + "\": not a regular file";
+    error = ReadFileError(path, "not a regular file");
     ::close(fd);
     return false;
   }
   if (info.st_size > kLargestReadableFile) {
-    error = "Cannot read file \"" + path + "\": the file is too large";
+    error = ReadFileError(path, "the file is too large");
     ::close(fd);
     return false;
   }
@@ -50,7 +54,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
     const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = FileError("Cannot read file", path, errno);
+      error = ReadFileError(path, std::strerror(errno));
       ::close(fd);
       data.clear();
       return false;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// "Cannot read file "<path>": <reason>", the message of every read that failed.
+std::string ReadFileError(const std::string& path, const std::string& reason);
+
 // Reads the whole file; on failure returns false and sets error to a message
 // naming the file.
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error);

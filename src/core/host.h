@@ -10,8 +10,15 @@ struct ClockTime {
   int seconds = 0;
   int hundredths = 0;
 
+  static constexpr long long kHundredthsPerDay = 24LL * 60 * 60 * 100;
+
+  // Hundredths of a second since midnight.
+  long long Hundredths() const;
   // Fraction of a day, 0 <= t < 1.
   double DayFraction() const;
+  // The clock time a count of hundredths since midnight shows, wrapping
+  // after a whole day.
+  static ClockTime FromHundredths(long long hundredths);
   // The clock time of a day fraction, to the hundredth below it.
   static ClockTime FromDayFraction(double t);
 };

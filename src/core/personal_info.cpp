@@ -59,7 +59,6 @@ void PersonalInfoC::UpdateStress(int yearsPlayed) {
 
 void PersonalInfoC::MonthlyUpdate(int yearsPlayed, const GovernmentC& government) {
   UpdateExperience();
-  UpdateConfidence();
   UpdateStress(yearsPlayed);
   dGameGrossInc += dMosInc;
   const double tax = government.IncomeTax(dMosInc);

@@ -56,8 +56,6 @@ class PersonalInfoC {
   void RecordTradeResult(double profit);
   // Recomputes confidence and, from it, the level of stress.
   void UpdateStress(int yearsPlayed);
-  void UpdateExperience();
-  void UpdateConfidence();
 
   // The raise rule of the Personal Information window: from the income when
   // the window opened, a typed income (and its text as typed) becomes the new
@@ -66,6 +64,10 @@ class PersonalInfoC {
 
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;
+
+ private:
+  void UpdateExperience();
+  void UpdateConfidence();
 };
 
 // "Below average", "Average" or "Above average".

@@ -49,10 +49,6 @@ bool IsOurGame(const GameIdHeader& header) {
          header.sGameNumber == ours.sGameNumber;
 }
 
-std::string ReadFailure(const std::string& path, const BinaryReader& in) {
-  return "Cannot read file \"" + path + "\": " + in.Error();
-}
-
 // A list of records: the count, then each record read into a new object and
 // appended, with "<prefix><label>" after each. A count of 0 or less reads no
 // record; a count the rest of the file cannot hold fails before anything is
@@ -64,10 +60,7 @@ void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list,
   const int count = in.I16();
   if (!in.Ok()) return;
   if (count == 0) host.SetStatusText(emptyText);
-  if (count > 0 && in.Remaining() / recordSize < static_cast<std::size_t>(count)) {
-    in.Fail(kReadPastEndMessage);
-    return;
-  }
+  if (!in.RequireRecords(count, recordSize)) return;
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<Record> record = make();
     read(in, *record);
@@ -135,7 +128,7 @@ std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
   header.sTag = in.Text(kGameTagCapacity);
   header.sGameNumber = in.Text(kGameNumberCapacity);
   if (!in.Ok()) {
-    error = ReadFailure(path, in);
+    error = ReadFileError(path, in.Error());
     return nullptr;
   }
   host.SetStatusText("Loaded game ID info");
@@ -164,7 +157,7 @@ std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
     if (in.Ok()) host.SetStatusText(section.loadedText);
   }
   if (!in.Ok()) {
-    error = ReadFailure(path, in);
+    error = ReadFileError(path, in.Error());
     return nullptr;
   }
   return state;

@@ -3,12 +3,6 @@
 #include "core/binary_io.h"
 #include "core/game_context.h"
 
-namespace {
-constexpr std::uint8_t kFriday = 6;
-constexpr std::uint8_t kSaturday = 7;
-constexpr std::uint8_t kSunday = 1;
-}  // namespace
-
 TimerC::TimerC(GameContext& context) {
   for (DateC& d : HolidaysA) d = DateC(25, 12, 1, 2);
   for (DateC& d : HolidaysB) d = DateC(25, 12, 1, 2);
@@ -17,7 +11,7 @@ TimerC::TimerC(GameContext& context) {
 }
 
 bool TimerC::IsTradingDay(const DateC& date) const {
-  if ((date.bDayOfWeek == kSaturday || date.bDayOfWeek == kSunday) && bWeekendTrading == 0)
+  if ((date.bDayOfWeek == DateC::kSaturday || date.bDayOfWeek == DateC::kSunday) && bWeekendTrading == 0)
     return false;
   const std::array<DateC, kHolidayCount>* table = nullptr;
   if (bHolidaySet == 0) table = &HolidaysA;
@@ -42,7 +36,7 @@ DateC LastFridayOfMonthAhead(const DateC& from, int monthsAhead) {
     do d.NextDay();
     while (!d.IsLastDayOfMonth());
   }
-  while (d.bDayOfWeek != kFriday) d.PreviousDay();
+  while (d.bDayOfWeek != DateC::kFriday) d.PreviousDay();
   return d;
 }
 
@@ -51,9 +45,7 @@ DateC TimerC::ExpiryNextMonth() const { return LastFridayOfMonthAhead(Today, 1);
 DateC TimerC::ExpiryMonthAfterNext() const { return LastFridayOfMonthAhead(Today, 2); }
 
 void TimerC::AdvanceToTradingDay(DateC& date) const {
-  // Holidays and weekends never fill a whole year; the bound only guards
-  // against tables from a damaged file.
-  for (int i = 0; i < 366 && !IsTradingDay(date); ++i) date.NextDay();
+  for (int i = 0; i < kMostDaysWithoutTrading && !IsTradingDay(date); ++i) date.NextDay();
 }
 
 void TimerC::Load(BinaryReader& in) {

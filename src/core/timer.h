@@ -12,6 +12,10 @@ class BinaryWriter;
 
 inline constexpr std::size_t kHolidayCount = 15;
 inline constexpr double kClockUnitsPerDay = 100000000.0;
+// Weekends and holidays never fill a year; a search for the next trading day
+// stops after this many days only so that holiday tables from a damaged file
+// cannot keep it going.
+inline constexpr int kMostDaysWithoutTrading = 366;
 
 enum TickerSpeed : std::uint8_t { kTickerFast = 0, kTickerOff = 1, kTickerMedium = 2, kTickerSlow = 3 };
 

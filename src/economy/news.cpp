@@ -15,6 +15,13 @@ constexpr int kNewsKindDraws = 25;
 constexpr int kCompanyItemKinds = 6;
 enum CompanyItemKind { kEconomicNews = 0, kGovernmentNews = 1, kPriceReport = 2 };
 
+// The position after `position` in a list of `size`, wrapping after the last;
+// a position from a saved game outside the list starts over too.
+std::int16_t NextPosition(std::int16_t position, std::size_t size) {
+  const int next = position + 1;
+  return next >= static_cast<int>(size) || next < 0 ? 0 : static_cast<std::int16_t>(next);
+}
+
 }  // namespace
 
 NewsC::NewsC() : History(kNewsHistoryLines, kEmptyNewsLine), Sentences(DefaultNewsSentences()) {}
@@ -28,9 +35,7 @@ void NewsC::NewsStep(std::vector<std::unique_ptr<CompanyC>>& companies, Personal
     PersonalItem(player, timer.iYearsPlayed, context);
     return;
   }
-  // A position from a saved game past the end of the list starts over too.
-  const int next = iCompanyIndex + 1;
-  iCompanyIndex = next >= static_cast<int>(companies.size()) || next < 0 ? 0 : static_cast<std::int16_t>(next);
+  iCompanyIndex = NextPosition(iCompanyIndex, companies.size());
   CompanyItem(*companies[static_cast<std::size_t>(iCompanyIndex)], government, economy, context);
 }
 
@@ -74,8 +79,7 @@ void NewsC::Publish(const std::string& text) {
 }
 
 void NewsC::AppendHistory() {
-  const int next = iHistoryPos + 1;
-  iHistoryPos = next >= static_cast<int>(History.size()) || next < 0 ? 0 : static_cast<std::int16_t>(next);
+  iHistoryPos = NextPosition(iHistoryPos, History.size());
   History[static_cast<std::size_t>(iHistoryPos)] = sText;
 }
 

@@ -6,6 +6,7 @@
 #include "core/binary_io.h"
 #include "core/date.h"
 #include "core/file_io.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -32,6 +33,19 @@ TEST(BinaryIo, RoundTripsEveryKindOfField) {
   EXPECT_EQ(d.sText, "Mon  Jan 5, 000");
   EXPECT_TRUE(r.Ok());
   EXPECT_EQ(r.Remaining(), 0u);
+}
+
+TEST(BinaryIo, RequireRecordsFailsForACountTheRestCannotHold) {
+  BinaryReader r(std::vector<std::uint8_t>(10, 0));
+  EXPECT_TRUE(r.RequireRecords(0, 4));
+  EXPECT_TRUE(r.RequireRecords(-3, 4));
+  EXPECT_TRUE(r.RequireRecords(2, 5));
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.Position(), 0u);  // nothing is read
+  EXPECT_FALSE(r.RequireRecords(3, 4));
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Error(), kReadPastEndMessage);
+  EXPECT_FALSE(r.RequireRecords(0, 4));  // a failed read stays failed
 }
 
 TEST(BinaryIo, LengthByteAboveCapacityIsClamped) {
@@ -74,9 +88,9 @@ TEST(BinaryIo, LineListsReplaceLinesAndRefuseTooMany) {
 }
 
 TEST(FileIo, AtomicWriteReplacesWholeFileAndReadsBack) {
-  const auto dir = std::filesystem::temp_directory_path() / "taviro_file_io_test";
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "game.gam").string();
+  const ScratchFolder folder("taviro_file_io_test");
+  const std::filesystem::path& dir = folder.Path();
+  const std::string path = folder.PathOf("game.gam");
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(path, {1, 2, 3, 4}, error)) << error;
   ASSERT_TRUE(WriteFileAtomically(path, {9, 8}, error)) << error;
@@ -88,7 +102,6 @@ TEST(FileIo, AtomicWriteReplacesWholeFileAndReadsBack) {
   EXPECT_FALSE(WriteFileAtomically((dir / "no/such/folder.gam").string(), {1}, error));
   EXPECT_FALSE(ReadWholeFile((dir / "missing.gam").string(), data, error));
   EXPECT_NE(error.find("missing.gam"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,6 +9,19 @@ struct DateStep {
   int day, month, year, weekday;
 };
 
+// Takes one step from each case's date and compares the date it lands on.
+template <std::size_t N>
+void ExpectSteps(const DateStep (&cases)[N], void (DateC::*step)()) {
+  for (const DateStep& c : cases) {
+    DateC d = c.from;
+    (d.*step)();
+    EXPECT_EQ(d.iDay, c.day) << c.from.sText;
+    EXPECT_EQ(d.bMonth, c.month) << c.from.sText;
+    EXPECT_EQ(d.iYear, c.year) << c.from.sText;
+    EXPECT_EQ(d.bDayOfWeek, c.weekday) << c.from.sText;
+  }
+}
+
 TEST(DateC, NextDayCrossesMonthAndYearBoundaries) {
   const DateStep cases[] = {
       {DateC(28, 2, 3, 4), 1, 3, 3, 5},    // no 29 February in any year
@@ -16,14 +29,7 @@ TEST(DateC, NextDayCrossesMonthAndYearBoundaries) {
       {DateC(30, 4, 2, 2), 1, 5, 2, 3},
       {DateC(30, 1, 2, 2), 31, 1, 2, 3},
   };
-  for (const auto& c : cases) {
-    DateC d = c.from;
-    d.NextDay();
-    EXPECT_EQ(d.iDay, c.day) << c.from.sText;
-    EXPECT_EQ(d.bMonth, c.month) << c.from.sText;
-    EXPECT_EQ(d.iYear, c.year) << c.from.sText;
-    EXPECT_EQ(d.bDayOfWeek, c.weekday) << c.from.sText;
-  }
+  ExpectSteps(cases, &DateC::NextDay);
 }
 
 TEST(DateC, PreviousDayCrossesMonthAndYearBoundaries) {
@@ -33,14 +39,7 @@ TEST(DateC, PreviousDayCrossesMonthAndYearBoundaries) {
       {DateC(1, 5, 1, 3), 30, 4, 1, 2},
       {DateC(1, 8, 1, 3), 31, 7, 1, 2},
   };
-  for (const auto& c : cases) {
-    DateC d = c.from;
-    d.PreviousDay();
-    EXPECT_EQ(d.iDay, c.day) << c.from.sText;
-    EXPECT_EQ(d.bMonth, c.month) << c.from.sText;
-    EXPECT_EQ(d.iYear, c.year) << c.from.sText;
-    EXPECT_EQ(d.bDayOfWeek, c.weekday) << c.from.sText;
-  }
+  ExpectSteps(cases, &DateC::PreviousDay);
 }
 
 TEST(DateC, TextsOfNewAndGivenDates) {
@@ -89,11 +88,45 @@ TEST(DateC, DaysSinceEndsForDamagedDates) {
   EXPECT_EQ(zero.DaysSince(DateC(1, 1, 2, 2)), 0);
 }
 
+TEST(DateC, IsValidNeedsADayOfItsMonthAndAWeekday) {
+  EXPECT_TRUE(DateC(28, 2, 0, 1).IsValid());
+  EXPECT_TRUE(DateC(31, 12, -3, 7).IsValid());  // any year
+  EXPECT_FALSE(DateC(29, 2, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(31, 4, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(0, 1, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(1, 0, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(1, 13, 0, 1).IsValid());
+  EXPECT_FALSE(DateC(1, 1, 0, 0).IsValid());
+  EXPECT_FALSE(DateC(1, 1, 0, 8).IsValid());
+}
+
 TEST(DateC, LastDayOfMonth) {
   EXPECT_TRUE(DateC(28, 2, 0, 1).IsLastDayOfMonth());
   EXPECT_TRUE(DateC(30, 11, 0, 1).IsLastDayOfMonth());
   EXPECT_FALSE(DateC(30, 12, 0, 1).IsLastDayOfMonth());
   EXPECT_TRUE(DateC(31, 12, 0, 1).IsLastDayOfMonth());
+}
+
+TEST(DateC, StepsAcrossEveryMonthEndAgreeWithDaysInMonth) {
+  for (int month = 1; month <= 12; ++month) {
+    const int last = DaysInMonth(month);
+    EXPECT_FALSE(DateC(last - 1, month, 3, 1).IsLastDayOfMonth()) << month;
+    EXPECT_TRUE(DateC(last, month, 3, 1).IsLastDayOfMonth()) << month;
+    DateC next(last, month, 3, 1);
+    next.NextDay();
+    DateC back = next;
+    back.PreviousDay();
+    EXPECT_EQ(next.iDay, 1) << month;
+    EXPECT_EQ(back.iDay, last) << month;
+    EXPECT_EQ(back.bMonth, month) << month;
+  }
+}
+
+TEST(DateC, ADamagedDayPastItsMonthEndStillReachesTheNextMonth) {
+  DateC d(29, 2, 3, 1);
+  for (int i = 0; i < 3 && d.bMonth == 2; ++i) d.NextDay();
+  EXPECT_EQ(d.bMonth, 3);
+  EXPECT_EQ(d.iDay, 1);
 }
 
 TEST(AppendMonthName, AppendsCutsAndIgnoresBadMonths) {

@@ -32,4 +32,16 @@ TEST(ClockTime, DayFractionRoundTrip) {
   EXPECT_EQ(back.hundredths, 99);
 }
 
+TEST(ClockTime, HundredthsRoundTripAndWrapAfterADay) {
+  const ClockTime t{9, 30, 15, 42};
+  EXPECT_EQ(t.Hundredths(), ((9 * 60 + 30) * 60 + 15) * 100 + 42);
+  for (const long long shift : {0LL, ClockTime::kHundredthsPerDay, -ClockTime::kHundredthsPerDay}) {
+    const ClockTime back = ClockTime::FromHundredths(t.Hundredths() + shift);
+    EXPECT_EQ(back.hours, 9) << shift;
+    EXPECT_EQ(back.minutes, 30) << shift;
+    EXPECT_EQ(back.seconds, 15) << shift;
+    EXPECT_EQ(back.hundredths, 42) << shift;
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "market/company_file.h"
 #include "support/recording_host.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -31,17 +32,9 @@ class SavedGameTest : public ::testing::Test {
  protected:
   RecordingHost host;
   GameSession session{host};
-  fs::path folder;
+  ScratchFolder folder{"saved_game"};
 
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("saved_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+  std::string PathOf(const std::string& name) const { return folder.PathOf(name); }
 
   void AddCompanies(int count) {
     for (int i = 0; i < count; ++i) {
@@ -239,7 +232,7 @@ TEST_F(SavedGameTest, SaveReplacesTheFileAndReportsAFolderItCannotWrite) {
   std::string error;
   ASSERT_TRUE(SaveGame(session, path, error)) << error;
   EXPECT_EQ(fs::file_size(path), 59243u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 
   const std::string nowhere = PathOf("no-such-folder/game.gam");
   EXPECT_FALSE(SaveGame(session, nowhere, error));

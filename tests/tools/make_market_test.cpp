@@ -11,6 +11,7 @@
 #include "description_fixture.h"
 #include "market/company_file.h"
 #include "market_checks.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -103,16 +104,8 @@ TEST(MakeMarket, RefusesACompanyTooCheapForOptions) {
 // stays as it was.
 class MakeMarketCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("make_market_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (dir_ / name).string();
+    const std::string path = dir_.PathOf(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
@@ -122,13 +115,13 @@ class MakeMarketCommand : public ::testing::Test {
     return RunMakeMarket(args, out_, err_);
   }
 
-  std::filesystem::path dir_;
+  ScratchFolder dir_{"make_market"};
   std::ostringstream out_, err_;
 };
 
 TEST_F(MakeMarketCommand, WritesTheFileAndSaysSo) {
   const std::string description = Write("test.market", ValidDescription());
-  const std::string output = (dir_ / "test.cos").string();
+  const std::string output = dir_.PathOf("test.cos");
   EXPECT_EQ(Run({description, output}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "wrote " + output + ": 3 companies\n");
   std::vector<std::uint8_t> bytes;
@@ -158,7 +151,7 @@ TEST_F(MakeMarketCommand, ExplainsItsArguments) {
   EXPECT_NE(err_.str().find("--seed needs a whole number"), std::string::npos);
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("MARKET_FORMAT.md"), std::string::npos);
-  EXPECT_EQ(Run({(dir_ / "missing.market").string(), "x.cos"}), 1);
+  EXPECT_EQ(Run({dir_.PathOf("missing.market"), "x.cos"}), 1);
   EXPECT_NE(err_.str().find("missing.market"), std::string::npos);
 }
 

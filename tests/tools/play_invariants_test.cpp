@@ -3,8 +3,6 @@
 // found the game; and the checks themselves, each fault they must see.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -20,6 +18,7 @@
 #include "play_host.h"
 #include "play_runner.h"
 #include "quiet_host.h"
+#include "support/scratch_folder.h"
 #include "trading/order_entry.h"
 
 namespace {
@@ -298,6 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                 }
               },
               "the near month has expired and not been rolled"},
+        Fault{"expiry_not_friday", [](GameState& g) { g.IndexOptions->At(5).ExpiryDate.NextDay(); },
+              "the index options: option series 5 is not dated on a Friday"},
         Fault{"premium", [](GameState& g) { g.IndexOptions->At(2).dLastPremium = 0; },
               "option series 2 has a premium or volume out of range"},
         Fault{"statement", [](GameState& g) { g.Companies[0]->CurFinInfo.dEquity += 1; },
@@ -316,10 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // taviro-tool play --check: the same checks from the command line.
 TEST(PlayCommandCheck, PrintsEachProblemAndExitsThreeOnlyWhenThereIsOne) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("taviro-play-check-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string out = (folder / "out.gam").string();
+  const ScratchFolder folder("taviro-play-check");
+  const std::string out = folder.PathOf("out.gam");
   std::ostringstream sound, soundErr;
   EXPECT_EQ(RunPlay({"--company-file", MarketPath("standard"), "--clock", "10:00:00.00", "--seconds", "2000",
                      "--out", out, "--check"},
@@ -332,7 +331,7 @@ TEST(PlayCommandCheck, PrintsEachProblemAndExitsThreeOnlyWhenThereIsOne) {
   GameSession session(quiet);
   ASSERT_TRUE(NewGame(session, MarketPath("standard")));
   session.State().Companies[0]->Stock.DailyRecords[3].dClose = 1000;
-  const std::string spoiled = (folder / "spoiled.gam").string();
+  const std::string spoiled = folder.PathOf("spoiled.gam");
   std::string error;
   ASSERT_TRUE(SaveGame(session, spoiled, error)) << error;
   std::ostringstream found, foundErr;
@@ -342,7 +341,6 @@ TEST(PlayCommandCheck, PrintsEachProblemAndExitsThreeOnlyWhenThereIsOne) {
                              session.State().Companies[0]->sName + "': daily record 4 breaks low <= close <= high"),
             std::string::npos)
       << found.str();
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include "play_host.h"
 #include "play_runner.h"
 #include "quiet_host.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -85,20 +84,13 @@ TEST(PlayTest, VirtualClockRunsOnFromTheStartAndWrapsAtMidnight) {
 // A file in a fresh folder of its own, removed with the fixture.
 class PlayCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("taviro-play-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  std::string File(const std::string& name) const { return folder_.PathOf(name); }
   int Play(const SubcommandArgs& args) { return RunPlay(args, out, err); }
 
   std::ostringstream out, err;
 
  private:
-  std::filesystem::path folder_;
+  ScratchFolder folder_{"taviro-play"};
 };
 
 TEST_F(PlayCommandTest, RefusesBadArgumentsAndAMissingFile) {

@@ -16,6 +16,7 @@
 #include "json_field_writer.h"
 #include "new_command.h"
 #include "support/recording_host.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -128,17 +129,9 @@ class SavedGameToolsTest : public ::testing::Test {
  protected:
   RecordingHost host;
   GameSession session{host};
-  fs::path folder;
+  ScratchFolder folder{"saved_game_tools"};
 
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("saved_game_tools_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+  std::string PathOf(const std::string& name) const { return folder.PathOf(name); }
 
   Bytes FileBytes(const std::string& path) {
     Bytes bytes;
