@@ -7,19 +7,6 @@
 #include "core/file_io.h"
 #include "core/game_context.h"
 
-namespace {
-
-bool IsValidDate(const DateC& d) {
-  return d.bMonth >= 1 && d.bMonth <= 12 && d.iDay >= 1 && d.iDay <= DaysInMonth(d.bMonth) &&
-         d.bDayOfWeek >= 1 && d.bDayOfWeek <= 7;
-}
-
-std::string FileMessage(const std::string& path, const std::string& what) {
-  return "Cannot read file \"" + path + "\": " + what;
-}
-
-}  // namespace
-
 void ReadCompanyRecord(BinaryReader& in, CompanyC& company) { company.Load(in); }
 
 void WriteCompanyRecord(BinaryWriter& out, const CompanyC& company) { company.Save(out); }
@@ -63,7 +50,7 @@ bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
     return false;
   }
   if (!in.Ok()) {
-    error = FileMessage(path, in.Error());
+    error = ReadFileError(path, in.Error());
     return false;
   }
   if (count < kFewestCompaniesInAGame) {
@@ -73,8 +60,8 @@ bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
     return false;
   }
   // The count is checked against the data before anything is built.
-  if (in.Remaining() / kCompanyRecordSize < static_cast<std::size_t>(count)) {
-    error = FileMessage(path, kReadPastEndMessage);
+  if (!in.RequireRecords(count, kCompanyRecordSize)) {
+    error = ReadFileError(path, in.Error());
     return false;
   }
   std::vector<std::unique_ptr<CompanyC>> read;
@@ -83,14 +70,14 @@ bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
     auto company = std::make_unique<CompanyC>(context);
     ReadCompanyRecord(in, *company);
     if (!in.Ok()) {
-      error = FileMessage(path, in.Error());
+      error = ReadFileError(path, in.Error());
       return false;
     }
     context.host.SetStatusText("Loaded company " + company->sName);
     read.push_back(std::move(company));
   }
   const CompanyC& second = *read[1];
-  if (!IsValidDate(second.Stock.DailyRecords[0].Date)) {
+  if (!second.Stock.DailyRecords[0].Date.IsValid()) {
     error = "The company file \"" + path + "\" gives " + second.sName +
             " no valid latest trading day, so the game cannot be dated.";
     return false;
