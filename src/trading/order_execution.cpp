@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/binary_io.h"
+#include "core/date.h"
 #include "core/day_cycle.h"
 #include "core/game_state.h"
 #include "core/rounding.h"
@@ -16,7 +17,6 @@ constexpr int kFillGateShutBelow = 2;
 constexpr double kBandAbove = 1.05;
 constexpr double kBandBelow = 0.95;
 constexpr double kEighthsAbovePrice = 3.0;
-constexpr std::uint8_t kThursday = 5;
 
 // The record as saved: comparing two snapshots tells whether a step changed it.
 std::vector<std::uint8_t> Snapshot(const TradeRecordC& record) {
@@ -169,7 +169,7 @@ void StockPurchaseStep(RecordStep& step) {
   TradeRecordC& r = step.record;
   const TimerC& timer = *step.state.Timer;
   if (r.bOpenFilled) {
-    if (timer.Today.bDayOfWeek == kThursday) WeeklyMarginCheck(step);
+    if (timer.Today.bDayOfWeek == DateC::kThursday) WeeklyMarginCheck(step);
     return;
   }
   if (!r.OpeningOrderValid(timer)) {

@@ -3,6 +3,7 @@
 #include "bank/banker.h"
 #include "bank/loan.h"
 #include "core/binary_io.h"
+#include "core/date.h"
 #include "core/game_context.h"
 #include "support/record_bytes.h"
 #include "support/recording_host.h"
@@ -15,9 +16,9 @@ constexpr ClockTime kDrawsOne{9, 0, 0, 4};
 constexpr ClockTime kDrawsTwoThenTwo{9, 0, 0, 1};
 constexpr ClockTime kDrawsTwoThenZero{9, 0, 0, 3};
 
-const DateC kMonday(14, 3, 1, 2);
-const DateC kTuesday(15, 3, 1, 3);
-const DateC kNextMonday(17, 3, 1, 2);  // after the weekend from the Friday
+const DateC kMonday(14, 3, 1, DateC::kMonday);
+const DateC kTuesday(15, 3, 1, DateC::kTuesday);
+const DateC kNextMonday(17, 3, 1, DateC::kMonday);  // after the weekend from the Friday
 
 class LoanTest : public ::testing::Test {
  protected:

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/date.h"
 #include "trading/margin.h"
 #include "trading_fixture.h"
 
 namespace {
-
-constexpr int kThursday = 5;
 
 class MarginCalls : public TradingTest {
  protected:
@@ -24,7 +23,7 @@ TEST_F(MarginCalls, CallPaidFromCashThenNoCallTheNextWeek) {
   TradeRecordC& r = MarginPosition();
   StockOf(0).dLastTrade = 8.0;
   Cash() = 3000.0;
-  SetWeekday(kThursday);
+  SetWeekday(DateC::kThursday);
   ProcessTradeRecords(*state, context);
   EXPECT_EQ(r.dMargin, 6000.0);
   EXPECT_EQ(r.dLoan, 4000.0);
@@ -44,7 +43,7 @@ TEST_F(MarginCalls, CallTheCashCannotMeetSellsThePositionOut) {
   TradeRecordC& r = MarginPosition();
   StockOf(0).dLastTrade = 8.0;
   Cash() = 500.0;
-  SetWeekday(kThursday);
+  SetWeekday(DateC::kThursday);
   SetFillGate(false);  // the sell-out needs no fill gate
   ProcessTradeRecords(*state, context);
   EXPECT_EQ(r.bFinished, 1);
@@ -67,7 +66,7 @@ TEST_F(MarginCalls, NoCashAtAllSellsOutEvenForASmallCall) {
   TradeRecordC& r = MarginPosition();
   StockOf(0).dLastTrade = 9.9;
   Cash() = 0.0;
-  SetWeekday(kThursday);
+  SetWeekday(DateC::kThursday);
   ProcessTradeRecords(*state, context);
   EXPECT_EQ(r.bFinished, 1);
 }
@@ -75,11 +74,11 @@ TEST_F(MarginCalls, NoCashAtAllSellsOutEvenForASmallCall) {
 TEST_F(MarginCalls, OnlyOnThursdaysAndOnlyWhenThePriceFell) {
   TradeRecordC& r = MarginPosition();
   StockOf(0).dLastTrade = 8.0;
-  SetWeekday(6);  // Friday
+  SetWeekday(DateC::kFriday);
   ProcessTradeRecords(*state, context);
   EXPECT_EQ(r.dMargin, 5000.0);
 
-  SetWeekday(kThursday);
+  SetWeekday(DateC::kThursday);
   StockOf(0).dLastTrade = 10.5;
   state->Broker->StockMargin.dMarg3 = 100.0;  // harsh rates do not matter above the purchase price
   ProcessTradeRecords(*state, context);
@@ -95,7 +94,7 @@ TEST_F(MarginCalls, BelowMarginPricesTheWholeValueSupportsTheLoan) {
   r.dMargin = 1600.0;
   r.dLoan = 400.0;
   StockOf(0).dLastTrade = 1.4;
-  SetWeekday(kThursday);
+  SetWeekday(DateC::kThursday);
   ProcessTradeRecords(*state, context);
   EXPECT_TRUE(host.commentary.empty());
 
