@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +7,7 @@
 #include "core/game_session.h"
 #include "market/company_file.h"
 #include "support/recording_host.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -18,15 +18,7 @@ class CompanyFileTest : public ::testing::Test {
   RecordingHost host;
   GameSession session{host};
   std::vector<std::unique_ptr<CompanyC>> companies;
-  fs::path folder;
-
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("company_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  ScratchFolder folder{"company_file"};
 
   // Three companies; A's closes rise by 1 a day into the past, so the index's
   // day d (from 0) is 100 + d. B does not trade options; C is not in the average.
@@ -59,7 +51,7 @@ class CompanyFileTest : public ::testing::Test {
   }
 
   std::string Store(const std::vector<std::uint8_t>& bytes, const std::string& name = "market.cos") {
-    const std::string path = (folder / name).string();
+    const std::string path = folder.PathOf(name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -101,7 +93,7 @@ TEST_F(CompanyFileTest, RecordsFollowTheHeaderAndReadBackExactly) {
 
 TEST_F(CompanyFileTest, WrittenFileOpensAsANewGame) {
   AddMarket();
-  const std::string path = (folder / "written.cos").string();
+  const std::string path = folder.PathOf("written.cos");
   std::string error;
   ASSERT_TRUE(WriteCompanyFile(path, companies, "note", error)) << error;
   EXPECT_EQ(fs::file_size(path), kCompanyFileHeaderSize + 3 * kCompanyRecordSize);
@@ -306,7 +298,7 @@ TEST_F(CompanyFileTest, BadFilesLeaveNoGameOpen) {
 }
 
 TEST_F(CompanyFileTest, MissingFileIsReportedByName) {
-  const std::string path = (folder / "nowhere.cos").string();
+  const std::string path = folder.PathOf("nowhere.cos");
   EXPECT_FALSE(NewGame(session, path));
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_NE(host.errors[0].find(path), std::string::npos);
