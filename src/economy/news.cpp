@@ -83,6 +83,17 @@ void NewsC::AppendHistory() {
   History[static_cast<std::size_t>(iHistoryPos)] = sText;
 }
 
+std::vector<std::string> NewsC::HistoryNewestFirst() const {
+  const int n = static_cast<int>(History.size());
+  std::vector<std::string> lines;
+  if (n == 0) return lines;
+  const int newest = ((iHistoryPos % n) + n) % n;
+  lines.reserve(History.size());
+  for (int i = newest; i >= 0; --i) lines.push_back(History[static_cast<std::size_t>(i)]);
+  for (int i = n - 1; i > newest; --i) lines.push_back(History[static_cast<std::size_t>(i)]);
+  return lines;
+}
+
 void NewsC::Load(BinaryReader& in) {
   iCompanyIndex = in.I16();
   iHistoryPos = in.I16();

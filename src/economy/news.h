@@ -39,6 +39,10 @@ class NewsC {
                 GameContext& context);
   // Moves on one line, wrapping after the last, and writes sText there.
   void AppendHistory();
+  // The history from the latest item back: iHistoryPos, the line before, ..,
+  // line 0, then from the last line back to the one after iHistoryPos. A
+  // position from a damaged saved game outside the list counts round it.
+  std::vector<std::string> HistoryNewestFirst() const;
 
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;

@@ -137,9 +137,7 @@ void TMainForm::TickerHistoryCommand() {
 void TMainForm::NewsHistoryCommand() {
   Single(QStringLiteral("News History"), [this] {
     const NewsC* news = session_->State().News.get();
-    auto* form = new TNewsHistoryForm(*this, [news] {
-      return HistoryRing{news->History, news->iHistoryPos};
-    });
+    auto* form = new TNewsHistoryForm(*this, [news] { return news->HistoryNewestFirst(); });
     AddChild(form, TNewsHistoryForm::InitialGeometry(size()));
   });
 }

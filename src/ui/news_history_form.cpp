@@ -6,18 +6,8 @@ constexpr CreationEventSkip kNewsHistorySkip{4, 0, true};
 constexpr int kNewsHelp = 80;
 }  // namespace
 
-std::vector<std::string> NewestFirst(const HistoryRing& ring) {
-  const int n = static_cast<int>(ring.lines.size());
-  std::vector<std::string> out;
-  if (n == 0) return out;
-  const int p = ((ring.newest % n) + n) % n;
-  out.reserve(ring.lines.size());
-  for (int i = p; i >= 0; --i) out.push_back(ring.lines[static_cast<std::size_t>(i)]);
-  for (int i = n - 1; i > p; --i) out.push_back(ring.lines[static_cast<std::size_t>(i)]);
-  return out;
-}
-
-TNewsHistoryForm::TNewsHistoryForm(WindowServices& services, std::function<HistoryRing()> news)
+TNewsHistoryForm::TNewsHistoryForm(WindowServices& services,
+                                   std::function<std::vector<std::string>()> news)
     : TListForm(services, QStringLiteral("News History"), kNewsHelp, kNewsHistorySkip, false),
       news_(std::move(news)) {
   Fill();
@@ -32,4 +22,4 @@ void TNewsHistoryForm::OnNotify(int code) {
   if (code == kNewsMovedCode) Fill();
 }
 
-void TNewsHistoryForm::Fill() { Refill(NewestFirst(news_())); }
+void TNewsHistoryForm::Fill() { Refill(news_()); }

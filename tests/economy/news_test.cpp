@@ -215,6 +215,30 @@ TEST_F(NewsTest, HistoryStartsAtLineOneAndWraps) {
   EXPECT_EQ(news.iHistoryPos, 0);
 }
 
+TEST_F(NewsTest, HistoryReadsNewestFirst) {
+  for (int i = 0; i < 50; ++i) news.History[static_cast<std::size_t>(i)] = std::to_string(i);
+  const struct {
+    int position;
+    std::vector<std::string> first3, last2;
+  } cases[] = {
+      {0, {"0", "49", "48"}, {"2", "1"}},
+      {10, {"10", "9", "8"}, {"12", "11"}},
+      {49, {"49", "48", "47"}, {"1", "0"}},
+      // Positions from a damaged saved game count round the list.
+      {52, {"2", "1", "0"}, {"4", "3"}},
+      {-1, {"49", "48", "47"}, {"1", "0"}},
+  };
+  for (const auto& c : cases) {
+    news.iHistoryPos = static_cast<std::int16_t>(c.position);
+    const std::vector<std::string> out = news.HistoryNewestFirst();
+    ASSERT_EQ(out.size(), 50u) << c.position;
+    EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 3), c.first3) << c.position;
+    EXPECT_EQ(std::vector<std::string>(out.end() - 2, out.end()), c.last2) << c.position;
+  }
+  news.History.clear();
+  EXPECT_TRUE(news.HistoryNewestFirst().empty());
+}
+
 TEST_F(NewsTest, LongItemsAreCutToNinetyCharacters) {
   AddCompany(std::string(31, 'N'));
   news.Sentences[16] = std::string(100, 's');

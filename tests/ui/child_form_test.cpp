@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QTest>
 
+#include "economy/news.h"
 #include "fake_services.h"
 #include "ui/commentary_form.h"
 #include "ui/company_form.h"
@@ -116,35 +117,17 @@ class ChildFormTest : public QObject {
     QCOMPARE(w.form->codes, (std::vector<int>{1124, 1135}));
   }
 
-  void newsHistoryReadsTheRingNewestFirst() {
-    const auto ring = [](int n, int p) {
-      HistoryRing r;
-      for (int i = 0; i < n; ++i) r.lines.push_back(std::to_string(i));
-      r.newest = p;
-      return r;
-    };
-    const struct { int n, p; std::vector<std::string> first3, last2; } cases[] = {
-        {50, 0, {"0", "49", "48"}, {"2", "1"}},
-        {50, 10, {"10", "9", "8"}, {"12", "11"}},
-        {50, 49, {"49", "48", "47"}, {"1", "0"}},
-    };
-    for (const auto& c : cases) {
-      const std::vector<std::string> out = NewestFirst(ring(c.n, c.p));
-      QCOMPARE(out.size(), std::size_t(c.n));
-      QCOMPARE(std::vector<std::string>(out.begin(), out.begin() + 3), c.first3);
-      QCOMPARE(std::vector<std::string>(out.end() - 2, out.end()), c.last2);
-    }
-    QVERIFY(NewestFirst(HistoryRing{}).empty());
-  }
-
   void historyWindowsRefreshOnTheirCodeAndKeepTheSelection() {
     FakeServices s;
-    HistoryRing ring{{"a", "b", "c"}, 0};
-    auto* news = new TNewsHistoryForm(s, [&ring] { return ring; });
+    NewsC items;
+    items.History = {"a", "b", "c"};
+    items.iHistoryPos = 0;
+    auto* news = new TNewsHistoryForm(s, [&items] { return items.HistoryNewestFirst(); });
     Framed<TNewsHistoryForm> w(news);
     QCOMPARE(news->Lines(), (QStringList{"a", "c", "b"}));
     news->List()->setCurrentRow(1);
-    ring = {{"a", "b", "x"}, 2};
+    items.History = {"a", "b", "x"};
+    items.iHistoryPos = 2;
     news->Notify(kTickerMovedCode);  // not its code
     QCOMPARE(news->Lines(), (QStringList{"a", "c", "b"}));
     news->Notify(kNewsMovedCode);
