@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/number_text.h"
+#include "market/company.h"
 
 GameSummary SummaryFromFigures(const SummaryFigures& f) {
   const double total = f.dAvailCash + f.marketValue;
@@ -46,12 +47,6 @@ bool IsOpenLongStock(const TradeRecordC& r) {
          (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
 }
 
-const CompanyC* CompanyNamed(const GameState& state, const std::string& name) {
-  for (const auto& company : state.Companies)
-    if (company->sName == name) return company.get();
-  return nullptr;
-}
-
 }  // namespace
 
 GameSummary BuildSummary(const GameState& state) {
@@ -67,7 +62,7 @@ GameSummary BuildSummary(const GameState& state) {
     if (!IsOpenLongStock(*record)) continue;
     // A position naming no listed company has no market price: it is valued
     // at nothing, while its cost and loan still count.
-    if (const CompanyC* company = CompanyNamed(state, record->sSecurity))
+    if (const CompanyC* company = CompanyNamed(state.Companies, record->sSecurity))
       f.marketValue += record->liQuantity * company->Stock.DailyRecords[1].dClose;
     f.purchaseValue += record->liQuantity * record->dPrice;
     f.brokerLoan += record->dLoan;

@@ -110,3 +110,10 @@ void CompanyC::Save(BinaryWriter& out) const {
   out.I16(GoodNewsPoints);
   out.I16(BadNewsPoints);
 }
+
+const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                             const std::string& name) {
+  for (const auto& company : companies)
+    if (company->sName == name) return company.get();
+  return nullptr;
+}

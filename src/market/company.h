@@ -3,7 +3,9 @@
 // two annual statements and this month's news points.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/date.h"
 #include "market/financial_info.h"
@@ -74,3 +76,7 @@ class CompanyC {
 // The yearly step of a company's statements: the previous statement takes
 // the current one's figures, and the current one gets the year's result class.
 void AnnualResult(CompanyC& company, const EconomyC& economy);
+
+// The first listed company with that name; nullptr when none has it.
+const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                             const std::string& name);

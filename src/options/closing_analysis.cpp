@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "market/company.h"
 #include "options/index_settlement.h"
 #include "options/option_trading.h"
 #include "options/option_units.h"
@@ -122,13 +123,7 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   ClosingMarket market;
-  const CompanyC* company = nullptr;
-  for (const auto& c : state.Companies) {
-    if (c->sName == X.sSecurity) {
-      company = c.get();
-      break;
-    }
-  }
+  const CompanyC* company = CompanyNamed(state.Companies, X.sSecurity);
   if (!company && !state.Companies.empty()) company = state.Companies.back().get();
   const OptnSeriesCntrC* container = X.bIsIndex ? state.IndexOptions.get() : company ? &company->EquityOptions : nullptr;
   if (container && OptnSeriesCntrC::IsSeriesNumber(X.iSeries)) market.lastPremium = container->At(X.iSeries).dLastPremium;

@@ -197,6 +197,19 @@ TEST_F(CompanyTest, RecordHoldsEveryPartAtItsOffset) {
   EXPECT_EQ(copy.NewsBalance(), -8);
 }
 
+TEST_F(CompanyTest, LookupByNameFindsTheFirstOfThatName) {
+  std::vector<std::unique_ptr<CompanyC>> companies;
+  for (const char* name : {"Alder Mills", "Brightwater", "Brightwater"}) {
+    companies.push_back(std::make_unique<CompanyC>(context));
+    companies.back()->sName = name;
+  }
+  EXPECT_EQ(CompanyNamed(companies, "Brightwater"), companies[1].get());
+  EXPECT_EQ(CompanyNamed(companies, "Alder Mills"), companies[0].get());
+  EXPECT_EQ(CompanyNamed(companies, "alder mills"), nullptr);
+  EXPECT_EQ(CompanyNamed(companies, ""), nullptr);
+  EXPECT_EQ(CompanyNamed({}, "Alder Mills"), nullptr);
+}
+
 TEST_F(CompanyTest, AnyNonZeroFlagByteReadsTrue) {
   BinaryWriter out;
   company.Save(out);
