@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <streambuf>
 
-#include "core/day_cycle.h"
-#include "core/game_session.h"
+#include "game/day_cycle.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
 #include "market/company_file.h"
 #include "play_host.h"
 #include "play_runner.h"

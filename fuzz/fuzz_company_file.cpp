@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/game_session.h"
-#include "core/saved_game.h"
 #include "dump_command.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/saved_game.h"
 #include "market/company_file.h"
 #include "memory_file.h"
 #include "quiet_host.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/game_session.h"
-#include "core/saved_game.h"
 #include "dump_command.h"
+#include "game/game_session.h"
+#include "game/saved_game.h"
 #include "memory_file.h"
 #include "quiet_host.h"
 

@@ -1,8 +1,8 @@
 // Any bytes as a saved game, and a game it accepts played for a few days:
 // news, ticker and day ticks on whatever values the file held.
-#include "core/day_cycle.h"
-#include "core/game_session.h"
-#include "core/saved_game.h"
+#include "game/day_cycle.h"
+#include "game/game_session.h"
+#include "game/saved_game.h"
 #include "memory_file.h"
 #include "quiet_host.h"
 

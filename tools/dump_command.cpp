@@ -6,7 +6,7 @@
 #include "core/binary_io.h"
 #include "core/file_io.h"
 #include "core/game_context.h"
-#include "core/saved_game.h"
+#include "game/saved_game.h"
 #include "json_field_writer.h"
 #include "market/company_file.h"
 #include "quiet_host.h"

@@ -2,8 +2,9 @@
 
 #include <ostream>
 
-#include "core/game_session.h"
-#include "core/saved_game.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/saved_game.h"
 #include "market/company_file.h"
 #include "quiet_host.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "game_fields.h"
 #include "market_checks.h"
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/file_io.h"
-#include "core/game_session.h"
-#include "core/saved_game.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/saved_game.h"
 #include "market/company_file.h"
 #include "new_command.h"
 #include "play_checks.h"

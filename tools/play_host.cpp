@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "core/game_over.h"
-#include "core/game_prefs.h"
+#include "game/game_over.h"
+#include "game/game_prefs.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/day_cycle.h"
-#include "core/game_session.h"
 #include "core/number_text.h"
+#include "game/day_cycle.h"
+#include "game/game_session.h"
 #include "play_host.h"
 
 std::string DayLine(const GameState& state) {

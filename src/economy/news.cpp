@@ -2,9 +2,9 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
-#include "core/personal_info.h"
 #include "core/timer.h"
 #include "economy/news_items.h"
+#include "economy/personal_info.h"
 #include "market/company.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/number_text.h"
-#include "core/personal_info.h"
 #include "economy/economy.h"
 #include "economy/government.h"
+#include "economy/personal_info.h"
 #include "market/company.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "market/company.h"
 
 struct GameContext;
-class GameSession;
 class BinaryReader;
 class BinaryWriter;
 
@@ -44,10 +43,3 @@ bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
                      GameContext& context, std::vector<std::unique_ptr<CompanyC>>& companies,
                      std::string& error);
 
-// The engine side of the New game command, run once the game has been
-// replaced and the player has picked a file: reads the companies into the
-// session's game, runs the three set-up passes, moves the game date on to a
-// trading day and shows it. On any failure the error is shown, and the game
-// stays without companies, i.e. no game is open. A game still open is
-// replaced first.
-bool NewGame(GameSession& session, const std::string& path);

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "core/game_context.h"
-#include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "core/timer.h"
 #include "market/company.h"
 #include "market/ticker.h"
-#include "options/option_market.h"
 
 namespace {
 
@@ -40,10 +39,6 @@ const BandRule& RuleOf(PriceBand band) {
 constexpr double kNeutralBearishPercent = -1;
 // The volume draw on which the company's insider trades along.
 constexpr int kInsiderTradeDraw = 4;
-// Ticker events 0 and 1 are equity option trades, 2 and 3 index option
-// trades, 4 to 9 stock trades.
-constexpr int kFirstIndexOptionEvent = 2;
-constexpr int kFirstStockTradeEvent = 4;
 
 }  // namespace
 
@@ -133,21 +128,4 @@ void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context)
   day.dLow = LowFromHigh(day.dHigh, k1);
   const int k2 = context.Random(3) + 1;
   day.dClose = CloseFromHigh(day.dHigh, k2, day.dLow);
-}
-
-void TickerStep(GameState& state, GameContext& context) {
-  TickerC& ticker = *state.Ticker;
-  const int pick = ticker.NextPick(context, static_cast<int>(state.Companies.size()));
-  CompanyC& company = *state.Companies[static_cast<std::size_t>(pick)];
-  if (company.ffIsDefunct) return;
-  context.Reseed();
-  const int event = context.Random(10);
-  if (event >= kFirstStockTradeEvent) {
-    if (company.ffTradesStock) TickerStockTrade(company, *state.Timer, context, ticker);
-  } else if (event >= kFirstIndexOptionEvent) {
-    SimulateIndexOptionTrade(context, *state.IndexOptions, *state.IndexStats, *state.Economy, *state.Timer,
-                             state.TradeRecords, ticker);
-  } else {
-    SimulateEquityOptionTrade(context, company, *state.Timer, state.TradeRecords, ticker);
-  }
 }

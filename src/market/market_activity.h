@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class CompanyC;
-class GameState;
 class TickerC;
 class TimerC;
 struct GameContext;
@@ -41,5 +40,3 @@ void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& conte
 // then the finished day's volume floor, a high for a day without trades, and
 // the day's low and close below its high.
 void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context);
-// One ticker step: picks a company and tries one market event for it.
-void TickerStep(GameState& state, GameContext& context);

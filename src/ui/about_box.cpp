@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/tunes.h"
-#include "ui/window_services.h"
+#include "ui/frame/tunes.h"
+#include "ui/frame/window_services.h"
 
 namespace {
 // The first two moves come with the box's creation.

@@ -12,17 +12,17 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "core/day_cycle.h"
-#include "core/game_prefs.h"
-#include "ui/child_form.h"
-#include "ui/commentary_form.h"
+#include "game/day_cycle.h"
+#include "game/game_prefs.h"
 #include "ui/data_folder.h"
-#include "ui/help_file.h"
-#include "ui/help_form.h"
-#include "ui/idle_notifier.h"
+#include "ui/frame/child_form.h"
+#include "ui/frame/help_file.h"
+#include "ui/frame/help_form.h"
+#include "ui/frame/idle_notifier.h"
+#include "ui/frame/text_convert.h"
+#include "ui/information/commentary_form.h"
 #include "ui/market_picture.h"
 #include "ui/saved_game_store.h"
-#include "ui/text_convert.h"
 
 namespace {
 constexpr int kIdleCode = 1135;

@@ -8,14 +8,14 @@
 #include <functional>
 #include <memory>
 
-#include "core/game_session.h"
 #include "core/host.h"
+#include "game/game_session.h"
 #include "ui/app_title.h"
-#include "ui/commentary_form.h"
-#include "ui/help_form.h"
+#include "ui/frame/help_form.h"
+#include "ui/frame/tone_player.h"
+#include "ui/frame/window_services.h"
+#include "ui/information/commentary_form.h"
 #include "ui/player_dialogs.h"
-#include "ui/tone_player.h"
-#include "ui/window_services.h"
 
 class QAction;
 class QLabel;

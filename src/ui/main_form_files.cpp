@@ -2,11 +2,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/game_over.h"
+#include "game/game_over.h"
+#include "game/new_game.h"
 #include "market/company_file.h"
+#include "ui/frame/text_convert.h"
 #include "ui/game_file_store.h"
 #include "ui/main_form.h"
-#include "ui/text_convert.h"
 
 namespace {
 const QString kSaveQuestion = QStringLiteral("Do you want to save the current game?");

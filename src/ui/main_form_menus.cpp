@@ -4,14 +4,14 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
-#include "ui/child_form.h"
-#include "ui/commentary_form.h"
-#include "ui/company_form.h"
-#include "ui/help_form.h"
+#include "ui/frame/child_form.h"
+#include "ui/frame/help_form.h"
+#include "ui/frame/text_convert.h"
+#include "ui/information/commentary_form.h"
 #include "ui/main_form.h"
-#include "ui/news_history_form.h"
-#include "ui/text_convert.h"
-#include "ui/ticker_history_form.h"
+#include "ui/market/company_form.h"
+#include "ui/market/news_history_form.h"
+#include "ui/market/ticker_history_form.h"
 
 namespace {
 // Menus whose disabled items still highlight, so that their hints show.

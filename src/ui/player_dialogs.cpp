@@ -5,8 +5,8 @@
 
 #include "ui/about_box.h"
 #include "ui/app_title.h"
+#include "ui/frame/window_services.h"
 #include "ui/start_form.h"
-#include "ui/window_services.h"
 
 namespace {
 std::optional<QString> RunFileDialog(QWidget* parent, const FileQuestion& q, bool save) {

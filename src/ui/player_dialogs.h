@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
+#include "ui/start_choice.h"
 
-enum class StartChoice { NewGame, OpenGame, Cancel };
+class QWidget;
 
 // What a file dialog shows: caption-less, a folder, a filter and a default suffix.
 struct FileQuestion {

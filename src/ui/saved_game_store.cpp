@@ -1,7 +1,7 @@
 #include "ui/saved_game_store.h"
 
-#include "core/game_session.h"
-#include "core/saved_game.h"
+#include "game/game_session.h"
+#include "game/saved_game.h"
 
 bool SavedGameStore::LoadGame(const std::string& path, GameSession& session) {
   std::string error;

@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "core/number_text.h"
+#include "ui/frame/text_convert.h"
 #include "ui/market_picture.h"
-#include "ui/text_convert.h"
 
 namespace {
 constexpr double kVersion = 1.3;

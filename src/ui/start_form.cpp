@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/button_effects.h"
+#include "ui/frame/button_effects.h"
 
 TStartForm::TStartForm(QWidget* parent)
     : TSplashDialog(parent, QStringLiteral("Taviro Market Start Options"),

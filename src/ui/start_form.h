@@ -1,7 +1,7 @@
 #pragma once
 // The start window: start a new game or open a saved one.
-#include "ui/player_dialogs.h"
 #include "ui/splash_dialog.h"
+#include "ui/start_choice.h"
 
 class QRadioButton;
 class QPushButton;

@@ -4,7 +4,8 @@
 #include <fstream>
 
 #include "core/binary_io.h"
-#include "core/game_session.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
 #include "market/company_file.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ticker_step.h"
 #include "market/market_activity.h"
 
 namespace {
@@ -89,8 +90,8 @@ TEST(MarketActivityTest, DayWithoutTradesFromACloseOfTwenty) {
 
 #include "core/game_context.h"
 #include "core/game_random.h"
-#include "core/game_state.h"
 #include "core/timer.h"
+#include "game/game_state.h"
 #include "market/company.h"
 #include "market/ticker.h"
 #include "support/recording_host.h"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "option_fixture.h"
+#include "game/ticker_step.h"
 #include "market/market_activity.h"
 #include "options/option_market.h"
+#include "support/option_fixture.h"
 
 namespace {
 

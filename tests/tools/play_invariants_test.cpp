@@ -8,18 +8,19 @@
 #include <functional>
 #include <sstream>
 
-#include "core/game_session.h"
 #include "core/number_text.h"
-#include "core/saved_game.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/option_entry.h"
+#include "game/order_entry.h"
+#include "game/saved_game.h"
 #include "market/company_file.h"
-#include "options/option_entry.h"
-#include "play_command.h"
 #include "play_checks.h"
+#include "play_command.h"
 #include "play_host.h"
 #include "play_runner.h"
 #include "quiet_host.h"
 #include "support/scratch_folder.h"
-#include "trading/order_entry.h"
 
 namespace {
 

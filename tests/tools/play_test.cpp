@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/game_session.h"
-#include "core/saved_game.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/saved_game.h"
 #include "market/company_file.h"
 #include "play_command.h"
 #include "play_host.h"

@@ -5,8 +5,9 @@
 #include <set>
 
 #include "core/file_io.h"
-#include "core/game_session.h"
 #include "description_fixture.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
 #include "market/company_file.h"
 #include "market_checks.h"
 

@@ -6,8 +6,8 @@
 
 #include "fake_services.h"
 #include "ui/about_box.h"
+#include "ui/frame/tunes.h"
 #include "ui/start_form.h"
-#include "ui/tunes.h"
 
 namespace {
 QStringList LabelTexts(const QWidget& w) {

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/saved_game.h"
 #include "fake_game_files.h"
+#include "game/saved_game.h"
 #include "test_main_form.h"
 
 class FileCommandsTest : public QObject {

@@ -13,13 +13,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/day_cycle.h"
-#include "core/game_prefs.h"
 #include "fake_game_files.h"
+#include "game/day_cycle.h"
+#include "game/game_prefs.h"
 #include "test_main_form.h"
-#include "ui/company_form.h"
 #include "ui/data_folder.h"
-#include "ui/help_form.h"
+#include "ui/frame/help_form.h"
+#include "ui/market/company_form.h"
 
 namespace {
 const std::vector<std::string> kNames{"Zephyr Mills", "Amberline Rail", "Kestrel Foods",

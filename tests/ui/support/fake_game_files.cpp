@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_session.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
 #include "market/company_file.h"
 
 bool FakeGameFiles::LoadGame(const std::string& path, GameSession& session) {

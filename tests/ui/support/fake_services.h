@@ -2,7 +2,7 @@
 // Window services for testing child windows on their own.
 #include <vector>
 
-#include "ui/window_services.h"
+#include "ui/frame/window_services.h"
 
 class FakeServices : public WindowServices {
  public:

@@ -1,0 +1,14 @@
+#include "game/game_session.h"
+
+GameSession::GameSession(HostInterface& host)
+    : context(host), state_(std::make_unique<GameState>(context)) {}
+
+void GameSession::ReplaceGame() {
+  context.host.BroadcastToWindows(kCloseAllWindowsCode);
+  state_.reset();
+  state_ = std::make_unique<GameState>(context);
+}
+
+void GameSession::AdoptState(std::unique_ptr<GameState> state) {
+  if (state) state_ = std::move(state);
+}

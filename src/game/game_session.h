@@ -1,0 +1,28 @@
+#pragma once
+// The program's one game at a time: the context that outlives games and the
+// current game state, replaced by New, Open, Close and game over.
+#include <memory>
+
+#include "core/game_context.h"
+#include "game/game_state.h"
+
+inline constexpr int kCloseAllWindowsCode = 16;
+
+class GameSession {
+ public:
+  explicit GameSession(HostInterface& host);
+
+  GameContext context;
+
+  GameState& State() { return *state_; }
+  const GameState& State() const { return *state_; }
+  bool GameIsOpen() const { return state_->GameIsOpen(); }
+
+  // Closes every child window, destroys the game state and creates a fresh one.
+  void ReplaceGame();
+  // Puts a fully read game state in place of the current one.
+  void AdoptState(std::unique_ptr<GameState> state);
+
+ private:
+  std::unique_ptr<GameState> state_;
+};

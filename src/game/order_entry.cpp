@@ -1,0 +1,282 @@
+#include "game/order_entry.h"
+
+#include <charconv>
+#include <optional>
+
+#include "core/binary_io.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "game/game_state.h"
+#include "game/notification_codes.h"
+#include "trading/broker.h"
+#include "trading/trade_record.h"
+
+namespace {
+
+constexpr const char* kInvalidPrice = "Invalid price! Can't be <= 0";
+constexpr const char* kInvalidQuantity = "Invalid quantity! Can't be <= 0";
+constexpr const char* kPositionGone = "This position is no longer held, so no sale order was placed.";
+
+OrderEntryResult Refuse(HostInterface& host, const std::string& message) {
+  host.Beep();
+  return OrderEntryResult{false, message};
+}
+
+// The close of the last completed trading day, daily record 2.
+std::string LastCloseText(const CompanyC& company) {
+  return FloatToText(company.Stock.DailyRecords[1].dClose);
+}
+
+bool IsOpenStockPosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+// The security, the time limit, the fill instruction and the price limit (0
+// for none) of the order a form records.
+void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
+                   double limit) {
+  r.enTimeLimit = timeLimit;
+  r.enFillHow = fillHow;
+  r.sSecurity = CutText(company.sName, kSecurityCapacity);
+  r.sSymbol = CutText(company.Stock.sSymbol, kRecordSymbolCapacity);
+  r.dPriceLimit = limit > 0.0 ? limit : 0.0;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads the fields of a form and keeps the first conversion message: the
+// analysis shows it instead of the hint line, a button refuses the order with
+// it. A button reads an empty amount field as 0, as the field's exit makes it.
+class FieldReader {
+ public:
+  explicit FieldReader(bool emptyAmountIsZero = false) : emptyAmountIsZero_(emptyAmountIsZero) {}
+
+  std::int32_t Quantity(const std::string& text) {
+    std::string error;
+    const std::int32_t value = QuantityFromText(text, &error);
+    Keep(error);
+    return value;
+  }
+  double Amount(const std::string& text) {
+    if (emptyAmountIsZero_ && text.empty()) return 0.0;
+    std::string error;
+    const double value = AmountFromText(text, &error);
+    Keep(error);
+    return value;
+  }
+  std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
+  const std::string& Error() const { return firstError_; }
+
+ private:
+  void Keep(const std::string& error) {
+    if (firstError_.empty()) firstError_ = error;
+  }
+  bool emptyAmountIsZero_;
+  std::string firstError_;
+};
+constexpr bool kEmptyAmountIsZero = true;
+
+}  // namespace
+
+std::int32_t QuantityFromText(const std::string& text, std::string* error) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  std::int32_t value = 0;
+  const char* begin = text.data() + first;
+  const char* end = text.data() + last;
+  if (begin != end && *begin == '+') ++begin;
+  const auto result = std::from_chars(begin, end, value);
+  if (begin != end && result.ec == std::errc() && result.ptr == end) return value;
+  if (error) *error = "'" + text + "' is not a valid integer value";
+  return 0;
+}
+
+double AmountFromText(const std::string& text, std::string* error) {
+  return TextToFloat(text, error).value_or(0.0);
+}
+
+BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
+                            const std::string& marginText) {
+  BuyAnalysis a;
+  FieldReader fields;
+  const std::int32_t q = fields.Quantity(quantityText);
+  const double p = fields.Amount(priceText);
+  const double m = fields.Amount(marginText);
+  a.sStatus = fields.Status();
+
+  const double minimum = broker.MarginRequired(q, p);
+  const double value = q * p;
+  const double commission = broker.StockCommission(q, p);
+  const double totalPaid = value + commission;
+  const double totalWithSale = totalPaid + commission;
+
+  a.sMargin = marginText;
+  if (marginText == "0") {
+    a.sMarginReqd2 = "0";
+    a.sLoanCalc = "0";
+  } else if (m < minimum || m > value) {
+    a.sMargin = FloatToText(minimum);
+    a.sLoanCalc = FloatToText(broker.LoanValue(q, p, minimum));
+    a.sMarginReqd2 = a.sMargin;
+  } else {
+    a.sLoanCalc = FloatToText(broker.LoanValue(q, p, m));
+    a.sMarginReqd2 = a.sMargin;
+  }
+  a.sMinMarginReqd = FloatToText(minimum);
+  a.sPurchPriceCalc = FloatToText(value);
+  a.sFrontCommCalc = FloatToText(commission);
+  a.sTotalPaidCalc1 = FloatToText(totalPaid);
+  a.sBackCommCalc = a.sFrontCommCalc;
+  a.sTotalPaidCalc2 = FloatToText(totalWithSale);
+  // Per-share prices need shares; with none the line stays empty.
+  if (q > 0) {
+    a.sEffectivePriceCalc = "Eff. purch. price is $ " + FloatToText(RoundUpToEighth(totalPaid / q)) +
+                            "   Break-even price is $ " + FloatToText(RoundUpToEighth(totalWithSale / q));
+  }
+  return a;
+}
+
+SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& position, const std::string& quantityText,
+                              const std::string& priceText) {
+  SellAnalysis a;
+  FieldReader fields;
+  const std::int32_t q = fields.Quantity(quantityText);
+  const double p = fields.Amount(priceText);
+  a.sStatus = fields.Status();
+
+  const double purchasePrice = q * position.dPrice;
+  // A position always holds shares; an empty one has no commission to share.
+  const double purchaseComm =
+      position.liQuantity > 0 ? RoundUpToEighth(position.dOpenComm / position.liQuantity * q) : 0.0;
+  const double salePrice = q * p;
+  const double saleComm = RoundUpToEighth(broker.StockCommission(q, p));
+  const double net = salePrice - purchasePrice - purchaseComm - saleComm;
+
+  a.sPurchPriceEdit = FloatToText(purchasePrice);
+  a.sPurchCommEdit = FloatToText(purchaseComm);
+  a.sSalePriceEdit = FloatToText(salePrice);
+  a.sSaleCommEdit = FloatToText(saleComm);
+  if (net >= 0) {
+    a.sNetProfitEdit = FloatToText(net);
+    a.sNetCaption = "= Net profit:";
+  } else {
+    a.sNetProfitEdit = FloatToText(-net);
+    a.sNetCaption = "= Net loss:";
+  }
+  return a;
+}
+
+SellAvailability SellOrderAvailability(const TradeRecordC& position) {
+  SellAvailability s;
+  if (position.liSecQuantity > 0) {
+    s.liAvailable = position.liQuantity - position.liSecQuantity;
+    s.sMessage = IntToText(position.liSecQuantity) + " shares already on order to be sold.";
+  } else {
+    s.liAvailable = position.liQuantity;
+    s.sMessage = "Entire opening quantity available.";
+  }
+  return s;
+}
+
+std::string BuyQuantityExit(const std::string& text) {
+  if (text.empty() || text == "0") return IntToText(kDefaultOrderQuantity);
+  return text;
+}
+
+std::string PriceFieldExit(const std::string& text) {
+  if (text.empty()) return "0";
+  const std::optional<double> value = TextToFloat(text);
+  // A text that is no number stays, so that the analysis reports it.
+  if (!value) return text;
+  return FloatToText(RoundUpToEighth(*value));
+}
+
+std::string SellQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t available) {
+  std::string error;
+  const std::int32_t q = QuantityFromText(text, &error);
+  if (!error.empty() || q <= 0 || q > available) return IntToText(position.liQuantity);
+  return text;
+}
+
+std::string SellPriceExit(const std::string& text, const TradeRecordC& position) {
+  if (text.empty() || text == "0") return FloatToText(RoundUpToEighth(position.dPrice));
+  return PriceFieldExit(text);
+}
+
+BuyOrderForm NewBuyOrderForm(const CompanyC& company) {
+  BuyOrderForm form;
+  form.sQuantity = IntToText(kDefaultOrderQuantity);
+  form.sPrice = LastCloseText(company);
+  form.sMargin = "0";
+  form.sPriceLimit = "0";
+  return form;
+}
+
+std::string BuyFormCaption(const CompanyC& company) { return "Buy " + company.sName + " Stock"; }
+
+SellOrderForm NewSellOrderForm(const TradeRecordC& position, const CompanyC& company) {
+  SellOrderForm form;
+  form.sQuantity = IntToText(position.liQuantity);
+  form.sPrice = LastCloseText(company);
+  form.sPriceLimit = "0";
+  return form;
+}
+
+std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + position.sSecurity; }
+
+OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
+                               const BuyOrderForm& form) {
+  FieldReader fields(kEmptyAmountIsZero);
+  const double price = fields.Amount(form.sPrice);
+  const double margin = fields.Amount(form.sMargin);
+  const double limit = fields.Amount(form.sPriceLimit);
+  if (!fields.Error().empty()) return Refuse(host, fields.Error());
+  if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
+  const std::int32_t quantity = QuantityFromText(form.sQuantity);
+  if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+
+  auto r = std::make_unique<TradeRecordC>();
+  r->enTradeKind = tkLongEquity;
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, limit);
+  r->OpenDate = state.Timer->Today;
+  r->liQuantity = quantity;
+  r->dPrice = price;
+  r->dOpenComm = state.Broker->StockCommission(quantity, price);
+  if (margin > 0.0) {
+    r->dMargin = margin;
+    r->dLoan = state.Broker->LoanValue(quantity, price, margin);
+  }
+  state.TradeRecords.push_back(std::move(r));
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return OrderEntryResult{true, ""};
+}
+
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+                                const CompanyC& company, const SellOrderForm& form) {
+  // The form may have outlived its record (sold out, or purged at the weekend).
+  TradeRecordC* r = nullptr;
+  for (const auto& record : state.TradeRecords)
+    if (record.get() == position) r = record.get();
+  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  const std::int32_t quantity = QuantityFromText(form.sQuantity);
+  if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+  if (quantity > r->liQuantity)
+    return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
+  FieldReader fields(kEmptyAmountIsZero);
+  const double price = fields.Amount(form.sPrice);
+  const double limit = fields.Amount(form.sPriceLimit);
+  if (!fields.Error().empty()) return Refuse(host, fields.Error());
+  // Without a price the sale would go at whatever the market band allows.
+  if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
+
+  r->enTradeKind = tkSellStock;
+  SetOrderTerms(*r, company, form.enFillHow, form.enTimeLimit, limit);
+  r->SecDate = state.Timer->Today;
+  r->liSecQuantity = quantity;
+  r->dSecPrice = price;
+  r->dSecComm = state.Broker->StockCommission(r->liSecQuantity, r->dSecPrice);
+  host.BroadcastToWindows(kTradeListChangedCode);
+  return OrderEntryResult{true, ""};
+}

@@ -1,0 +1,160 @@
+#include "game/order_execution.h"
+
+#include <cmath>
+
+#include "core/binary_io.h"
+#include "core/date.h"
+#include "core/rounding.h"
+#include "game/game_state.h"
+#include "game/margin.h"
+#include "game/notification_codes.h"
+#include "game/stock_sale.h"
+
+namespace {
+
+constexpr int kFillGateDraws = 10;
+constexpr int kFillGateShutBelow = 2;
+constexpr double kBandAbove = 1.05;
+constexpr double kBandBelow = 0.95;
+constexpr double kEighthsAbovePrice = 3.0;
+
+// The record as saved: comparing two snapshots tells whether a step changed it.
+std::vector<std::uint8_t> Snapshot(const TradeRecordC& record) {
+  BinaryWriter out;
+  record.Save(out);
+  return out.TakeData();
+}
+
+// The order price p held within the band around the market reference.
+double BandPrice(double p, const StockC& stock) {
+  const double reference = MarketReference(stock);
+  double held = p;
+  if (kBandAbove * reference < p) held = kBandAbove * reference;
+  else if (kBandBelow * reference > p) held = kBandBelow * reference;
+  if (held == p) return p;
+  return held > kEighthsAbovePrice ? RoundUpToEighth(held) : RoundUpToTwentieth(held);
+}
+
+}  // namespace
+
+CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
+  for (const auto& company : state.Companies)
+    if (company->Stock.sSymbol == symbol) return company.get();
+  return state.Companies.empty() ? nullptr : state.Companies.back().get();
+}
+
+std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {
+  CompanyC* company = FindRecordCompany(state, record.sSymbol);
+  if (!company) return std::nullopt;
+  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
+  return RecordStep{state, context, record, *company, container};
+}
+
+bool FillGateOpens(GameContext& context) {
+  context.Reseed();
+  return context.Random(kFillGateDraws) >= kFillGateShutBelow;
+}
+
+double MarketReference(const StockC& stock) {
+  double sum = 0.0;
+  for (std::size_t k = 1; k <= 5; ++k) sum += stock.DailyRecords[k].dClose;
+  return sum / 5.0;
+}
+
+bool StockBuyCheck(TradeRecordC& record, const StockC& stock) {
+  const double p = BandPrice(record.dPrice, stock);
+  if (record.dPriceLimit > 0 && p > record.dPriceLimit) return false;
+  record.dPrice = p;
+  return true;
+}
+
+bool StockSellCheck(TradeRecordC& record, const StockC& stock) {
+  const double p = BandPrice(record.dSecPrice, stock);
+  if (record.dPriceLimit > 0 && p < record.dPriceLimit) return false;
+  record.dSecPrice = p;
+  return true;
+}
+
+bool FillStockPurchase(RecordStep& step) {
+  TradeRecordC& r = step.record;
+  BrokerC& broker = *step.state.Broker;
+  double& cash = step.state.PersonalInfo->dAvailCash;
+  r.dOpenComm = broker.StockCommission(r.liQuantity, r.dPrice);
+  const double cost = r.liQuantity * r.dPrice + r.dOpenComm;
+  const double lotCost = kLotShares * r.dPrice + broker.StockCommission(1, r.dPrice);
+
+  if ((r.dMargin > 0 && cash >= r.dMargin) || cash >= cost) {
+    // The margin is whatever the fill price requires; 0 makes it a cash purchase.
+    if (r.dMargin > 0) r.dMargin = broker.MarginRequired(r.liQuantity, r.dPrice);
+    if (r.dMargin > 0) {
+      r.dLoan = broker.LoanValue(r.liQuantity, r.dPrice, r.dMargin);
+      cash -= r.dMargin + r.dOpenComm;
+    } else {
+      r.dLoan = 0.0;
+      cash -= cost;
+    }
+  } else if (cash >= lotCost && r.enFillHow == fhAnyPart && r.dPrice > 0) {
+    // nearbyint rounds halves to even under the default rounding mode.
+    const double affordable = std::nearbyint((cash - r.dOpenComm) / r.dPrice);
+    if (affordable < kLotShares) return false;
+    const auto shares = static_cast<std::int32_t>(affordable);
+    r.liQuantity = shares - shares % kLotShares;
+    r.dMargin = 0.0;
+    r.dLoan = 0.0;
+    r.dOpenComm = broker.StockCommission(r.liQuantity, r.dPrice);
+    cash -= r.liQuantity * r.dPrice + r.dOpenComm;
+  } else {
+    return false;
+  }
+
+  // Filled first, so that the ticker, which shows only filled trades, gets it.
+  r.bOpenFilled = 1;
+  r.PostToTicker(*step.state.Ticker);
+  step.company.Stock.RecordTrade(r.dPrice, r.liQuantity, step.state.Timer->Today);
+  broker.dTotalCommission += r.dOpenComm;
+  r.DescribeTrade(step.context.host, "", 0.0);
+  return true;
+}
+
+void StockPurchaseStep(RecordStep& step) {
+  TradeRecordC& r = step.record;
+  const TimerC& timer = *step.state.Timer;
+  if (r.bOpenFilled) {
+    if (timer.Today.bDayOfWeek == DateC::kThursday) WeeklyMarginCheck(step);
+    return;
+  }
+  if (!r.OpeningOrderValid(timer)) {
+    r.bFinished = 1;
+    return;
+  }
+  if (StockBuyCheck(r, step.company.Stock) && FillGateOpens(step.context)) FillStockPurchase(step);
+}
+
+void StockSaleStep(RecordStep& step) {
+  TradeRecordC& r = step.record;
+  if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
+    r.FallBack();
+    return;
+  }
+  if (!StockSellCheck(r, step.company.Stock) || !FillGateOpens(step.context)) return;
+  const bool wholePosition = r.liSecQuantity == r.liQuantity;
+  SettleStockSale(step);
+  if (wholePosition) r.bFinished = 1;
+}
+
+void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
+                        const TradeKindTable& steps) {
+  if (record.bFinished || record.enTradeKind >= kTradeKindCount) return;
+  std::optional<RecordStep> step = StepOf(state, context, record);
+  if (!step) return;
+  const std::vector<std::uint8_t> before = Snapshot(record);
+  steps[record.enTradeKind](*step);
+  if (Snapshot(record) != before) context.host.BroadcastToWindows(kTradeListChangedCode);
+}
+
+void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKindTable& steps) {
+  // By index, re-reading the size: settlements may append records, and
+  // those are processed by the same pass.
+  for (std::size_t i = 0; i < state.TradeRecords.size(); ++i)
+    ProcessTradeRecord(*state.TradeRecords[i], state, context, steps);
+}

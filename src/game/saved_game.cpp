@@ -1,0 +1,175 @@
+#include "game/saved_game.h"
+
+#include <limits>
+
+#include "core/binary_io.h"
+#include "core/file_io.h"
+#include "game/game_session.h"
+#include "game/game_state.h"
+#include "market/company_file.h"
+
+namespace {
+
+// The single objects after the two lists, in file order, each with the
+// status texts shown once it is written or read.
+struct Section {
+  const char* savedText;
+  const char* loadedText;
+  void (*save)(const GameState& state, BinaryWriter& out);
+  void (*load)(GameState& state, BinaryReader& in);
+};
+
+template <auto Member>
+constexpr Section MakeSection(const char* savedText, const char* loadedText) {
+  return {savedText, loadedText, [](const GameState& s, BinaryWriter& out) { (s.*Member)->Save(out); },
+          [](GameState& s, BinaryReader& in) { (s.*Member)->Load(in); }};
+}
+
+constexpr Section kSections[] = {
+    MakeSection<&GameState::AverageStats>("Game average stats saved", "Game average stats loaded"),
+    MakeSection<&GameState::Bank>("Bank info saved -- no service charge, though",
+                                  "Bank info Loaded -- no service charge, though"),
+    MakeSection<&GameState::Broker>("Broker info saved", "Broker info loaded"),
+    MakeSection<&GameState::Economy>("Economic info saved", "Economic info loaded"),
+    MakeSection<&GameState::Government>("Government info saved", "Government info loaded"),
+    MakeSection<&GameState::IndexStats>("Index statistics saved", "Index statistics loaded"),
+    MakeSection<&GameState::IndexOptions>("Index option info saved", "Index option info loaded"),
+    MakeSection<&GameState::News>("News info saved", "News info loaded"),
+    MakeSection<&GameState::PersonalInfo>("Personal info saved", "Personal info loaded"),
+    MakeSection<&GameState::Prefs>("Game preferences saved", "Game preferences loaded"),
+    MakeSection<&GameState::Ticker>("Ticker info saved", "Ticker info loaded"),
+    MakeSection<&GameState::Timer>("Timer info saved", "Timer info loaded"),
+};
+
+constexpr std::size_t kMostListEntries = std::numeric_limits<std::int16_t>::max();
+
+bool IsOurGame(const GameIdHeader& header) {
+  const GameIdHeader ours;
+  return header.sGameId == ours.sGameId && header.sTag == ours.sTag &&
+         header.sGameNumber == ours.sGameNumber;
+}
+
+// A list of records: the count, then each record read into a new object and
+// appended, with "<prefix><label>" after each. A count of 0 or less reads no
+// record; a count the rest of the file cannot hold fails before anything is
+// built.
+template <class Record, class Make, class Read, class Label>
+void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list,
+                 std::size_t recordSize, HostInterface& host, const char* emptyText,
+                 const char* eachPrefix, Make make, Read read, Label label) {
+  const int count = in.I16();
+  if (!in.Ok()) return;
+  if (count == 0) host.SetStatusText(emptyText);
+  if (!in.RequireRecords(count, recordSize)) return;
+  for (int i = 0; i < count; ++i) {
+    std::unique_ptr<Record> record = make();
+    read(in, *record);
+    if (!in.Ok()) return;
+    host.SetStatusText(eachPrefix + label(*record));
+    list.push_back(std::move(record));
+  }
+}
+
+}  // namespace
+
+bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
+                    std::string& error) {
+  if (state.Companies.size() > kMostListEntries || state.TradeRecords.size() > kMostListEntries) {
+    error = "A saved game holds at most " + std::to_string(kMostListEntries) +
+            " companies and as many trade records.";
+    return false;
+  }
+  BinaryWriter out;
+  const GameIdHeader header;
+  out.F64(header.dVersion);
+  out.Text(header.sGameId, kGameIdCapacity);
+  out.Text(header.sTag, kGameTagCapacity);
+  out.Text(header.sGameNumber, kGameNumberCapacity);
+  host.SetStatusText("Saved game ID info");
+
+  out.I16(static_cast<std::int16_t>(state.Companies.size()));
+  for (const auto& company : state.Companies) {
+    WriteCompanyRecord(out, *company);
+    host.SetStatusText("Saved company " + company->sName);
+  }
+  host.SetStatusText("Company info saved");
+
+  out.I16(static_cast<std::int16_t>(state.TradeRecords.size()));
+  for (const auto& record : state.TradeRecords) {
+    record->Save(out);
+    host.SetStatusText("Saved trade on " + record->sSymbol);
+  }
+  host.SetStatusText("Trade records saved");
+
+  for (const Section& section : kSections) {
+    section.save(state, out);
+    host.SetStatusText(section.savedText);
+  }
+  bytes = out.TakeData();
+  return true;
+}
+
+bool SaveGame(GameSession& session, const std::string& path, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!SavedGameBytes(session.State(), session.context.host, bytes, error)) {
+    error = "Cannot save the game to \"" + path + "\": " + error;
+    return false;
+  }
+  return WriteFileAtomically(path, bytes, error);
+}
+
+std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
+                                         const std::string& path, GameContext& context,
+                                         GameIdHeader& header, std::string& error) {
+  HostInterface& host = context.host;
+  BinaryReader in(bytes);
+  header.dVersion = in.F64();
+  header.sGameId = in.Text(kGameIdCapacity);
+  header.sTag = in.Text(kGameTagCapacity);
+  header.sGameNumber = in.Text(kGameNumberCapacity);
+  if (!in.Ok()) {
+    error = ReadFileError(path, in.Error());
+    return nullptr;
+  }
+  host.SetStatusText("Loaded game ID info");
+  if (!IsOurGame(header)) {
+    error = kForeignGameFileMessage;
+    return nullptr;
+  }
+
+  auto state = std::make_unique<GameState>(context);
+  ReadRecords(
+      in, state->Companies, kCompanyRecordSize, host, "No company info. Hmmm. Strange",
+      "Loaded company ", [&] { return std::make_unique<CompanyC>(context); }, ReadCompanyRecord,
+      [](const CompanyC& c) { return c.sName; });
+  if (in.Ok()) host.SetStatusText("Company info loaded");
+
+  ReadRecords(
+      in, state->TradeRecords, kTradeRecordSize, host, "No trade records. Hmmm. Strange",
+      "Loaded trade on ", [] { return std::make_unique<TradeRecordC>(); },
+      [](BinaryReader& r, TradeRecordC& t) { t.Load(r); },
+      [](const TradeRecordC& t) { return t.sSymbol; });
+  if (in.Ok()) host.SetStatusText("Trade records loaded");
+
+  for (const Section& section : kSections) {
+    if (!in.Ok()) break;
+    section.load(*state, in);
+    if (in.Ok()) host.SetStatusText(section.loadedText);
+  }
+  if (!in.Ok()) {
+    error = ReadFileError(path, in.Error());
+    return nullptr;
+  }
+  return state;
+}
+
+bool LoadGame(GameSession& session, const std::string& path, std::string& error) {
+  if (session.GameIsOpen()) session.ReplaceGame();
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes, error)) return false;
+  GameIdHeader header;
+  std::unique_ptr<GameState> state = ReadSavedGame(bytes, path, session.context, header, error);
+  if (!state) return false;
+  session.AdoptState(std::move(state));
+  return true;
+}

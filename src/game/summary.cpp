@@ -1,0 +1,79 @@
+#include "game/summary.h"
+
+#include "core/number_text.h"
+#include "game/game_state.h"
+#include "market/company.h"
+
+GameSummary SummaryFromFigures(const SummaryFigures& f) {
+  const double total = f.dAvailCash + f.marketValue;
+  const double netWorth = total - f.brokerLoan - f.bankLoan;
+  GameSummary summary;
+  summary.netWorthNegative = netWorth < 0;
+  summary.lines = {
+      "Date: " + f.todayText,
+      "Days played: " + IntToText(f.iDaysPlayed),
+      "Weeks played: " + IntToText(f.iWeeksPlayed),
+      "Years played: " + IntToText(f.iYearsPlayed),
+      "",
+      "+ Available cash: $ " + FloatToText(f.dAvailCash),
+      "+ Market value of long stocks: $ " + FloatToText(f.marketValue),
+      "= Total: $ " + FloatToText(total),
+      "- Broker's loan: $ " + FloatToText(f.brokerLoan),
+      "- Bank loan: $ " + FloatToText(f.bankLoan),
+      "= Net worth: $ " + FloatToText(netWorth),
+      "",
+      "Note:",
+      "market premium value of options",
+      "is not included in net worth",
+      "",
+      "+ Purchase value of long stocks: $ " + FloatToText(f.purchaseValue),
+      "",
+      "Game total gross income: $ " + FloatToText(f.dGameGrossInc),
+      "Game total capital gains: $ " + FloatToText(f.dCapGains),
+      "Game total dividend income: $ " + FloatToText(f.dDivInc),
+      "",
+      "Game total commission paid: $ " + FloatToText(f.totalCommission),
+      "Game number of profitable trades: " + IntToText(f.iProfitableTrades),
+      "Game number of break-even trades: " + IntToText(f.iBreakEvenTrades),
+      "Game number of losing trades: " + IntToText(f.iLosingTrades),
+  };
+  return summary;
+}
+
+namespace {
+
+bool IsOpenLongStock(const TradeRecordC& r) {
+  return r.bOpenFilled == 1 && r.bFinished == 0 &&
+         (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+}  // namespace
+
+GameSummary BuildSummary(const GameState& state) {
+  const TimerC& timer = *state.Timer;
+  const PersonalInfoC& player = *state.PersonalInfo;
+  SummaryFigures f;
+  f.todayText = timer.Today.sText;
+  f.iDaysPlayed = timer.iDaysPlayed;
+  f.iWeeksPlayed = timer.iWeeksPlayed;
+  f.iYearsPlayed = timer.iYearsPlayed;
+  f.dAvailCash = player.dAvailCash;
+  for (const auto& record : state.TradeRecords) {
+    if (!IsOpenLongStock(*record)) continue;
+    // A position naming no listed company has no market price: it is valued
+    // at nothing, while its cost and loan still count.
+    if (const CompanyC* company = CompanyNamed(state.Companies, record->sSecurity))
+      f.marketValue += record->liQuantity * company->Stock.DailyRecords[1].dClose;
+    f.purchaseValue += record->liQuantity * record->dPrice;
+    f.brokerLoan += record->dLoan;
+  }
+  f.bankLoan = state.Bank->Loan.dLoanTtl;
+  f.dGameGrossInc = player.dGameGrossInc;
+  f.dCapGains = player.dCapGains;
+  f.dDivInc = player.dDivInc;
+  f.totalCommission = state.Broker->dTotalCommission;
+  f.iProfitableTrades = player.iProfitableTrades;
+  f.iBreakEvenTrades = player.iBreakEvenTrades;
+  f.iLosingTrades = player.iLosingTrades;
+  return SummaryFromFigures(f);
+}

@@ -1,0 +1,81 @@
+#include "ui/frame/child_form.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+#include "ui/frame/button_effects.h"
+#include "ui/frame/tunes.h"
+
+TChildForm::TChildForm(WindowServices& services, const QString& caption, int helpContext,
+                       CreationEventSkip skip, bool closeWipe)
+    : services_(services), helpContext_(helpContext), skip_(skip), closeWipe_(closeWipe) {
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+TChildForm::~TChildForm() = default;
+
+void TChildForm::Notify(int code) {
+  if (closing_) return;
+  if (code == kCloseAllWindowsCode) {
+    CloseWindow();
+  } else if (code == kHelpRequestCode) {
+    services_.ShowHelp(helpContext_);
+  } else {
+    OnNotify(code);
+  }
+}
+
+void TChildForm::AttachTo(QMdiSubWindow* frame) {
+  frame_ = frame;
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->installEventFilter(this);
+}
+
+void TChildForm::CloseWindow() {
+  if (frame_) {
+    frame_->close();
+  } else {
+    close();
+  }
+}
+
+void TChildForm::CountMoveOrResize(bool isMove) {
+  if (skip_.shared) {
+    if (moveCount_ < skip_.moves) {
+      ++moveCount_;
+      return;
+    }
+  } else {
+    int& count = isMove ? moveCount_ : resizeCount_;
+    if (count < (isMove ? skip_.moves : skip_.resizes)) {
+      ++count;
+      return;
+    }
+  }
+  services_.PlayTuneIfSoundsOn(isMove ? kMoveTune : kResizeTune);
+}
+
+bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame_ && !closing_) {
+    switch (event->type()) {
+      case QEvent::Move:
+        CountMoveOrResize(true);
+        break;
+      case QEvent::Resize:
+        CountMoveOrResize(false);
+        break;
+      case QEvent::Close:
+        closing_ = true;
+        services_.PlayTuneIfSoundsOn(kCloseTune);
+        if (closeWipe_ && services_.VisualEffectsOn()) {
+          CloseWipe(this, [this] { return services_.RandomFraction(); });
+        }
+        OnClosing();
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}

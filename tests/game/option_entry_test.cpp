@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "game/notification_codes.h"
+#include "game/opening_analysis.h"
+#include "game/option_entry.h"
+#include "support/option_fixture.h"
+
+namespace {
+
+class OptionEntryTest : public OptionFixture {
+ protected:
+  OptionEntryTest() {
+    OptSeriesC& s = acme->EquityOptions.At(5);
+    s.ExpiryDate = DateC(24, 4, 5, 6);
+    s.LastTradeDate = DateC(23, 4, 5, 5);
+    s.dStrike = 27;
+    OptSeriesC& i = state.IndexOptions->At(7);
+    i.ExpiryDate = DateC(24, 4, 5, 6);
+    i.LastTradeDate = DateC(23, 4, 5, 5);
+    i.dStrike = 980;
+  }
+
+  OpeningOrderForm Form(bool isIndex, const char* quantity, const char* premium, const char* limit = "0") {
+    OpeningOrderForm form;
+    form.isIndex = isIndex;
+    form.action = isIndex ? tkShortOption : tkLongOption;
+    form.seriesNumber = isIndex ? 7 : 5;
+    form.quantityText = quantity;
+    form.premiumText = premium;
+    form.limitText = limit;
+    return form;
+  }
+};
+
+TEST_F(OptionEntryTest, OpeningCaptions) {
+  EXPECT_EQ(OpeningOrderCaption(false, tkLongOption, "ACME", acme->EquityOptions.At(5)),
+            "Opening purchase. Buy ACME 4/24/5 27 Calls");
+  EXPECT_EQ(OpeningOrderCaption(true, tkShortOption, "ACME", state.IndexOptions->At(7)),
+            "Opening sale. Sell/Write Index 4/24/5 980 Puts");
+}
+
+TEST_F(OptionEntryTest, BrokerRestrictsContractQuantities) {
+  EXPECT_EQ(ContractQuantityExit(false, "", 100).fieldText, "20");
+  EXPECT_EQ(ContractQuantityExit(false, "0", 100).message, "");
+  EXPECT_EQ(ContractQuantityExit(true, "", 100).fieldText, "5");
+  EXPECT_EQ(ContractQuantityExit(true, "", 100).message, "");
+  const ContractQuantity kept = ContractQuantityExit(false, "20", 100);
+  EXPECT_EQ(kept.fieldText, "20");
+  EXPECT_EQ(kept.message, "");
+
+  const ContractQuantity stock = ContractQuantityExit(false, "21", 100);
+  EXPECT_EQ(stock.fieldText, "20");
+  EXPECT_EQ(stock.message,
+            "Taviro Broker wants to restrict your\nstock option trading to 20 contracts.\n"
+            "That represents 2000 shares.");
+  const ContractQuantity index = ContractQuantityExit(true, "6", 100);
+  EXPECT_EQ(index.fieldText, "5");
+  EXPECT_EQ(index.message,
+            "Taviro Broker wants to restrict your\nindex option trading to 5 contracts.\n"
+            "That represents a multiplier of 500\non the index level settlement value.\nBig bucks, huh?!");
+}
+
+TEST_F(OptionEntryTest, OpeningOrderRefusedForPriceFirstThenQuantity) {
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "0", "0"), acme), "Invalid price! Can't be <= 0");
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "0", "1.5"), acme), "Invalid quantity! Can't be <= 0");
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "3", "abc"), acme), "Invalid price! Can't be <= 0");
+  EXPECT_TRUE(state.TradeRecords.empty());
+  EXPECT_TRUE(host.codes.empty());
+}
+
+TEST_F(OptionEntryTest, EquityOpeningOrderCopiesTheSeries) {
+  OpeningOrderForm form = Form(false, "30", "1.5");  // above the limit, typed and sent: accepted
+  form.timeLimit = tlDay;
+  form.fillHow = fhAnyPart;
+  ASSERT_EQ(PlaceOpeningOrder(state, host, form, acme), "");
+  ASSERT_EQ(state.TradeRecords.size(), 1u);
+  const TradeRecordC& r = *state.TradeRecords[0];
+  EXPECT_EQ(r.enTradeKind, tkLongOption);
+  EXPECT_EQ(r.enTimeLimit, tlDay);
+  EXPECT_EQ(r.enFillHow, fhAnyPart);
+  EXPECT_EQ(r.bOpenFilled, 0);
+  EXPECT_TRUE(r.OpenDate.SameDay(DateC(9, 3, 5, 2)));
+  EXPECT_EQ(r.liQuantity, 30);
+  EXPECT_EQ(r.dPrice, 1.5);
+  EXPECT_EQ(r.dPriceLimit, 0.0);
+  EXPECT_EQ(r.sSecurity, "Acme Corp");
+  EXPECT_EQ(r.sSymbol, "ACME");
+  EXPECT_EQ(r.bIsIndex, 0);
+  EXPECT_DOUBLE_EQ(r.dOpenComm, 35 + 30 * 1.5);
+  EXPECT_EQ(r.bIsPut, 0);
+  EXPECT_TRUE(r.ExpiryDate.SameDay(DateC(24, 4, 5, 6)));
+  EXPECT_TRUE(r.LastTradeDate.SameDay(DateC(23, 4, 5, 5)));
+  EXPECT_EQ(r.liMultiplier, 100);
+  EXPECT_EQ(r.dStrike, 27);
+  EXPECT_EQ(r.iSeries, 5);
+  EXPECT_EQ(host.codes, std::vector<int>{kTradeListChangedCode});
+}
+
+TEST_F(OptionEntryTest, IndexOpeningOrder) {
+  ASSERT_EQ(PlaceOpeningOrder(state, host, Form(true, "2", "3.25", "3.125"), nullptr), "");
+  const TradeRecordC& r = *state.TradeRecords[0];
+  EXPECT_EQ(r.enTradeKind, tkShortOption);
+  EXPECT_EQ(r.sSecurity, "Index");
+  EXPECT_EQ(r.sSymbol, "Index");
+  EXPECT_EQ(r.bIsIndex, 1);
+  EXPECT_EQ(r.bIsPut, 1);
+  EXPECT_DOUBLE_EQ(r.dOpenComm, 39);
+  EXPECT_EQ(r.dPriceLimit, 3.125);
+  EXPECT_EQ(r.dStrike, 980);
+  EXPECT_EQ(r.iSeries, 7);
+}
+
+TEST_F(OptionEntryTest, CloseOutAndExerciseActions) {
+  TradeRecordC& bought = AddOption(tkExerciseCall, false, true, 10, 1.5, 25, 40);
+  EXPECT_EQ(CloseOutAction(bought), tkClosingSale);
+  EXPECT_EQ(ExerciseAction(bought), tkExercisePut);
+  TradeRecordC& written = AddOption(tkCalledFrom, false, false, 10, 1.5, 25, 40);
+  EXPECT_EQ(CloseOutAction(written), tkClosingPurchase);
+  EXPECT_EQ(ExerciseAction(written), tkExerciseCall);
+  written.enTradeKind = tkShortOption;
+  EXPECT_EQ(CloseOutAction(written), tkClosingPurchase);
+}
+
+TEST_F(OptionEntryTest, SecondaryCaptionsAndQuantityField) {
+  TradeRecordC& x = AddOption(tkLongOption, false, false, 10, 1.5, 25.5, 40);
+  EXPECT_EQ(SecondaryOrderCaption(x, tkClosingSale), "Closing out sale ACME 3/20/5 25.5 Calls");
+  EXPECT_EQ(SecondaryOrderCaption(x, tkClosingPurchase), "Closing out purchase ACME 3/20/5 25.5 Calls");
+  EXPECT_EQ(SecondaryOrderCaption(x, tkExerciseCall), "Exercising ACME 3/20/5 25.5 Calls");
+  for (const char* text : {"12", "0", "", "x"}) EXPECT_EQ(ClosingQuantityExit(text, x, 10), "10") << text;
+  EXPECT_EQ(ClosingQuantityExit("3", x, 10), "3");
+}
+
+TEST_F(OptionEntryTest, SecondaryOrderReplacesTheEarlierOne) {
+  TradeRecordC& x = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
+  PlaceSecondaryOrder(x, tkClosingSale, "4", "2.125", 41, state, host);
+  EXPECT_EQ(x.enTradeKind, tkClosingSale);
+  EXPECT_EQ(x.enTimeLimit, tlGoodTillCancelled);
+  EXPECT_EQ(x.enFillHow, fhAllOrNone);
+  EXPECT_EQ(x.dPriceLimit, 0.0);
+  EXPECT_TRUE(x.SecDate.SameDay(DateC(9, 3, 5, 2)));
+  EXPECT_EQ(x.liSecQuantity, 4);
+  EXPECT_EQ(x.dSecPrice, 2.125);
+  EXPECT_EQ(x.dSecComm, 41);
+
+  x.dPriceLimit = 3;
+  PlaceSecondaryOrder(x, tkExerciseCall, "25", "2.125", 60, state, host);
+  EXPECT_EQ(x.enTradeKind, tkExerciseCall);
+  EXPECT_EQ(x.liSecQuantity, 10);  // never more than the position
+  EXPECT_EQ(x.dSecPrice, 0.0);
+  EXPECT_EQ(x.dSecComm, 60);
+  EXPECT_EQ(x.dPriceLimit, 0.0);
+  EXPECT_EQ(host.codes, (std::vector<int>{kTradeListChangedCode, kTradeListChangedCode}));
+}
+
+TEST_F(OptionEntryTest, OpeningAnalysisReadsTheLastCloseOrTheSettlementLevel) {
+  SetCloses(26.0, 24.5);
+  EXPECT_EQ(OpeningAnalysisUnderlying(state, false, acme), 24.5);
+  state.IndexStats->DailyLevels = {1010, 1000, 990, 990, 990, 980};
+  EXPECT_EQ(OpeningAnalysisUnderlying(state, true, nullptr), 1001);
+}
+
+}  // namespace

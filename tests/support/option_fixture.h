@@ -1,0 +1,106 @@
+#pragma once
+// A small market for option tests: one company "Acme Corp" (symbol ACME) with
+// option series, an index history and today's date (Monday 9 March, year 5).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/game_context.h"
+#include "game/game_state.h"
+#include "game/order_execution.h"
+#include "support/recording_host.h"
+#include "trading/trade_record.h"
+
+class OptionFixture : public ::testing::Test {
+ protected:
+  OptionFixture() {
+    state.Timer->Today = DateC(9, 3, 5, 2);
+    auto company = std::make_unique<CompanyC>(context);
+    company->sName = "Acme Corp";
+    company->Stock.sSymbol = "ACME";
+    acme = company.get();
+    state.Companies.push_back(std::move(company));
+    SetCloses(25.0, 25.0);
+    state.IndexStats->DailyLevels = {1000, 1000, 1000, 1000, 1000, 1000};
+    OpenFillGate();
+  }
+
+  // Today's close so far and the closes of the five days before.
+  void SetCloses(double today, double previous) {
+    acme->Stock.DailyRecords[0].dClose = today;
+    for (int i = 1; i <= 5; ++i) acme->Stock.DailyRecords[static_cast<std::size_t>(i)].dClose = previous;
+    acme->Stock.dLastTrade = today;
+  }
+
+  // A filled option position in series `number` of ACME (or the index).
+  TradeRecordC& AddOption(std::uint8_t kind, bool isIndex, bool isPut, std::int32_t contracts, double premium,
+                          double strike, double openComm) {
+    auto r = std::make_unique<TradeRecordC>();
+    r->enTradeKind = kind;
+    r->bOpenFilled = 1;
+    r->sSecurity = isIndex ? "Index" : "Acme Corp";
+    r->sSymbol = isIndex ? "Index" : "ACME";
+    r->bIsIndex = isIndex ? 1 : 0;
+    r->bIsPut = isPut ? 1 : 0;
+    r->liQuantity = contracts;
+    r->dPrice = premium;
+    r->dStrike = strike;
+    r->dOpenComm = openComm;
+    r->liMultiplier = 100;
+    r->iSeries = isPut ? 3 : 1;
+    r->ExpiryDate = DateC(20, 3, 5, 6);
+    r->LastTradeDate = DateC(19, 3, 5, 5);
+    r->OpenDate = DateC(2, 3, 5, 2);
+    r->SecDate = DateC(6, 3, 5, 6);
+    r->enTimeLimit = tlGoodTillCancelled;
+    TradeRecordC& ref = *r;
+    state.TradeRecords.push_back(std::move(r));
+    return ref;
+  }
+
+  // A filled cash position of ACME shares.
+  TradeRecordC& AddShares(std::int32_t shares, double price, double openComm = 0.0) {
+    auto r = std::make_unique<TradeRecordC>();
+    r->enTradeKind = tkLongEquity;
+    r->bOpenFilled = 1;
+    r->sSecurity = "Acme Corp";
+    r->sSymbol = "ACME";
+    r->liQuantity = shares;
+    r->dPrice = price;
+    r->dOpenComm = openComm;
+    TradeRecordC& ref = *r;
+    state.TradeRecords.push_back(std::move(r));
+    return ref;
+  }
+
+  double& Cash() { return state.PersonalInfo->dAvailCash; }
+
+  // Sets the time of day so that the first draw of Random(n) after the next
+  // reseed is the wanted value.
+  void SetNextDraw(int n, int wanted) {
+    for (int seconds = 0; seconds < 60; ++seconds) {
+      for (int hundredths = 0; hundredths < 100; ++hundredths) {
+        const ClockTime time{11, 5, seconds, hundredths};
+        GameRandom probe;
+        probe.Reseed(time);
+        if (probe.Random(n) == wanted) {
+          host.now = time;
+          return;
+        }
+      }
+    }
+    FAIL() << "no time of day draws " << wanted << " of " << n;
+  }
+  // The fill gate opens at a draw of 2 or more out of 10.
+  void OpenFillGate() { SetNextDraw(10, 5); }
+  void ShutFillGate() { SetNextDraw(10, 1); }
+
+  // The daily processing of one record.
+  void Process(TradeRecordC& record) { ProcessTradeRecord(record, state, context); }
+  TradeRecordC& Record(std::size_t i) { return *state.TradeRecords.at(i); }
+
+  RecordingHost host;
+  GameContext context{host};
+  GameState state{context};
+  CompanyC* acme = nullptr;
+};

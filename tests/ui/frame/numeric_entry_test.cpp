@@ -1,0 +1,112 @@
+// The numeric entry rules: kept keys, arrow steps and the edit fields that use them.
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ui/frame/numeric_entry.h"
+
+namespace {
+// A window of two edit fields, the first one filtered.
+struct Fields {
+  QWidget widget;
+  QLineEdit* edit;
+  QLineEdit* next;
+  Fields() {
+    auto* layout = new QVBoxLayout(&widget);
+    edit = new QLineEdit;
+    next = new QLineEdit;
+    layout->addWidget(edit);
+    layout->addWidget(next);
+    widget.resize(300, 200);
+    widget.show();
+  }
+};
+}  // namespace
+
+class NumericEntryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void keyFiltersKeepDigitsEnterBackspaceAndOnePoint() {
+    QVERIFY(FilterWholeNumberKey('7'));
+    QVERIFY(FilterWholeNumberKey(kEnterChar));
+    QVERIFY(FilterWholeNumberKey(kBackspaceChar));
+    QVERIFY(!FilterWholeNumberKey('.'));
+    QVERIFY(!FilterWholeNumberKey('a'));
+    QVERIFY(FilterDecimalKey('.', "12"));
+    QVERIFY(!FilterDecimalKey('.', "1.2"));
+    QVERIFY(!FilterDecimalKey('-', ""));
+  }
+
+  void typingIntoNumericFieldsDropsAndBeeps() {
+    const struct { KeyFilter filter; const char* typed; const char* shown; int beeps; } cases[] = {
+        {KeyFilter::Decimal, "1.2.3", "1.23", 1},
+        {KeyFilter::WholeNumber, "12a3.", "123", 2},
+        {KeyFilter::None, "1x.", "1x.", 0},
+    };
+    for (const auto& c : cases) {
+      QLineEdit edit;
+      int beeps = 0;
+      AttachNumericEntry(&edit, c.filter, 0, 0, [&beeps] { ++beeps; }, [](const std::string&) {});
+      QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+      QCOMPARE(edit.text(), QString::fromLatin1(c.shown));
+      QCOMPARE(beeps, c.beeps);
+    }
+  }
+
+  // Tab and Shift+Tab move between the fields of a window; they are not typed.
+  void tabLeavesAFilteredField() {
+    for (KeyFilter filter : {KeyFilter::WholeNumber, KeyFilter::Decimal}) {
+      Fields w;
+      int beeps = 0;
+      AttachNumericEntry(w.edit, filter, 100, 0, [&beeps] { ++beeps; },
+                         [](const std::string&) {});
+      w.widget.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+      w.edit->setFocus();
+      QTest::keyClick(w.edit, Qt::Key_Tab);
+      QVERIFY(!w.edit->hasFocus());
+      w.edit->setFocus();
+      QTest::keyClick(w.edit, Qt::Key_Backtab, Qt::ShiftModifier);
+      QVERIFY(!w.edit->hasFocus());
+      QCOMPARE(beeps, 0);
+    }
+  }
+
+  void arrowStepAddsAndTakesOffNotBelowZero() {
+    const struct { const char* text; ArrowKey key; double step; double result; } cases[] = {
+        {"50", ArrowKey::Down, 100, 0},       {"50", ArrowKey::Up, 100, 150},
+        {"1.5", ArrowKey::Right, 0.125, 1.625}, {"0.05", ArrowKey::Left, 0.1, 0},
+        {"250", ArrowKey::Left, 250, 0},
+    };
+    for (const auto& c : cases) {
+      const ArrowResult r = ArrowStep(c.text, c.key, c.step);
+      QVERIFY(r.value);
+      QCOMPARE(*r.value, c.result);
+    }
+    QVERIFY(!ArrowStep("50", ArrowKey::None, 100).value);
+    const ArrowResult bad = ArrowStep("abc", ArrowKey::Up, 1);
+    QVERIFY(!bad.value);
+    QCOMPARE(bad.error, std::string("'abc' is not a valid floating point value"));
+  }
+
+  void arrowKeysInAFieldShowTheNewValue() {
+    QLineEdit edit;
+    std::string error;
+    AttachNumericEntry(&edit, KeyFilter::Decimal, 0.125, 8, [] {},
+                       [&error](const std::string& e) { error = e; });
+    QCOMPARE(edit.maxLength(), 8);
+    edit.setText(QStringLiteral("20"));
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QCOMPARE(edit.text(), QStringLiteral("20.125"));
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QCOMPARE(edit.text(), QStringLiteral("19.875"));
+    edit.setText(QString());
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QVERIFY(!error.empty());
+    QCOMPARE(edit.text(), QString());
+  }
+};
+
+QTEST_MAIN(NumericEntryTest)
+#include "numeric_entry_test.moc"
