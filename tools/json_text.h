@@ -1,0 +1,21 @@
+#pragma once
+// The pieces of JSON text that every writer of the tools shares: strings and
+// numbers, and the conversion between the game's Latin-1 texts and the UTF-8
+// that JSON carries.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The game's texts are Latin-1 bytes; each becomes its code point in UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1);
+// Valid UTF-8 back to Latin-1; nothing when a character lies beyond U+00FF
+// or the bytes are no valid UTF-8.
+std::optional<std::string> Utf8ToLatin1(std::string_view utf8);
+
+// A quoted JSON string of valid UTF-8: quotes and backslashes escaped, and
+// the control characters (U+0000 to U+001F, U+007F to U+009F) as \u00XX.
+void AppendJsonString(std::string& out, std::string_view utf8);
+// The shortest text that reads back as the same double; NaN and the
+// infinities, which JSON has no number for, as the strings "NaN",
+// "Infinity" and "-Infinity".
+void AppendJsonNumber(std::string& out, double value);
