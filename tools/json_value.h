@@ -58,3 +58,6 @@ class JsonValue {
 
 // The compact JSON text of a value, on one line: no blanks between tokens.
 std::string ToJsonText(const JsonValue& value);
+
+// A string value from one of the game's texts, which are Latin-1.
+JsonValue GameTextJson(std::string_view latin1);

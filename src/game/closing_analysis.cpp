@@ -123,8 +123,7 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   ClosingMarket market;
-  const CompanyC* company = CompanyNamed(state.Companies, X.sSecurity);
-  if (!company && !state.Companies.empty()) company = state.Companies.back().get();
+  const CompanyC* company = CompanyNamedOrLast(state.Companies, X.sSecurity);
   const OptnSeriesCntrC* container = X.bIsIndex ? state.IndexOptions.get() : company ? &company->EquityOptions : nullptr;
   if (container && OptnSeriesCntrC::IsSeriesNumber(X.iSeries)) market.lastPremium = container->At(X.iSeries).dLastPremium;
   if (company) {

@@ -113,13 +113,18 @@ std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& pos
   return SellQuantityExit(text, position, openingQuantity);
 }
 
+TradeRecordC* FindOptionPosition(GameState& state, std::uint64_t serial, std::uint8_t action) {
+  TradeRecordC* found = FindTradeRecord(state, serial);
+  if (!found || found->bFinished || !found->bOpenFilled || PositionKind(found->enTradeKind) != PositionKind(action))
+    return nullptr;
+  return found;
+}
+
 std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
                                 std::uint8_t action, const std::string& quantityText,
                                 const std::string& premiumText, double commission) {
-  TradeRecordC* found = FindTradeRecord(state, positionSerial);
-  if (!found || found->bFinished || !found->bOpenFilled ||
-      PositionKind(found->enTradeKind) != PositionKind(action))
-    return "This option position is no longer held, so no order was placed.";
+  TradeRecordC* found = FindOptionPosition(state, positionSerial, action);
+  if (!found) return kOptionPositionGone;
   TradeRecordC& position = *found;
   const bool exercise = action == tkExerciseCall || action == tkExercisePut;
   position.enTradeKind = action;

@@ -65,6 +65,14 @@ std::string SecondaryOrderCaption(const TradeRecordC& position, std::uint8_t act
 std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position,
                                 std::int32_t openingQuantity);
 
+// What a closing or exercise order on a position that is gone is refused with.
+inline constexpr const char* kOptionPositionGone = "This option position is no longer held, so no order was placed.";
+// The filled, unfinished option position with this serial that the action
+// (a closing or exercise kind) can be given to: a bought option for a
+// closing sale or an exercise, a written one for a closing purchase;
+// nullptr when it is gone or is no such position.
+TradeRecordC* FindOptionPosition(GameState& state, std::uint64_t serial, std::uint8_t action);
+
 // Stores the closing or exercise order in the position, replacing any
 // earlier secondary order, then tells the windows the trade list changed.
 // The position is looked up by its serial: one that is gone, finished or no

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kInvalidPrice = "Invalid price! Can't be <= 0";
 constexpr const char* kInvalidQuantity = "Invalid quantity! Can't be <= 0";
-constexpr const char* kPositionGone = "This position is no longer held, so no sale order was placed.";
 
 OrderEntryResult Refuse(HostInterface& host, const std::string& message) {
   host.Beep();
@@ -254,11 +253,16 @@ OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const Comp
   return OrderEntryResult{true, ""};
 }
 
+TradeRecordC* FindStockPosition(GameState& state, std::uint64_t serial) {
+  TradeRecordC* r = FindTradeRecord(state, serial);
+  return r && IsOpenStockPosition(*r) ? r : nullptr;
+}
+
 OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
-  TradeRecordC* r = FindTradeRecord(state, positionSerial);
-  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  TradeRecordC* r = FindStockPosition(state, positionSerial);
+  if (!r) return Refuse(host, kStockPositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)

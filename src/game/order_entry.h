@@ -120,6 +120,12 @@ std::string SellFormCaption(const TradeRecordC& position);
 // accepted order is announced with the trade-list code.
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form);
+// What a sale order on a position that is gone is refused with.
+inline constexpr const char* kStockPositionGone = "This position is no longer held, so no sale order was placed.";
+// The filled, unfinished stock position (kind 0 or 3) with this serial;
+// nullptr when it is gone or is no such position.
+TradeRecordC* FindStockPosition(GameState& state, std::uint64_t serial);
+
 // The Sell button: a sale order on the position, replacing any sale order it
 // already carries. The position is looked up in the trade list by its
 // serial; one that is no longer there, or no longer a filled, unfinished

@@ -117,3 +117,9 @@ const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& compa
     if (company->sName == name) return company.get();
   return nullptr;
 }
+
+const CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                                   const std::string& name) {
+  if (const CompanyC* named = CompanyNamed(companies, name)) return named;
+  return companies.empty() ? nullptr : companies.back().get();
+}

@@ -1,0 +1,308 @@
+#include "serve_answers.h"
+
+#include <optional>
+#include <string>
+
+#include "core/number_text.h"
+#include "game/game_state.h"
+#include "game/order_entry.h"
+#include "game/summary.h"
+#include "options/quick_analysis.h"
+#include "pref_choices.h"
+
+namespace {
+
+// A read-only field of a window holds a number as its general number text;
+// the answer gives that number.
+JsonValue FieldNumber(const std::string& text) {
+  const std::optional<double> value = TextToFloat(text);
+  if (!value) return GameTextJson(text);
+  return *value;
+}
+
+JsonValue OptionalNumber(const std::optional<double>& value) {
+  if (!value) return JsonValue();
+  return *value;
+}
+
+JsonValue GameTexts(const std::vector<std::string>& texts) {
+  JsonValue list = JsonValue::Array();
+  for (const std::string& text : texts) list.Push(GameTextJson(text));
+  return list;
+}
+
+JsonValue ChoiceJson(std::string_view word) {
+  if (word.empty()) return JsonValue();
+  return JsonValue(std::string(word));
+}
+
+JsonValue TradeStatsJson(const TradeStatsC& record) {
+  JsonValue day = JsonValue::Object();
+  day.Add("date", record.Date.ShortDateText());
+  day.Add("high", record.dHigh);
+  day.Add("low", record.dLow);
+  day.Add("close", record.dClose);
+  day.Add("volume", record.liVolume);
+  return day;
+}
+
+JsonValue StatementJson(const FinancialInfoC& shown) {
+  // The window shows the derived lines recomputed from the base figures.
+  FinancialInfoC statement;
+  statement.CopyFrom(shown);
+  statement.Recompute();
+  const double figures[kStatementLabelCount] = {
+      statement.dCurAssets,    statement.dOtherAssets,   statement.dFixedAssets, statement.dCurLiabs,
+      statement.dOtherLiabs,   statement.dLongTermDebt,  statement.dEquity,      statement.dOpRevenues,
+      statement.dNonOpRevenues, statement.dOpExpenses,   statement.dInterestExp, statement.dIncomeTaxes,
+      statement.dNetEarnings};
+  JsonValue json = JsonValue::Object();
+  JsonValue& lines = json.Add("lines", JsonValue::Array());
+  for (std::size_t i = 0; i < kStatementLabelCount; ++i) {
+    JsonValue& line = lines.Push(JsonValue::Object());
+    line.Add("caption", GameTextJson(statement.sLabels[i]));
+    line.Add("value", figures[i]);
+  }
+  json.Add("sharesOutstanding", statement.liSharesOut);
+  json.Add("debtInterestRate", statement.dDebtIntRate);
+  json.Add("taxRate", statement.dTaxRate);
+  json.Add("workingCapital", statement.WorkingCapital());
+  json.Add("workingCapitalRatio", OptionalNumber(statement.WorkingCapitalRatio()));
+  json.Add("bookValuePerShare", OptionalNumber(statement.BookValuePerShare()));
+  json.Add("debtEquityRatio", OptionalNumber(statement.DebtEquityRatio()));
+  return json;
+}
+
+JsonValue InsiderJson(const InsiderC& insider) {
+  JsonValue json = JsonValue::Object();
+  json.Add("name", GameTextJson(insider.sInsiderName));
+  json.Add("lastTradeDate", insider.InsiderTradeDate.ShortDateText());
+  json.Add("lastTrade", insider.enLastKind == kInsiderPurchase ? "purchased" : "sold");
+  json.Add("lastVolume", insider.liLastVolume);
+  json.Add("lastPrice", insider.dLastPrice);
+  json.Add("remaining", insider.liRemaining);
+  json.Add("averageAcquiredPrice", insider.dAvgAcquiredPrice);
+  return json;
+}
+
+void AddAnalysisTexts(JsonValue& json, const std::string& status) { json.Add("status", GameTextJson(status)); }
+
+}  // namespace
+
+JsonValue DayAnswer(const GameState& state) {
+  JsonValue day = JsonValue::Object();
+  day.Add("date", GameTextJson(state.Timer->Today.sText));
+  day.Add("index", state.IndexStats->DailyLevels[0]);
+  day.Add("average", state.AverageStats->DailyAverages[0]);
+  day.Add("cash", state.PersonalInfo->dAvailCash);
+  return day;
+}
+
+JsonValue SummaryAnswer(const GameState& state) {
+  const SummaryFigures f = GatherSummaryFigures(state);
+  const GameSummary summary = SummaryFromFigures(f);
+  JsonValue json = JsonValue::Object();
+  json.Add("date", GameTextJson(f.todayText));
+  json.Add("daysPlayed", f.iDaysPlayed);
+  json.Add("weeksPlayed", f.iWeeksPlayed);
+  json.Add("yearsPlayed", f.iYearsPlayed);
+  json.Add("availCash", f.dAvailCash);
+  json.Add("marketValue", f.marketValue);
+  json.Add("total", SummaryTotal(f));
+  json.Add("brokerLoan", f.brokerLoan);
+  json.Add("bankLoan", f.bankLoan);
+  json.Add("netWorth", SummaryNetWorth(f));
+  json.Add("purchaseValue", f.purchaseValue);
+  json.Add("grossIncome", f.dGameGrossInc);
+  json.Add("capitalGains", f.dCapGains);
+  json.Add("dividendIncome", f.dDivInc);
+  json.Add("commissionPaid", f.totalCommission);
+  json.Add("profitableTrades", f.iProfitableTrades);
+  json.Add("breakEvenTrades", f.iBreakEvenTrades);
+  json.Add("losingTrades", f.iLosingTrades);
+  json.Add("netWorthNegative", summary.netWorthNegative);
+  json.Add("lines", GameTexts(summary.lines));
+  return json;
+}
+
+JsonValue CompaniesAnswer(const GameState& state) {
+  JsonValue json = JsonValue::Object();
+  JsonValue& list = json.Add("companies", JsonValue::Array());
+  for (const auto& company : state.Companies) {
+    const StockC& stock = company->Stock;
+    const TradeStatsC& lastDay = stock.DailyRecords[1];
+    JsonValue& row = list.Push(JsonValue::Object());
+    row.Add("name", GameTextJson(company->sName));
+    row.Add("symbol", GameTextJson(stock.sSymbol));
+    row.Add("lastTrade", stock.dLastTrade);
+    row.Add("close", lastDay.dClose);
+    row.Add("high", lastDay.dHigh);
+    row.Add("low", lastDay.dLow);
+    row.Add("volume", lastDay.liVolume);
+    row.Add("high52Weeks", stock.d52WkHigh);
+    row.Add("low52Weeks", stock.d52WkLow);
+    row.Add("priceEarnings", OptionalNumber(company->CurFinInfo.PriceEarnings(lastDay.dClose)));
+    row.Add("tradesOptions", company->ffTradesStockOptions);
+    row.Add("defunct", company->ffIsDefunct);
+  }
+  return json;
+}
+
+JsonValue CompanyAnswer(const CompanyC& company) {
+  const StockC& stock = company.Stock;
+  JsonValue json = JsonValue::Object();
+  json.Add("name", GameTextJson(company.sName));
+  json.Add("symbol", GameTextJson(stock.sSymbol));
+  json.Add("description", GameTextJson(company.sDescription));
+  json.Add("industry", GameTextJson(CompanyC::IndustryName(company.enIndustry)));
+  json.Add("inAverage", company.ffInAvergae);
+  json.Add("inIndex", company.ffInIndex);
+  json.Add("paysDividend", company.ffPaysDividend);
+  json.Add("tradesOptions", company.ffTradesStockOptions);
+  json.Add("defunct", company.ffIsDefunct);
+  json.Add("insider", InsiderJson(company.Insider));
+  json.Add("lastDividendDate", company.LastDivDate.ShortDateText());
+  json.Add("lastDividendPerShare", company.dLastDivPerShare);
+  json.Add("lastYear", StatementJson(company.CurFinInfo));
+  json.Add("twoYearsAgo", StatementJson(company.PrevFinInfo));
+  json.Add("gameStart", stock.dGameStart);
+  json.Add("lastTrade", stock.dLastTrade);
+  json.Add("todaysHigh", stock.DailyRecords[0].dHigh);
+  json.Add("todaysLow", stock.DailyRecords[0].dLow);
+  JsonValue& days = json.Add("days", JsonValue::Array());
+  for (const TradeStatsC& record : stock.DailyRecords) days.Push(TradeStatsJson(record));
+  return json;
+}
+
+JsonValue EconomyAnswer(const GameState& state) {
+  const EconomyC& e = *state.Economy;
+  const GovernmentC& g = *state.Government;
+  const auto indicator = [](double last, double previous) {
+    JsonValue pair = JsonValue::Object();
+    pair.Add("lastMonth", last);
+    pair.Add("previousMonth", previous);
+    return pair;
+  };
+  JsonValue json = JsonValue::Object();
+  json.Add("durableGoodsOrders", indicator(e.fDGO, e.fDGOp));
+  json.Add("housingStarts", indicator(e.fHS, e.fHSp));
+  json.Add("unemploymentRate", indicator(e.fCUR, e.fCURp));
+  json.Add("averageWorkWeek", indicator(e.fAWW, e.fAWWp));
+  json.Add("consumerPriceIndex", indicator(e.fCPI, e.fCPIp));
+  json.Add("retailSales", indicator(e.fRS, e.fRSp));
+  json.Add("budgetBalance", g.dBudBal);
+  json.Add("previousYearBudgetBalance", g.dPrevYrBudBal);
+  json.Add("nationalDebt", g.dNatDebt);
+  json.Add("monetaryPolicy", PolicyText(g.CentBkPolicy));
+  return json;
+}
+
+JsonValue BankAnswer(const GameState& state) {
+  const LoanC& loan = state.Bank->Loan;
+  JsonValue json = JsonValue::Object();
+  json.Add("availCash", state.PersonalInfo->dAvailCash);
+  json.Add("creditRating", CreditRatingText(loan.enCredRate));
+  json.Add("principal", loan.dLoanPrin);
+  json.Add("interest", loan.dLoanInt);
+  json.Add("rate", loan.dIntRate);
+  json.Add("total", loan.dLoanTtl);
+  json.Add("arrears", loan.dArrears);
+  json.Add("offeredRate", loan.dNewIntRate);
+  json.Add("offeredRepayment", loan.dNewRepayPerMos);
+  return json;
+}
+
+JsonValue PrefsAnswer(const GameState& state) {
+  JsonValue json = JsonValue::Object();
+  json.Add("grossIncomeTax", state.Government->dTaxGrossInc);
+  json.Add("capitalGainsTax", state.Government->dTaxCapGain);
+  json.Add("dividendTax", state.Government->dTaxDivInc);
+  json.Add("soundEffects", state.Prefs->bSoundEffects != 0);
+  json.Add("visualEffects", state.Prefs->bVisualEffects != 0);
+  json.Add("tickerSpeed", ChoiceJson(ChoiceWord(kTickerSpeedChoices, state.Timer->enTickerSpeed)));
+  json.Add("dayLength", ChoiceJson(ChoiceWord(kDayLengthChoices, state.Timer->liDayLength)));
+  json.Add("autoSave", ChoiceJson(ChoiceWord(kAutoSaveChoices, state.Prefs->enAutoSave)));
+  return json;
+}
+
+JsonValue PersonalAnswer(const GameState& state) {
+  const PersonalInfoC& p = *state.PersonalInfo;
+  JsonValue json = JsonValue::Object();
+  json.Add("name", GameTextJson(p.sName));
+  json.Add("income", p.dMosInc);
+  json.Add("expenses", p.dMosExp);
+  json.Add("stressTolerance", ChoiceJson(ChoiceWord(kStressToleranceChoices, p.enStressTol)));
+  json.Add("adequateInsurance", p.bAdeqIns != 0);
+  json.Add("investmentExperience", JudgementText(p.enInvExp));
+  json.Add("investmentConfidence", JudgementText(p.enInvConf));
+  json.Add("availCash", p.dAvailCash);
+  return json;
+}
+
+JsonValue NewsAnswer(const GameState& state) {
+  JsonValue json = JsonValue::Object();
+  json.Add("current", GameTextJson(state.News->sText));
+  json.Add("history", GameTexts(state.News->HistoryNewestFirst()));
+  return json;
+}
+
+JsonValue TickerAnswer(const GameState& state) {
+  JsonValue json = JsonValue::Object();
+  json.Add("current", GameTextJson(state.Ticker->sText));
+  json.Add("history", GameTexts(state.Ticker->History));
+  return json;
+}
+
+JsonValue MailAnswer(const TradeRecordC& record, const GameState& /*state*/) {
+  JsonValue json = JsonValue::Object();
+  json.Add("id", record.Serial());
+  return json;
+}
+
+JsonValue BuyAnalysisAnswer(const BuyAnalysis& a) {
+  JsonValue json = JsonValue::Object();
+  json.Add("margin", FieldNumber(a.sMargin));
+  json.Add("minMarginRequired", FieldNumber(a.sMinMarginReqd));
+  json.Add("marginUsed", FieldNumber(a.sMarginReqd2));
+  json.Add("loan", FieldNumber(a.sLoanCalc));
+  json.Add("purchasePrice", FieldNumber(a.sPurchPriceCalc));
+  json.Add("frontCommission", FieldNumber(a.sFrontCommCalc));
+  json.Add("totalPaid", FieldNumber(a.sTotalPaidCalc1));
+  json.Add("backCommission", FieldNumber(a.sBackCommCalc));
+  json.Add("totalWithBackCommission", FieldNumber(a.sTotalPaidCalc2));
+  json.Add("effectivePriceLine", GameTextJson(a.sEffectivePriceCalc));
+  AddAnalysisTexts(json, a.sStatus);
+  return json;
+}
+
+JsonValue SellAnalysisAnswer(const SellAnalysis& a, const SellAvailability& availability) {
+  JsonValue json = JsonValue::Object();
+  json.Add("purchasePrice", FieldNumber(a.sPurchPriceEdit));
+  json.Add("purchaseCommission", FieldNumber(a.sPurchCommEdit));
+  json.Add("salePrice", FieldNumber(a.sSalePriceEdit));
+  json.Add("saleCommission", FieldNumber(a.sSaleCommEdit));
+  json.Add("netCaption", GameTextJson(a.sNetCaption));
+  json.Add("net", FieldNumber(a.sNetProfitEdit));
+  json.Add("available", availability.liAvailable);
+  json.Add("availabilityLine", GameTextJson(availability.sMessage));
+  AddAnalysisTexts(json, a.sStatus);
+  return json;
+}
+
+JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis) {
+  JsonValue json = JsonValue::Object();
+  JsonValue& rows = json.Add("rows", JsonValue::Array());
+  for (const AnalysisRow& row : analysis.rows) {
+    JsonValue& shown = rows.Push(JsonValue::Object());
+    shown.Add("number", row.number);
+    shown.Add("caption", GameTextJson(row.caption));
+    shown.Add("value", row.value);
+  }
+  JsonValue& lines = json.Add("lines", JsonValue::Array());
+  for (const AnalysisLine& line : analysis.lines) {
+    JsonValue& shown = lines.Push(JsonValue::Object());
+    shown.Add("number", line.number);
+    shown.Add("text", GameTextJson(line.text));
+  }
+  return json;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What `taviro-tool serve` answers about the game: each function gives the
+// figures of one window (or of one part of the game) as JSON, every number
+// as the game holds or computes it and every text as the game shows it.
+#include "json_value.h"
+
+class CompanyC;
+class GameState;
+class TradeRecordC;
+struct BuyAnalysis;
+struct QuickAnalysis;
+struct SellAnalysis;
+struct SellAvailability;
+
+// The day line of `taviro-tool play`: date, composite index, stock average
+// and available cash.
+JsonValue DayAnswer(const GameState& state);
+// The Game Summary window: its figures and its 26 lines.
+JsonValue SummaryAnswer(const GameState& state);
+// Every listed company with its stock's latest figures, in list order.
+JsonValue CompaniesAnswer(const GameState& state);
+// The corporate statement window of one company.
+JsonValue CompanyAnswer(const CompanyC& company);
+// The Economic Indicators window.
+JsonValue EconomyAnswer(const GameState& state);
+// The Bank Loan window's fields, as they stand.
+JsonValue BankAnswer(const GameState& state);
+// The Preferences window.
+JsonValue PrefsAnswer(const GameState& state);
+// The Personal Information window.
+JsonValue PersonalAnswer(const GameState& state);
+// The News History and Market Trading History windows, newest first.
+JsonValue NewsAnswer(const GameState& state);
+JsonValue TickerAnswer(const GameState& state);
+
+// A confirmation mail: what its opened letter reads.
+JsonValue MailAnswer(const TradeRecordC& record, const GameState& state);
+
+// The quick analyses of the order windows.
+JsonValue BuyAnalysisAnswer(const BuyAnalysis& analysis);
+JsonValue SellAnalysisAnswer(const SellAnalysis& analysis, const SellAvailability& availability);
+JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis);

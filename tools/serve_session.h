@@ -1,0 +1,54 @@
+#pragma once
+// One game served over the JSON-lines protocol: every request line gets one
+// answer line. The game stands still between requests; `advance` runs its
+// timers on the virtual clock of `taviro-tool play`.
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "game/game_session.h"
+#include "game_start.h"
+#include "json_value.h"
+#include "serve_fields.h"
+#include "serve_host.h"
+#include "virtual_timers.h"
+
+// The most an advance may ask for at once.
+inline constexpr std::int64_t kMostAdvanceDays = 10000;
+inline constexpr std::int64_t kMostAdvanceSeconds = 100000000;
+
+class ServeSession {
+ public:
+  explicit ServeSession(ClockTime start);
+
+  // Opens the saved game or starts the new one; false, with the reason
+  // printed, when no game is open.
+  bool Start(const GameStart& start, std::ostream& err);
+  // The answer to one request line, as one line of JSON without its end.
+  std::string Answer(std::string_view line);
+  // A quit has been answered.
+  bool Quitting() const { return quitting_; }
+
+ private:
+  JsonValue Run(const RequestFields& fields);
+  JsonValue Advance(const RequestFields& fields);
+  JsonValue Save(const RequestFields& fields);
+  void AutoSave();
+  // What the game showed during the request; always for an advance.
+  void AddShown(JsonValue& answer, bool always) const;
+
+  ServeHost host_;
+  GameSession session_;
+  VirtualTimers timers_;
+  std::string gameFile_;  // the file the game was opened from or last saved to
+  bool gameOver_ = false;
+  bool quitting_ = false;
+  JsonValue final_;  // the summary and day of the game as its end found it
+};
+
+// The longest request line read; a longer one is answered with an error.
+inline constexpr std::size_t kMostRequestBytes = 65536;
+
+// Answers every line of `in` on `out` until a quit or the end of the input.
+void ServeLines(ServeSession& session, std::istream& in, std::ostream& out);

@@ -1,0 +1,134 @@
+#include <array>
+#include <string>
+
+#include "core/number_text.h"
+#include "game/game_state.h"
+#include "game/order_entry.h"
+#include "serve_answers.h"
+#include "serve_host.h"
+#include "serve_order_fields.h"
+#include "serve_requests.h"
+
+namespace {
+
+struct BuyEntry {
+  const CompanyC& company;
+  BuyOrderForm form;
+  BuyAnalysis analysis;
+};
+
+// The buy form as the window opens it for the company, with each field the
+// request gives typed in and left, and the quick analysis after the last.
+BuyEntry FilledBuyForm(const GameState& state, const RequestFields& f) {
+  f.AllowOnly({"symbol", "quantity", "price", "margin", "limit", "fill", "time"});
+  const CompanyC& company = ListedCompany(state, f);
+  BuyOrderForm form = NewBuyOrderForm(company);
+  if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))
+    form.sQuantity = BuyQuantityExit(*q);
+  if (const auto p = f.OptionalEntry("price", EntryKind::Decimal, kOrderFieldCapacity)) form.sPrice = PriceFieldExit(*p);
+  if (const auto m = f.OptionalEntry("margin", EntryKind::Decimal, kOrderFieldCapacity)) form.sMargin = PriceFieldExit(*m);
+  if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
+    form.sPriceLimit = PriceFieldExit(*l);
+  if (const auto fill = f.OptionalChoice("fill", kFillChoices)) form.enFillHow = *fill;
+  if (const auto time = f.OptionalChoice("time", kTimeChoices)) form.enTimeLimit = *time;
+  BuyAnalysis analysis = AnalyseBuyOrder(*state.Broker, form.sQuantity, form.sPrice, form.sMargin);
+  // The analysis puts the least margin in place of one the purchase cannot take.
+  form.sMargin = analysis.sMargin;
+  return {company, form, analysis};
+}
+
+JsonValue BuyFormJson(const BuyOrderForm& form) {
+  JsonValue json = JsonValue::Object();
+  json.Add("quantity", QuantityFromText(form.sQuantity));
+  json.Add("price", AmountFromText(form.sPrice));
+  json.Add("margin", AmountFromText(form.sMargin));
+  json.Add("limit", AmountFromText(form.sPriceLimit));
+  json.Add("fill", std::string(ChoiceWord(kFillChoices, form.enFillHow)));
+  json.Add("time", std::string(ChoiceWord(kTimeChoices, form.enTimeLimit)));
+  return json;
+}
+
+struct SellEntry {
+  const TradeRecordC& position;
+  const CompanyC& company;
+  SellOrderForm form;
+  SellAnalysis analysis;
+  SellAvailability availability;
+};
+
+// The sell form as the trading account opens it on the position, filled as
+// the buy form is.
+SellEntry FilledSellForm(GameState& state, const RequestFields& f, std::uint64_t id, const char* gone) {
+  const TradeRecordC* position = FindStockPosition(state, id);
+  if (!position) throw ProtocolError(gone);
+  const CompanyC& company = *CompanyNamedOrLast(state.Companies, position->sSecurity);
+  const SellAvailability availability = SellOrderAvailability(*position);
+  SellOrderForm form = NewSellOrderForm(*position, company);
+  if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))
+    form.sQuantity = SellQuantityExit(*q, *position, availability.liAvailable);
+  if (const auto p = f.OptionalEntry("price", EntryKind::Decimal, kOrderFieldCapacity))
+    form.sPrice = SellPriceExit(*p, *position);
+  if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
+    form.sPriceLimit = SellPriceExit(*l, *position);
+  if (const auto fill = f.OptionalChoice("fill", kFillChoices)) form.enFillHow = *fill;
+  if (const auto time = f.OptionalChoice("time", kTimeChoices)) form.enTimeLimit = *time;
+  const SellAnalysis analysis = AnalyseSellOrder(*state.Broker, *position, form.sQuantity, form.sPrice);
+  return {*position, company, form, analysis, availability};
+}
+
+JsonValue SellFormJson(const SellOrderForm& form) {
+  JsonValue json = JsonValue::Object();
+  json.Add("quantity", QuantityFromText(form.sQuantity));
+  json.Add("price", AmountFromText(form.sPrice));
+  json.Add("limit", AmountFromText(form.sPriceLimit));
+  json.Add("fill", std::string(ChoiceWord(kFillChoices, form.enFillHow)));
+  json.Add("time", std::string(ChoiceWord(kTimeChoices, form.enTimeLimit)));
+  return json;
+}
+
+}  // namespace
+
+JsonValue AnalyseBuyRequest(ServeGame& game, const RequestFields& fields) {
+  const BuyEntry entry = FilledBuyForm(game.State(), fields);
+  JsonValue json = JsonValue::Object();
+  json.Add("caption", GameTextJson(BuyFormCaption(entry.company)));
+  json.Add("form", BuyFormJson(entry.form));
+  json.Add("analysis", BuyAnalysisAnswer(entry.analysis));
+  return json;
+}
+
+JsonValue BuyRequest(ServeGame& game, const RequestFields& fields) {
+  GameState& state = game.State();
+  const BuyEntry entry = FilledBuyForm(state, fields);
+  const OrderEntryResult result = EnterBuyOrder(state, game.host, entry.company, entry.form);
+  if (!result.bAccepted) throw ProtocolError(result.sMessage);
+  JsonValue json = JsonValue::Object();
+  json.Add("id", state.TradeRecords.back()->Serial());
+  json.Add("form", BuyFormJson(entry.form));
+  return json;
+}
+
+JsonValue AnalyseSellRequest(ServeGame& game, const RequestFields& fields) {
+  fields.AllowOnly({"id", "quantity", "price", "limit", "fill", "time"});
+  const std::uint64_t id = fields.Id("id");
+  const std::string gone = "analyse-sell: no stock position is held with id " + IntToText(static_cast<long long>(id));
+  const SellEntry entry = FilledSellForm(game.State(), fields, id, gone.c_str());
+  JsonValue json = JsonValue::Object();
+  json.Add("caption", GameTextJson(SellFormCaption(entry.position)));
+  json.Add("form", SellFormJson(entry.form));
+  json.Add("analysis", SellAnalysisAnswer(entry.analysis, entry.availability));
+  return json;
+}
+
+JsonValue SellRequest(ServeGame& game, const RequestFields& fields) {
+  fields.AllowOnly({"id", "quantity", "price", "limit", "fill", "time"});
+  const std::uint64_t id = fields.Id("id");
+  GameState& state = game.State();
+  const SellEntry entry = FilledSellForm(state, fields, id, kStockPositionGone);
+  const OrderEntryResult result = EnterSellOrder(state, game.host, id, entry.company, entry.form);
+  if (!result.bAccepted) throw ProtocolError(result.sMessage);
+  JsonValue json = JsonValue::Object();
+  json.Add("id", id);
+  json.Add("form", SellFormJson(entry.form));
+  return json;
+}
