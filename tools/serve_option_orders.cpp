@@ -52,8 +52,7 @@ OpeningEntry FilledOpeningForm(ServeGame& game, const RequestFields& f) {
     form.premiumText = PriceFieldExit(*p);
   if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
     form.limitText = PriceFieldExit(*l);
-  if (const auto fill = f.OptionalChoice("fill", kFillChoices)) form.fillHow = *fill;
-  if (const auto time = f.OptionalChoice("time", kTimeChoices)) form.timeLimit = *time;
+  ReadOrderTerms(f, form.fillHow, form.timeLimit);
   // Every field is read: the broker's restriction, shown on leaving the
   // quantity field, may now be shown.
   if (!restriction.empty()) game.host.ShowInformation(restriction, caption);
@@ -69,8 +68,7 @@ JsonValue OpeningFormJson(const OpeningOrderForm& form) {
   json.Add("quantity", QuantityFromText(form.quantityText));
   json.Add("premium", AmountFromText(form.premiumText));
   json.Add("limit", AmountFromText(form.limitText));
-  json.Add("fill", std::string(ChoiceWord(kFillChoices, form.fillHow)));
-  json.Add("time", std::string(ChoiceWord(kTimeChoices, form.timeLimit)));
+  AddOrderTerms(json, form.fillHow, form.timeLimit);
   return json;
 }
 

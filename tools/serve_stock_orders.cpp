@@ -29,8 +29,7 @@ BuyEntry FilledBuyForm(const GameState& state, const RequestFields& f) {
   if (const auto m = f.OptionalEntry("margin", EntryKind::Decimal, kOrderFieldCapacity)) form.sMargin = PriceFieldExit(*m);
   if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
     form.sPriceLimit = PriceFieldExit(*l);
-  if (const auto fill = f.OptionalChoice("fill", kFillChoices)) form.enFillHow = *fill;
-  if (const auto time = f.OptionalChoice("time", kTimeChoices)) form.enTimeLimit = *time;
+  ReadOrderTerms(f, form.enFillHow, form.enTimeLimit);
   BuyAnalysis analysis = AnalyseBuyOrder(*state.Broker, form.sQuantity, form.sPrice, form.sMargin);
   // The analysis puts the least margin in place of one the purchase cannot take.
   form.sMargin = analysis.sMargin;
@@ -43,8 +42,7 @@ JsonValue BuyFormJson(const BuyOrderForm& form) {
   json.Add("price", AmountFromText(form.sPrice));
   json.Add("margin", AmountFromText(form.sMargin));
   json.Add("limit", AmountFromText(form.sPriceLimit));
-  json.Add("fill", std::string(ChoiceWord(kFillChoices, form.enFillHow)));
-  json.Add("time", std::string(ChoiceWord(kTimeChoices, form.enTimeLimit)));
+  AddOrderTerms(json, form.enFillHow, form.enTimeLimit);
   return json;
 }
 
@@ -70,8 +68,7 @@ SellEntry FilledSellForm(GameState& state, const RequestFields& f, std::uint64_t
     form.sPrice = SellPriceExit(*p, *position);
   if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
     form.sPriceLimit = SellPriceExit(*l, *position);
-  if (const auto fill = f.OptionalChoice("fill", kFillChoices)) form.enFillHow = *fill;
-  if (const auto time = f.OptionalChoice("time", kTimeChoices)) form.enTimeLimit = *time;
+  ReadOrderTerms(f, form.enFillHow, form.enTimeLimit);
   const SellAnalysis analysis = AnalyseSellOrder(*state.Broker, *position, form.sQuantity, form.sPrice);
   return {*position, company, form, analysis, availability};
 }
@@ -81,8 +78,7 @@ JsonValue SellFormJson(const SellOrderForm& form) {
   json.Add("quantity", QuantityFromText(form.sQuantity));
   json.Add("price", AmountFromText(form.sPrice));
   json.Add("limit", AmountFromText(form.sPriceLimit));
-  json.Add("fill", std::string(ChoiceWord(kFillChoices, form.enFillHow)));
-  json.Add("time", std::string(ChoiceWord(kTimeChoices, form.enTimeLimit)));
+  AddOrderTerms(json, form.enFillHow, form.enTimeLimit);
   return json;
 }
 
