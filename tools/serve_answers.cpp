@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/order_entry.h"
 #include "game/summary.h"
+#include "options/index_settlement.h"
 #include "options/quick_analysis.h"
 #include "pref_choices.h"
 
@@ -84,8 +85,6 @@ JsonValue InsiderJson(const InsiderC& insider) {
   json.Add("averageAcquiredPrice", insider.dAvgAcquiredPrice);
   return json;
 }
-
-void AddAnalysisTexts(JsonValue& json, const std::string& status) { json.Add("status", GameTextJson(status)); }
 
 }  // namespace
 
@@ -171,6 +170,31 @@ JsonValue CompanyAnswer(const CompanyC& company) {
   json.Add("todaysLow", stock.DailyRecords[0].dLow);
   JsonValue& days = json.Add("days", JsonValue::Array());
   for (const TradeStatsC& record : stock.DailyRecords) days.Push(TradeStatsJson(record));
+  return json;
+}
+
+JsonValue IndexAnswer(GameState& state) {
+  const auto history = [](double current, double high, double low, const auto& days, const auto& months) {
+    JsonValue json = JsonValue::Object();
+    json.Add("current", current);
+    json.Add("high", high);
+    json.Add("low", low);
+    JsonValue& daily = json.Add("days", JsonValue::Array());
+    for (double level : days) daily.Push(level);
+    JsonValue& monthly = json.Add("months", JsonValue::Array());
+    for (double level : months) monthly.Push(level);
+    return json;
+  };
+  IndexStatsC& index = *state.IndexStats;
+  AverageStatsC& average = *state.AverageStats;
+  JsonValue json = JsonValue::Object();
+  json.Add("index", history(index.CurrentLevel(state.Companies), index.HighOfDays(), index.LowOfDays(),
+                            index.DailyLevels, index.MonthlyLevels));
+  JsonValue& stockAverage =
+      json.Add("average", history(average.CurrentAverage(state.Companies), average.HighOfDays(), average.LowOfDays(),
+                                  average.DailyAverages, average.MonthlyAverages));
+  stockAverage.Add("gameStart", average.dGameStart);
+  json.Add("settlementLevel", IndexSettlementLevel(index));
   return json;
 }
 
@@ -271,7 +295,7 @@ JsonValue BuyAnalysisAnswer(const BuyAnalysis& a) {
   json.Add("backCommission", FieldNumber(a.sBackCommCalc));
   json.Add("totalWithBackCommission", FieldNumber(a.sTotalPaidCalc2));
   json.Add("effectivePriceLine", GameTextJson(a.sEffectivePriceCalc));
-  AddAnalysisTexts(json, a.sStatus);
+  json.Add("status", GameTextJson(a.sStatus));
   return json;
 }
 
@@ -285,7 +309,7 @@ JsonValue SellAnalysisAnswer(const SellAnalysis& a, const SellAvailability& avai
   json.Add("net", FieldNumber(a.sNetProfitEdit));
   json.Add("available", availability.liAvailable);
   json.Add("availabilityLine", GameTextJson(availability.sMessage));
-  AddAnalysisTexts(json, a.sStatus);
+  json.Add("status", GameTextJson(a.sStatus));
   return json;
 }
 

@@ -21,6 +21,10 @@ JsonValue SummaryAnswer(const GameState& state);
 JsonValue CompaniesAnswer(const GameState& state);
 // The corporate statement window of one company.
 JsonValue CompanyAnswer(const CompanyC& company);
+// The Taviro Composite Index and Taviro Stock Average windows, with the
+// level index options settle at. Like the windows, it computes both current
+// figures afresh.
+JsonValue IndexAnswer(GameState& state);
 // The Economic Indicators window.
 JsonValue EconomyAnswer(const GameState& state);
 // The Bank Loan window's fields, as they stand.
