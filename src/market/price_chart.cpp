@@ -59,6 +59,7 @@ PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& da
                           chart.priceScale.Y(record.dLow), chart.priceScale.Y(record.dClose),
                           chart.volumeScale.Y(static_cast<double>(record.liVolume))});
   }
+  chart.selectedDay = position;
   chart.markerX = slotX(position);
   return chart;
 }

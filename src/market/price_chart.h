@@ -30,6 +30,7 @@ struct PriceChart {
   std::vector<GridLine> volumeGrid;
   std::vector<PriceBar> bars;  // shown days with trading, oldest first
   int barWidth = 1;            // of a volume bar
+  int selectedDay = 1;
   int markerX = 0;
   int newestDay = 1;
   int oldestDay = kChartDaysShown;
