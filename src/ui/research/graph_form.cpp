@@ -99,6 +99,8 @@ void TGraphForm::BuildControls() {
   companiesList_ = new QListWidget(this);
   companiesList_->setGeometry(392, 170, 185, 151);
   companiesList_->setSortingEnabled(true);
+  // A long name is cut short rather than scrolled to.
+  companiesList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   scrollBar_ = new QScrollBar(Qt::Horizontal, this);
   scrollBar_->setGeometry(kGraphRect.left(), 304, kGraphRect.width(), 18);
