@@ -3,6 +3,7 @@
 // the notification codes, opens its help topic, plays the move, resize and
 // close tunes after its creation events, and wipes itself as it closes.
 #include <QPointer>
+#include <limits>
 #include <QWidget>
 
 #include "game/game_session.h"
@@ -19,6 +20,10 @@ struct CreationEventSkip {
   // One count for moves and resizes together, up to `moves`.
   bool shared = false;
 };
+
+// Resizes a window of fixed size takes silently: all of them, as only its
+// creation and minimizing resize it.
+inline constexpr int kAllResizes = std::numeric_limits<int>::max();
 
 class TChildForm : public QWidget {
   Q_OBJECT

@@ -1,0 +1,42 @@
+#pragma once
+// The player's hands in window tests: clicks on radio items and buttons,
+// typing into a field and leaving it.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ui/frame/radio_group.h"
+
+// A click on the item's round button; the empty space right of its text takes none.
+inline void ClickItem(TRadioGroup* group, int item) {
+  QRadioButton* button = group->Item(item);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+inline void ClickButton(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Puts the focus in the field, wipes its text and types the new one key by key.
+inline void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// Tabs to the next field.
+inline void Leave(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Tab); }
+
+// The controls of a window, found by their names, and what the player does with them.
+struct Controls {
+  QWidget* window;
+
+  QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
+  TRadioGroup* Group(const char* name) const { return window->findChild<TRadioGroup*>(name); }
+  QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
+  QString Text(const char* edit) const { return Edit(edit)->text(); }
+  void Click(const char* group, int item) const { ClickItem(Group(group), item); }
+  void Press(const char* button) const { ClickButton(Button(button)); }
+  void Type(const char* edit, const QString& text) const { TypeInto(Edit(edit), text); }
+  void Leave(const char* edit) const { ::Leave(Edit(edit)); }
+};
