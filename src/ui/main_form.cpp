@@ -98,7 +98,12 @@ void TMainForm::FormCreate() {
   BuildBars();
   BuildMenus();
   qApp->installEventFilter(this);
-  new IdleNotifier(this, kIdleIntervalMs, [this] { BroadcastToWindows(kIdleMomentCode); });
+  new IdleNotifier(this, kIdleIntervalMs, [this] {
+    BroadcastToWindows(kIdleMomentCode);
+    const QList<TChildForm*> forms = ChildForms();
+    return std::any_of(forms.begin(), forms.end(),
+                       [](const TChildForm* form) { return form->AnimatesWhenIdle(); });
+  });
   session_ = std::make_unique<GameSession>(*this);
   StartTimers();
 }

@@ -42,6 +42,9 @@ class TChildForm : public QWidget {
   QMdiSubWindow* Frame() const { return frame_; }
   // Closes the window with its close effects.
   void CloseWindow();
+  // Whether the window moves something at idle moments; while one does, the
+  // idle moments keep coming at their pace when nothing else happens.
+  virtual bool AnimatesWhenIdle() const { return false; }
 
  protected:
   // Codes other than close and help.

@@ -167,6 +167,8 @@ void TBankForm::OnNotify(int code) {
   if (code == kIdleMomentCode) IdleStep();
 }
 
+bool TBankForm::AnimatesWhenIdle() const { return services_.VisualEffectsOn(); }
+
 void TBankForm::IdleStep() {
   if (++idleCount_ > kIdleCountWrap) idleCount_ = 2;
   if (!services_.VisualEffectsOn()) {

@@ -23,6 +23,9 @@ class TBankForm : public TChildForm {
   TBankForm(WindowServices& services, GameContext& context, PersonalInfoC& player,
             BankerC& bank, const TimerC& timer);
 
+  // The circles move while visual effects are on.
+  bool AnimatesWhenIdle() const override;
+
  protected:
   void OnNotify(int code) override;
 

@@ -141,6 +141,8 @@ void TPreferencesDlg::OnNotify(int code) {
   if (code == kIdleMomentCode) IdleStep();
 }
 
+bool TPreferencesDlg::AnimatesWhenIdle() const { return services_.VisualEffectsOn(); }
+
 void TPreferencesDlg::IdleStep() {
   if (!services_.VisualEffectsOn()) return;
   if (idleMovingDown_ && idleShape_->y() > taxPanel_->height() - idleShape_->height()) {

@@ -26,6 +26,9 @@ class TPreferencesDlg : public TChildForm {
   TPreferencesDlg(WindowServices& services, HostInterface& host, GovernmentC& government,
                   GamePrefsC& prefs, TimerC& timer, std::function<void()> timingChanged);
 
+  // The circles move while visual effects are on.
+  bool AnimatesWhenIdle() const override;
+
  protected:
   void OnNotify(int code) override;
 

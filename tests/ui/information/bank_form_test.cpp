@@ -1,8 +1,10 @@
 // The Bank Loan window: the account it shows, Borrow and Payback with their
 // messages, the amount field, the refresh after a trading day and the idle
 // circles.
+#include <QEventLoop>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "core/number_text.h"
@@ -207,6 +209,17 @@ class BankFormTest : public QObject {
     game.State().Prefs->bVisualEffects = 1;
     w.form->Notify(kIdleMomentCode);
     QVERIFY(!low->isHidden());
+  }
+
+  void theCirclesKeepMovingWhileTheProgramIsIdle() {
+    TestGame game;
+    Window w(game);
+    TIdleCircle* low = w.Circle("OnIdleShape1");
+    const int start = low->y();
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(low->y() >= start + 3);
   }
 
   void opensAtItsClientSizeAndClosesWithItsTune() {
