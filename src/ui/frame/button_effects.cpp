@@ -9,6 +9,7 @@ namespace {
 using Drawing = std::function<void(QPainter&, int w, int h)>;
 
 constexpr char kOverlayName[] = "taviro_effect_overlay";
+// 1 on a control the effect hid, 2 when it kept its place when hidden before.
 constexpr char kHiddenProperty[] = "taviro_hidden_by_effect";
 constexpr int kWipePauseMs = 250;
 
@@ -44,7 +45,12 @@ void HideControls(QWidget* parent) {
     if (HoldsButton(child)) {
       HideControls(child);
     } else {
-      child->setProperty(kHiddenProperty, true);
+      // A hidden control keeps its place, so that the buttons of a window
+      // laid out by a layout stay under the mouse.
+      QSizePolicy policy = child->sizePolicy();
+      child->setProperty(kHiddenProperty, policy.retainSizeWhenHidden() ? 2 : 1);
+      policy.setRetainSizeWhenHidden(true);
+      child->setSizePolicy(policy);
       child->hide();
     }
   }
@@ -52,8 +58,12 @@ void HideControls(QWidget* parent) {
 
 void ShowControls(QWidget* window) {
   for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (child->property(kHiddenProperty).toBool()) {
+    const int hidden = child->property(kHiddenProperty).toInt();
+    if (hidden != 0) {
       child->setProperty(kHiddenProperty, QVariant());
+      QSizePolicy policy = child->sizePolicy();
+      policy.setRetainSizeWhenHidden(hidden == 2);
+      child->setSizePolicy(policy);
       child->show();
     }
   }

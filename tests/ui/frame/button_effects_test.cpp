@@ -51,6 +51,22 @@ class EffectsTest : public QObject {
     }
   }
 
+  // The hidden controls keep their places, so the held button stays under
+  // the mouse and the release clicks it.
+  void buttonsOfALaidOutWindowStayInPlaceWhileHeld() {
+    Window w;
+    int clicks = 0;
+    QObject::connect(w.ok, &QPushButton::clicked, [&clicks] { ++clicks; });
+    BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return true; });
+    const QPoint place = w.ok->mapTo(&w.widget, QPoint(0, 0));
+    QTest::mousePress(w.ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(w.ok->mapTo(&w.widget, QPoint(0, 0)), place);
+    QTest::mouseRelease(w.ok, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!w.edit->sizePolicy().retainSizeWhenHidden());
+  }
+
   void pressWithVisualEffectsOffDrawsNothing() {
     Window w;
     BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return false; });
