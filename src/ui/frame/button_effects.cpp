@@ -1,5 +1,6 @@
 #include "ui/frame/button_effects.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
@@ -30,6 +31,27 @@ class EffectOverlay : public QWidget {
 
  private:
   Drawing drawing_;
+};
+
+// Runs an action whenever the mouse button comes up on a button, also when
+// the mouse has left it first, which takes back the button's click and so
+// emits no released signal.
+class MouseUpWatcher : public QObject {
+ public:
+  MouseUpWatcher(QPushButton* button, std::function<void()> up)
+      : QObject(button), button_(button), up_(std::move(up)) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == button_ && event->type() == QEvent::MouseButtonRelease) up_();
+    return false;
+  }
+
+ private:
+  QPushButton* button_;
+  std::function<void()> up_;
 };
 
 bool HoldsButton(QWidget* w) {
@@ -151,7 +173,7 @@ void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
     window->setPalette(pal);
     window->repaint();
   });
-  QObject::connect(button, &QPushButton::released, window, [window, opened] {
+  new MouseUpWatcher(button, [window, opened] {
     window->setPalette(opened);
     window->repaint();
   });
@@ -167,7 +189,7 @@ void BindPressEffect(QPushButton* button, QWidget* window, PressDrawing drawing,
       case PressDrawing::Close: PressEffectClose(window); break;
     }
   });
-  QObject::connect(button, &QPushButton::released, window, [window] {
+  new MouseUpWatcher(button, [window] {
     if (window->findChild<QWidget*>(kOverlayName, Qt::FindDirectChildrenOnly)) ReleaseEffect(window);
   });
 }

@@ -1,6 +1,6 @@
 #include "ui/information/personal_info_form.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,6 +27,12 @@ constexpr double kMoneyStep = 100;
 constexpr std::array<std::uint8_t, 3> kTolerances{kStressHigh, kStressAverage, kStressLow};
 constexpr std::array<std::uint8_t, 2> kYesNo{1, 0};
 
+// A label and its field on the next row of a grid.
+void AddRow(QGridLayout* grid, const QString& label, QWidget* field) {
+  const int row = grid->count() / 2;
+  grid->addWidget(new QLabel(label, field->parentWidget()), row, 0);
+  grid->addWidget(field, row, 1);
+}
 }  // namespace
 
 TPersonalInfoForm::TPersonalInfoForm(WindowServices& services, HostInterface& host,
@@ -46,10 +52,12 @@ TPersonalInfoForm::TPersonalInfoForm(WindowServices& services, HostInterface& ho
   adequateInsurance_->setObjectName(QStringLiteral("RBAdeqIns"));
   connect(stressTolerance_, &TRadioGroup::Clicked, this, &TPersonalInfoForm::ShowStressLevel);
 
-  auto* entries = new QFormLayout;
-  entries->addRow(QStringLiteral("Your name:"), nameEdit_);
-  entries->addRow(QStringLiteral("Gross monthly income:"), incomeEdit_);
-  entries->addRow(QStringLiteral("Gross monthly expenses:"), expensesEdit_);
+  // Grids rather than form layouts: a form layout closes up the rows that the
+  // held OK or Cancel button hides, and moves the buttons from under the mouse.
+  auto* entries = new QGridLayout;
+  AddRow(entries, QStringLiteral("Your name:"), nameEdit_);
+  AddRow(entries, QStringLiteral("Gross monthly income:"), incomeEdit_);
+  AddRow(entries, QStringLiteral("Gross monthly expenses:"), expensesEdit_);
   auto* choices = new QHBoxLayout;
   choices->addWidget(stressTolerance_, 3);
   choices->addWidget(adequateInsurance_, 2);
@@ -83,11 +91,11 @@ QWidget* TPersonalInfoForm::BuildJudgementPanel() {
   auto* layout = new QVBoxLayout(panel);
   layout->addWidget(
       new QLabel(QStringLiteral("Based on the above and game play to date, your ..."), panel));
-  auto* fields = new QFormLayout;
+  auto* fields = new QGridLayout;
   const auto add = [&](const char* name, const QString& label) {
     QLineEdit* field = MakeShowField(panel);
     field->setObjectName(QString::fromLatin1(name));
-    fields->addRow(label, field);
+    AddRow(fields, label, field);
     return field;
   };
   experienceEdit_ = add("sInvExpEdit", QStringLiteral("Investment experience:"));

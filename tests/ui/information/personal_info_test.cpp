@@ -105,6 +105,15 @@ class PersonalInfoTest : public QObject {
     QCOMPARE(game.form.tunes, (std::vector<int>{kOkTune, kCloseTune}));
   }
 
+  void heldButtonsStayUnderTheMouse() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    QVERIFY(w.OkAndCancelStayInPlaceWhileHeld());
+    QVERIFY(w.Edit("sNameEdit")->isVisible());
+    QCOMPARE(game.form.FindChild(kPersonalInfoCaption), w.form);
+  }
+
   void cancelChangesNothing() {
     TestGame game;
     Window w(game);

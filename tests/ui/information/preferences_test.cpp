@@ -76,6 +76,14 @@ class PreferencesTest : public QObject {
     QVERIFY(game.form.tunes.empty());
   }
 
+  void heldButtonsStayUnderTheMouse() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    QVERIFY(w.OkAndCancelStayInPlaceWhileHeld());
+    QCOMPARE(game.form.FindChild(kPreferencesCaption), w.form);
+  }
+
   void cancelWithSoundsOnPlaysTheCancelTune() {
     TestGame game;
     Window w(game);

@@ -16,6 +16,18 @@ inline void ClickItem(TRadioGroup* group, int item) {
 
 inline void ClickButton(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+// Whether the button stays where it is while it is held down, as the window's
+// drawing covers the other controls (else the release would miss it).
+inline bool StaysInPlaceWhileHeld(QPushButton* button) {
+  QWidget* window = button->window();
+  const QPoint place = button->mapTo(window, QPoint(0, 0));
+  QTest::mousePress(button, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const bool stays = button->mapTo(window, QPoint(0, 0)) == place;
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));  // off the button: no click
+  return stays;
+}
+
 // Puts the focus in the field, wipes its text and types the new one key by key.
 inline void TypeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();
@@ -39,4 +51,9 @@ struct Controls {
   void Press(const char* button) const { ClickButton(Button(button)); }
   void Type(const char* edit, const QString& text) const { TypeInto(Edit(edit), text); }
   void Leave(const char* edit) const { ::Leave(Edit(edit)); }
+  // The window's OK and Cancel buttons stay under the mouse while held.
+  bool OkAndCancelStayInPlaceWhileHeld() const {
+    return StaysInPlaceWhileHeld(Button("OkayButton")) &&
+           StaysInPlaceWhileHeld(Button("CancelButton"));
+  }
 };
