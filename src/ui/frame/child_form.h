@@ -3,8 +3,8 @@
 // the notification codes, opens its help topic, plays the move, resize and
 // close tunes after its creation events, and wipes itself as it closes.
 #include <QPointer>
-#include <limits>
 #include <QWidget>
+#include <limits>
 
 #include "game/game_session.h"
 #include "ui/frame/window_services.h"

@@ -45,47 +45,47 @@ QString Number(double value) { return ToQt(FloatToText(value)); }
 TEconomicIndicatorsForm::TEconomicIndicatorsForm(WindowServices& services,
                                                  const EconomyC& economy,
                                                  const GovernmentC& government)
-    : TChildForm(services, kEconomicIndicatorsCaption, kEconomicHelp, kEconomicSkip, false),
-      economy_(economy), government_(government) {
-  const EconomyC& e = economy_;
-  const GovernmentC& g = government_;
+    : TChildForm(services, kEconomicIndicatorsCaption, kEconomicHelp, kEconomicSkip, false) {
+  // The fields read the game's objects whenever they are filled.
+  const EconomyC* e = &economy;
+  const GovernmentC* g = &government;
   const QStringList columns{QStringLiteral("Last Month"), QStringLiteral("Previous Month")};
   QGroupBox* leading = AddGroup(
       QStringLiteral("Leading Indicators                        Last Month     Previous Month"),
       columns, {},
       {{QStringLiteral("Durable Goods orders:"),
-        {[&e] { return Number(e.fDGO); }, [&e] { return Number(e.fDGOp); }},
+        {[e] { return Number(e->fDGO); }, [e] { return Number(e->fDGOp); }},
         QStringLiteral("billions")},
        {QStringLiteral("Housing starts:"),
-        {[&e] { return Number(e.fHS); }, [&e] { return Number(e.fHSp); }},
+        {[e] { return Number(e->fHS); }, [e] { return Number(e->fHSp); }},
         QStringLiteral("thousands")},
        {QStringLiteral("Civilian unemployment rate:"),
-        {[&e] { return Number(e.fCUR); }, [&e] { return Number(e.fCURp); }},
+        {[e] { return Number(e->fCUR); }, [e] { return Number(e->fCURp); }},
         QStringLiteral("%")},
        {QStringLiteral("Average work week:"),
-        {[&e] { return Number(e.fAWW); }, [&e] { return Number(e.fAWWp); }},
+        {[e] { return Number(e->fAWW); }, [e] { return Number(e->fAWWp); }},
         QStringLiteral("hours")}},
       8);
   QGroupBox* coincident = AddGroup(
       QStringLiteral("Co-incident Indicators                   Last Month      Previous Month"),
       columns, leadingColumns_,
       {{QStringLiteral("Consumer price index:"),
-        {[&e] { return Number(e.fCPI); }, [&e] { return Number(e.fCPIp); }},
+        {[e] { return Number(e->fCPI); }, [e] { return Number(e->fCPIp); }},
         QString()},
        {QStringLiteral("Retail sales:"),
-        {[&e] { return Number(e.fRS); }, [&e] { return Number(e.fRSp); }},
+        {[e] { return Number(e->fRS); }, [e] { return Number(e->fRSp); }},
         QStringLiteral("billions")}},
       leading->geometry().bottom() + 8);
   QGroupBox* governmentGroup = AddGroup(
       QStringLiteral("Government Indicators"), {}, {},
-      {{QStringLiteral("Year-to-date budget balance:"), {[&g] { return Number(g.dBudBal); }},
+      {{QStringLiteral("Year-to-date budget balance:"), {[g] { return Number(g->dBudBal); }},
         QStringLiteral("billions")},
        {QStringLiteral("Previous year's budget balance:"),
-        {[&g] { return Number(g.dPrevYrBudBal); }}, QStringLiteral("billions")},
-       {QStringLiteral("National debt:"), {[&g] { return Number(g.dNatDebt); }},
+        {[g] { return Number(g->dPrevYrBudBal); }}, QStringLiteral("billions")},
+       {QStringLiteral("National debt:"), {[g] { return Number(g->dNatDebt); }},
         QStringLiteral("billions")},
        {QStringLiteral("Central Bank's monetary policy:"),
-        {[&g] { return QString::fromLatin1(PolicyText(g.CentBkPolicy)); }}, QString()}},
+        {[g] { return QString::fromLatin1(PolicyText(g->CentBkPolicy)); }}, QString()}},
       coincident->geometry().bottom() + 8);
 
   auto* close = new QPushButton(QStringLiteral("&Close"), this);

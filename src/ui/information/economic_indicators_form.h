@@ -2,6 +2,7 @@
 // The Economic Indicators window: the leading and co-incident indicators of
 // the last and the previous month, and the government's figures.
 #include <QLineEdit>
+#include <functional>
 #include <vector>
 
 #include "ui/frame/child_form.h"
@@ -39,8 +40,6 @@ class TEconomicIndicatorsForm : public TChildForm {
                       std::vector<int> columnX, const std::vector<Row>& rows, int top);
   void Fill();
 
-  const EconomyC& economy_;
-  const GovernmentC& government_;
   std::vector<Shown> shown_;
   // The columns of the first group, which the other indicators line up with.
   std::vector<int> leadingColumns_;

@@ -33,7 +33,6 @@ constexpr std::array<std::uint8_t, 4> kTickerSpeeds{kTickerOff, kTickerFast, kTi
 constexpr std::array<std::int32_t, 3> kDayLengths{30000, 60000, 90000};
 constexpr std::array<std::uint8_t, 4> kAutoSaves{kAutoSaveNever, kAutoSave15Minutes,
                                                  kAutoSave30Minutes, kAutoSaveHour};
-
 }  // namespace
 
 TPreferencesDlg::TPreferencesDlg(WindowServices& services, HostInterface& host,
