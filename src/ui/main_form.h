@@ -82,6 +82,11 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   // Puts a new child window at its opening place with the size it asks for,
   // without a maximize button; a fixed one cannot be resized either.
   void AddChildAt(TChildForm* form, const QPoint& place, bool fixed);
+  // Puts a new child window of fixed size into the frame, centred, with a
+  // close box and, when minimizable, a minimize box.
+  void AddFixedChild(TChildForm* form, bool minimizable);
+  // A place of that size in the middle of the frame's window area.
+  QRect CentredGeometry(QSize size) const;
   // Runs open when a game is open and no window has the title; brings it to
   // the front when it has; asks for a game otherwise.
   void Single(const QString& title, const std::function<void()>& open);
@@ -100,6 +105,9 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void DayTimerTimer();
   void NewsTimerTimer();
   void TickerTimerTimer();
+  // The ticker timer takes the interval of the game's ticker speed now, not
+  // only at its next tick; with the ticker off it keeps its interval.
+  void ApplyTickerSpeed();
 
   // The bars and the menu, as the player sees them.
   QLabel* TickerBar() const { return tickerBar_; }
@@ -124,6 +132,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void FormActivate();
   void BuildBars();
   void BuildMenus();
+  void ShowChild(TChildForm* form, QMdiSubWindow* frame, const QRect& geometry);
   void StartTimers();
 
   // Menu commands that open windows.
@@ -135,6 +144,11 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void NewsHistoryCommand();
   void TickerHistoryCommand();
   void CommentaryCommand();
+  void EconomicIndicatorsCommand();
+  void PersonalInfoCommand();
+  void BankLoanCommand();
+  void PreferencesCommand();
+  void SummaryCommand();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 
