@@ -111,15 +111,22 @@ void CompanyC::Save(BinaryWriter& out) const {
   out.I16(BadNewsPoints);
 }
 
-const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name) {
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                       const std::string& name) {
   for (const auto& company : companies)
     if (company->sName == name) return company.get();
   return nullptr;
 }
 
-const CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                                   const std::string& name) {
-  if (const CompanyC* named = CompanyNamed(companies, name)) return named;
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                            const std::string& symbol) {
+  for (const auto& company : companies)
+    if (company->Stock.sSymbol == symbol) return company.get();
+  return nullptr;
+}
+
+CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                             const std::string& name) {
+  if (CompanyC* named = CompanyNamed(companies, name)) return named;
   return companies.empty() ? nullptr : companies.back().get();
 }

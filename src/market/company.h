@@ -78,10 +78,13 @@ class CompanyC {
 void AnnualResult(CompanyC& company, const EconomyC& economy);
 
 // The first listed company with that name; nullptr when none has it.
-const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name);
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                       const std::string& name);
+// The first listed company with that ticker symbol; nullptr when none has it.
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                            const std::string& symbol);
 // The company of a position by its security name, as the trading windows
 // find it: the first with that name, else the last company of the list;
 // nullptr only when the list is empty.
-const CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                                   const std::string& name);
+CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                             const std::string& name);
