@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kWholeWrittenInFull = 9007199254740992.0;  // 2^53
+
 void AppendEscape(std::string& out, unsigned code) {
   static const char kHex[] = "0123456789abcdef";
   out += "\\u00";
@@ -73,8 +75,12 @@ void AppendJsonNumber(std::string& out, double value) {
   } else if (std::isinf(value)) {
     out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
   } else {
+    // Whole numbers a double holds exactly are written in full (2000000,
+    // not 2e+06); every other value as its shortest round-trip text.
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const bool whole = std::trunc(value) == value && std::fabs(value) < kWholeWrittenInFull;
+    const auto result = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+                              : std::to_chars(text, text + sizeof text, value);
     out.append(text, result.ptr);
   }
 }

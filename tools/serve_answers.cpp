@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/order_entry.h"
 #include "game/summary.h"
+#include "market/statement_text.h"
 #include "options/index_settlement.h"
 #include "options/quick_analysis.h"
 #include "pref_choices.h"
@@ -47,26 +48,23 @@ JsonValue TradeStatsJson(const TradeStatsC& record) {
   return day;
 }
 
-JsonValue StatementJson(const FinancialInfoC& shown) {
-  // The window shows the derived lines recomputed from the base figures.
-  FinancialInfoC statement;
-  statement.CopyFrom(shown);
-  statement.Recompute();
-  const double figures[kStatementLabelCount] = {
-      statement.dCurAssets,    statement.dOtherAssets,   statement.dFixedAssets, statement.dCurLiabs,
-      statement.dOtherLiabs,   statement.dLongTermDebt,  statement.dEquity,      statement.dOpRevenues,
-      statement.dNonOpRevenues, statement.dOpExpenses,   statement.dInterestExp, statement.dIncomeTaxes,
-      statement.dNetEarnings};
-  JsonValue json = JsonValue::Object();
-  JsonValue& lines = json.Add("lines", JsonValue::Array());
-  for (std::size_t i = 0; i < kStatementLabelCount; ++i) {
-    JsonValue& line = lines.Push(JsonValue::Object());
-    line.Add("caption", GameTextJson(statement.sLabels[i]));
-    line.Add("value", figures[i]);
+JsonValue StatementLinesJson(const std::vector<StatementLine>& lines) {
+  JsonValue json = JsonValue::Array();
+  for (const StatementLine& line : lines) {
+    JsonValue& shown = json.Push(JsonValue::Object());
+    shown.Add("caption", GameTextJson(line.caption));
+    shown.Add("value", FieldNumber(line.value));
+    shown.Add("total", line.total);
   }
-  json.Add("sharesOutstanding", statement.liSharesOut);
-  json.Add("debtInterestRate", statement.dDebtIntRate);
-  json.Add("taxRate", statement.dTaxRate);
+  return json;
+}
+
+JsonValue StatementJson(const FinancialInfoC& statement) {
+  const StatementPage page = StatementPageOf(statement);
+  JsonValue json = JsonValue::Object();
+  json.Add("balance", StatementLinesJson(page.balance));
+  json.Add("income", StatementLinesJson(page.income));
+  json.Add("terms", StatementLinesJson(page.terms));
   json.Add("workingCapital", statement.WorkingCapital());
   json.Add("workingCapitalRatio", OptionalNumber(statement.WorkingCapitalRatio()));
   json.Add("bookValuePerShare", OptionalNumber(statement.BookValuePerShare()));
@@ -152,7 +150,7 @@ JsonValue CompanyAnswer(const CompanyC& company) {
   JsonValue json = JsonValue::Object();
   json.Add("name", GameTextJson(company.sName));
   json.Add("symbol", GameTextJson(stock.sSymbol));
-  json.Add("description", GameTextJson(company.sDescription));
+  json.Add("overview", GameTexts(OverviewLines(company)));
   json.Add("industry", GameTextJson(CompanyC::IndustryName(company.enIndustry)));
   json.Add("inAverage", company.ffInAvergae);
   json.Add("inIndex", company.ffInIndex);

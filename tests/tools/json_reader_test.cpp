@@ -104,7 +104,7 @@ TEST(JsonTextTest, GameTextsCrossBetweenLatin1AndUtf8) {
   EXPECT_EQ(Utf8ToLatin1("\xc3"), std::nullopt);
 }
 
-TEST(JsonTextTest, NumbersJsonCannotHoldBecomeStrings) {
+TEST(JsonTextTest, WholeNumbersInFullAndNumbersJsonCannotHoldAsStrings) {
   std::string out;
   AppendJsonNumber(out, 0.1 + 0.2);
   out += ' ';
@@ -112,6 +112,12 @@ TEST(JsonTextTest, NumbersJsonCannotHoldBecomeStrings) {
   out += ' ';
   AppendJsonNumber(out, -1.0 / 0.0);
   EXPECT_EQ(out, "0.30000000000000004 \"Infinity\" \"-Infinity\"");
+  out.clear();
+  for (double whole : {2000000.0, -1e15, 1e17}) {
+    AppendJsonNumber(out, whole);
+    out += ' ';
+  }
+  EXPECT_EQ(out, "2000000 -1000000000000000 1e+17 ");
 }
 
 }  // namespace
