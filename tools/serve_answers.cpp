@@ -257,6 +257,7 @@ JsonValue PersonalAnswer(const GameState& state) {
   json.Add("adequateInsurance", p.bAdeqIns != 0);
   json.Add("investmentExperience", JudgementText(p.enInvExp));
   json.Add("investmentConfidence", JudgementText(p.enInvConf));
+  json.Add("stressLevel", StressLevelTextForTolerance(p.enStressTol));
   json.Add("availCash", p.dAvailCash);
   return json;
 }
