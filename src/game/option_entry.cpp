@@ -25,8 +25,6 @@ const char* const kSeriesMoved =
     "This option series has expired or rolled over since the window opened, so no order was placed.";
 const char* const kPositionGone = "This option position is no longer held, so no order was placed.";
 
-bool IsExercise(std::uint8_t action) { return action == tkExerciseCall || action == tkExercisePut; }
-
 bool IsHeldPosition(const TradeRecordC& r) { return !r.bFinished && r.bOpenFilled; }
 
 // Whether a looked-up position is still held as the kind of position the
@@ -172,6 +170,8 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   return "";
 }
 
+bool IsExerciseAction(std::uint8_t action) { return action == tkExerciseCall || action == tkExercisePut; }
+
 std::uint8_t CloseOutAction(const TradeRecordC& position) {
   return PositionKind(position.enTradeKind) == tkLongOption ? tkClosingSale : tkClosingPurchase;
 }
@@ -225,7 +225,7 @@ ClosingOrderAnalysis AnalyseClosingOrder(const GameState& state, std::uint64_t p
   }
   FieldReader fields;
   const std::int32_t contracts = fields.Quantity(quantityText);
-  const double premium = IsExercise(action) ? 0.0 : fields.Amount(premiumText);
+  const double premium = IsExerciseAction(action) ? 0.0 : fields.Amount(premiumText);
   result.result = ClosingQuickAnalysis(*position, action, contracts, premium, ClosingMarketFor(state, *position),
                                        *state.Broker);
   result.status = fields.Status();
@@ -238,7 +238,7 @@ std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint
                                 const std::string& premiumText, double commission) {
   TradeRecordC* found = FindTradeRecord(state, positionSerial);
   if (!HeldAs(found, action)) return kPositionGone;
-  const bool exercise = IsExercise(action);
+  const bool exercise = IsExerciseAction(action);
   FieldReader fields(kEmptyAsZero);
   fields.Quantity(quantityText);
   // An exercise has no premium; its hidden field is never read.

@@ -88,6 +88,9 @@ OpeningOrderAnalysis AnalyseOpeningOrder(const GameState& state, const OpeningOr
 std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const OpeningOrderForm& form,
                               const CompanyC* company);
 
+// Whether a secondary order kind exercises options (rather than closing them out).
+bool IsExerciseAction(std::uint8_t action);
+
 // The order kind the trading account gives to the close-out command and to
 // the exercise command for a position.
 std::uint8_t CloseOutAction(const TradeRecordC& position);

@@ -1,6 +1,5 @@
 #include "game/order_entry.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/binary_io.h"
@@ -44,28 +43,7 @@ void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHo
   r.dPriceLimit = limit > 0.0 ? limit : 0.0;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
-
-std::int32_t QuantityFromText(const std::string& text, std::string* error) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  std::int32_t value = 0;
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last;
-  if (begin != end && *begin == '+') ++begin;
-  const auto result = std::from_chars(begin, end, value);
-  if (begin != end && result.ec == std::errc() && result.ptr == end) return value;
-  if (error) *error = "'" + text + "' is not a valid integer value";
-  return 0;
-}
-
-double AmountFromText(const std::string& text, std::string* error) {
-  return TextToFloat(text, error).value_or(0.0);
-}
 
 BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
                             const std::string& marginText) {

@@ -278,7 +278,7 @@ void TMainForm::RequireOpenGame(const QString& title) {
 }
 
 void TMainForm::AddChild(TChildForm* form, const QRect& geometry) {
-  QMdiSubWindow* frame = mdi_->addSubWindow(form);
+  QMdiSubWindow* frame = mdi_->addSubWindow(form, form->FrameFlags());
   form->AttachTo(frame);
   frame->setGeometry(geometry);
   frame->show();

@@ -15,6 +15,7 @@
 #include "ui/frame/tone_player.h"
 #include "ui/frame/window_services.h"
 #include "ui/information/commentary_form.h"
+#include "ui/options/underlying_windows.h"
 #include "ui/player_dialogs.h"
 
 class QAction;
@@ -23,6 +24,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class TChildForm;
 class GameFileStore;
+struct OptionSeriesChoice;
 
 // Everything the main window takes from outside; tests replace the dialogs,
 // the clock and the files.
@@ -69,6 +71,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   bool VisualEffectsOn() const override;
   double RandomFraction() override;
   bool Confirm(const QString& question) override;
+  void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
@@ -124,6 +127,11 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void NewsHistoryCommand();
   void TickerHistoryCommand();
   void CommentaryCommand();
+  void AvailableOptionsCommand();
+  void BuyOrSellOptionsCommand();
+  void OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action);
+  // The research windows the option windows open for an underlying.
+  UnderlyingWindows OptionUnderlyingWindows();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 

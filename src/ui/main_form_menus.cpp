@@ -69,11 +69,11 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("E&xercise..."), {}, {}},
            {QStringLiteral("Ca&ncel order..."), {}, {}},
            {},
-           {QStringLiteral("Buy or sell &options..."), {}, {}}});
+           {QStringLiteral("Buy or sell &options..."), {}, [this] { BuyOrSellOptionsCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
           {{QStringLiteral("&Composite index..."), {}, {}},
            {QStringLiteral("&Stock average..."), {}, {}},
-           {QStringLiteral("&Available options..."), {}, {}},
+           {QStringLiteral("&Available options..."), {}, [this] { AvailableOptionsCommand(); }},
            {QStringLiteral("C&orporate statements..."), {}, {}},
            {QStringLiteral("&Economic indicators..."), {}, {}},
            {},

@@ -28,6 +28,8 @@ class TChildForm : public QWidget {
   ~TChildForm() override;
 
   int HelpContext() const { return helpContext_; }
+  // The decorations of the window's frame; none given: the frame's defaults.
+  virtual Qt::WindowFlags FrameFlags() const { return {}; }
   bool IsClosing() const { return closing_; }
 
   // A notification code from the main window.

@@ -1,7 +1,9 @@
 #pragma once
 // What every child window needs from the main window: help, tunes, the
-// game's effect switches and the random colours of the closing wipe.
+// game's effect switches, the random colours of the closing wipe, and the
+// windows of other areas that a window opens.
 #include <QString>
+#include <cstdint>
 
 class WindowServices {
  public:
@@ -20,4 +22,8 @@ class WindowServices {
   virtual double RandomFraction() = 0;
   // A Yes/No question; true for Yes.
   virtual bool Confirm(const QString& question) = 0;
+
+  // The closing-out (exercise false) or exercise window for the option
+  // position with this trade record serial.
+  virtual void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Window services for testing child windows on their own.
+#include <utility>
 #include <vector>
 
 #include "ui/frame/window_services.h"
@@ -19,6 +20,9 @@ class FakeServices : public WindowServices {
     ++questions;
     return answer;
   }
+  void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override {
+    closingWindows.push_back({recordSerial, exercise});
+  }
 
   bool sound = true;
   bool visual = true;
@@ -28,4 +32,5 @@ class FakeServices : public WindowServices {
   int beeps = 0;
   int randomDraws = 0;
   int questions = 0;
+  std::vector<std::pair<std::uint64_t, bool>> closingWindows;
 };

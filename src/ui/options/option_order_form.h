@@ -1,0 +1,86 @@
+#pragma once
+// The layout both option order windows share: contract quantity, premium and
+// price limit fields, the fill-instruction and time-limit choices, the two
+// Quick Analysis groups, the action, cancel and statement buttons and a
+// status line. Leaving a field runs its exit rule, Enter anywhere recomputes
+// the analysis.
+#include <QPointer>
+#include <string>
+
+#include "ui/frame/child_form.h"
+#include "ui/frame/numeric_entry.h"
+#include "ui/options/underlying_windows.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QuickAnalysisView;
+
+class TOptionOrderForm : public TChildForm {
+  Q_OBJECT
+ public:
+  // The window's size as designed.
+  static QSize DesignSize();
+  // Centred in the main window.
+  static QRect InitialGeometry(QSize mainWindow);
+
+  QLineEdit* QuantityEdit() const { return quantity_; }
+  QLineEdit* PremiumEdit() const { return premium_; }
+  QLineEdit* LimitEdit() const { return limit_; }
+  QRadioButton* AonButton() const { return aon_; }
+  QRadioButton* AnyPartButton() const { return anyPart_; }
+  QRadioButton* DayButton() const { return day_; }
+  QRadioButton* GtcButton() const { return gtc_; }
+  QPushButton* ActionButton() const { return action_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* StatementButton() const { return statement_; }
+  QLabel* StatusLine() const { return status_; }
+  QuickAnalysisView* Analysis() const { return analysis_; }
+  // The caption label of an entry field.
+  QLabel* CaptionOf(const QLineEdit* edit) const;
+
+ protected:
+  // company: the underlying of an equity option; none for the index.
+  TOptionOrderForm(WindowServices& services, const QString& caption, int helpContext,
+                   const UnderlyingWindows& underlying, CompanyC* company);
+
+  virtual void Recompute() = 0;
+  virtual void QuantityExit() = 0;
+  virtual void PremiumExit() = 0;
+  virtual void LimitExit() {}
+  // After the button sound.
+  virtual void ActionButtonClick() = 0;
+
+  // The order is always GTC, AON and without a limit: those controls go.
+  void HideOrderTerms();
+  void HidePremium();
+  void ShowStatus(const std::string& text);
+  std::string FieldText(const QLineEdit* edit) const;
+  void SetFieldText(QLineEdit* edit, const std::string& text);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, KeyFilter filter, double step);
+  QGroupBox* AddChoice(const QString& title, const QString& first, const QString& second,
+                       QRadioButton*& firstButton, QRadioButton*& secondButton);
+
+  QLineEdit* quantity_ = nullptr;
+  QLineEdit* premium_ = nullptr;
+  QLineEdit* limit_ = nullptr;
+  QGroupBox* fillGroup_ = nullptr;
+  QGroupBox* timeGroup_ = nullptr;
+  QRadioButton* aon_ = nullptr;
+  QRadioButton* anyPart_ = nullptr;
+  QRadioButton* day_ = nullptr;
+  QRadioButton* gtc_ = nullptr;
+  QuickAnalysisView* analysis_ = nullptr;
+  QPushButton* action_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* statement_ = nullptr;
+  QLabel* status_ = nullptr;
+};
