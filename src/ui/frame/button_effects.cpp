@@ -10,6 +10,7 @@ using Drawing = std::function<void(QPainter&, int w, int h)>;
 
 constexpr char kOverlayName[] = "taviro_effect_overlay";
 constexpr char kHiddenProperty[] = "taviro_hidden_by_effect";
+constexpr char kRetainedProperty[] = "taviro_retained_size_before_effect";
 constexpr int kWipePauseMs = 250;
 
 // A widget that covers its window and paints one drawing.
@@ -35,8 +36,16 @@ bool HoldsButton(QWidget* w) {
   return qobject_cast<QPushButton*>(w) || !w->findChildren<QPushButton*>().isEmpty();
 }
 
+void SetRetainSizeWhenHidden(QWidget* widget, bool retain) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(retain);
+  widget->setSizePolicy(policy);
+}
+
 // Hides every visible control that is not a push button; containers of
-// buttons stay, with their other controls hidden.
+// buttons stay, with their other controls hidden. The hidden controls keep
+// their room in the window's layout, so that no button moves away from
+// under the mouse while it is held down.
 void HideControls(QWidget* parent) {
   for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || child->objectName() == kOverlayName || child->isHidden()) continue;
@@ -45,6 +54,8 @@ void HideControls(QWidget* parent) {
       HideControls(child);
     } else {
       child->setProperty(kHiddenProperty, true);
+      child->setProperty(kRetainedProperty, child->sizePolicy().retainSizeWhenHidden());
+      SetRetainSizeWhenHidden(child, true);
       child->hide();
     }
   }
@@ -55,6 +66,8 @@ void ShowControls(QWidget* window) {
     if (child->property(kHiddenProperty).toBool()) {
       child->setProperty(kHiddenProperty, QVariant());
       child->show();
+      SetRetainSizeWhenHidden(child, child->property(kRetainedProperty).toBool());
+      child->setProperty(kRetainedProperty, QVariant());
     }
   }
 }

@@ -51,6 +51,23 @@ class EffectsTest : public QObject {
     }
   }
 
+  // A button that moved when the controls above it went would not see its
+  // release: the click and the end of the drawing would be lost.
+  void buttonsStayInPlaceWhileTheDrawingIsShown() {
+    Window w;
+    BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return true; });
+    const QPoint before = w.ok->mapTo(&w.widget, QPoint(0, 0));
+    int clicks = 0;
+    QObject::connect(w.ok, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mousePress(w.ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.ok->mapTo(&w.widget, QPoint(0, 0)), before);
+    QTest::mouseRelease(w.ok, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!w.Covered());
+    QVERIFY(!w.edit->sizePolicy().retainSizeWhenHidden());
+  }
+
   void pressWithVisualEffectsOffDrawsNothing() {
     Window w;
     BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return false; });
