@@ -1,6 +1,4 @@
 // The main window's commands that open the option windows.
-#include <QMdiArea>
-
 #include "game/available_options.h"
 #include "game/option_entry.h"
 #include "ui/frame/text_convert.h"
@@ -9,9 +7,12 @@
 #include "ui/options/b_s_optn_form.h"
 #include "ui/options/secondary_form2.h"
 
-// The corporate statement and composite index windows are not part of the
-// game yet: the controls that open them stay disabled.
-UnderlyingWindows TMainForm::OptionUnderlyingWindows() { return {}; }
+UnderlyingWindows TMainForm::OptionUnderlyingWindows() {
+  UnderlyingWindows windows;
+  windows.openStatement = [this](CompanyC& company) { OpenCorporateStatement(company); };
+  windows.openCompositeIndex = [this] { OpenCompositeIndexWindow(); };
+  return windows;
+}
 
 void TMainForm::AvailableOptionsCommand() {
   Single(kAvailableOptionsCaption, [this] {
@@ -21,7 +22,7 @@ void TMainForm::AvailableOptionsCommand() {
     };
     commands.underlying = OptionUnderlyingWindows();
     auto* form = new TAvailableOptionsForm(*this, session_->State(), std::move(commands));
-    AddChild(form, TAvailableOptionsForm::InitialGeometry(mdi_->size()));
+    AddChild(form, CentredGeometry(TAvailableOptionsForm::DesignSize()), false);
     SetStatusText("Select series; then right-click or press Ctrl + Enter to buy or sell options");
     dialogs_->Information(QString(), QStringLiteral("Select series; then right-click or press \n"
                                                     "Ctrl + Enter to buy or sell options.\n"
@@ -44,7 +45,7 @@ void TMainForm::BuyOrSellOptionsCommand() {
 
 void TMainForm::OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action) {
   auto* form = new TB_S_OptnForm(*this, *this, session_->State(), series, action, OptionUnderlyingWindows());
-  AddChild(form, TOptionOrderForm::InitialGeometry(mdi_->size()));
+  AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }
 
 void TMainForm::OpenClosingWindow(std::uint64_t recordSerial, bool exercise) {
@@ -56,5 +57,5 @@ void TMainForm::OpenClosingWindow(std::uint64_t recordSerial, bool exercise) {
   }
   auto* form = new TSecondaryForm2(*this, *this, session_->State(), *request.position, request.action,
                                    OptionUnderlyingWindows());
-  AddChild(form, TOptionOrderForm::InitialGeometry(mdi_->size()));
+  AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }

@@ -4,6 +4,7 @@
 // close tunes after its creation events, and wipes itself as it closes.
 #include <QPointer>
 #include <QWidget>
+#include <limits>
 
 #include "game/game_session.h"
 #include "ui/frame/window_services.h"
@@ -20,6 +21,10 @@ struct CreationEventSkip {
   bool shared = false;
 };
 
+// Resizes a window of fixed size takes silently: all of them, as only its
+// creation and minimizing resize it.
+inline constexpr int kAllResizes = std::numeric_limits<int>::max();
+
 class TChildForm : public QWidget {
   Q_OBJECT
  public:
@@ -28,8 +33,6 @@ class TChildForm : public QWidget {
   ~TChildForm() override;
 
   int HelpContext() const { return helpContext_; }
-  // The decorations of the window's frame; none given: the frame's defaults.
-  virtual Qt::WindowFlags FrameFlags() const { return {}; }
   bool IsClosing() const { return closing_; }
 
   // A notification code from the main window.
@@ -39,6 +42,9 @@ class TChildForm : public QWidget {
   QMdiSubWindow* Frame() const { return frame_; }
   // Closes the window with its close effects.
   void CloseWindow();
+  // Whether the window moves something at idle moments; while one does, the
+  // idle moments keep coming at their pace when nothing else happens.
+  virtual bool AnimatesWhenIdle() const { return false; }
 
  protected:
   // Codes other than close and help.

@@ -1,9 +1,11 @@
 #pragma once
 // What every child window needs from the main window: help, tunes, the
-// game's effect switches, the random colours of the closing wipe, and the
-// windows of other areas that a window opens.
+// game's effect switches, the random colours of the closing wipe, messages,
+// and the windows of other areas that a window opens.
 #include <QString>
 #include <cstdint>
+
+class CompanyC;
 
 class WindowServices {
  public:
@@ -22,6 +24,14 @@ class WindowServices {
   virtual double RandomFraction() = 0;
   // A Yes/No question; true for Yes.
   virtual bool Confirm(const QString& question) = 0;
+  // An information message with an OK button.
+  virtual void ShowInformation(const QString& text) = 0;
+
+  // The company's corporate statement window; only brought to the front
+  // when it is open already.
+  virtual void OpenCorporateStatement(CompanyC& company) = 0;
+  // The composite-index window; only brought to the front when it is open.
+  virtual void OpenCompositeIndexWindow() = 0;
 
   // The closing-out (exercise false) or exercise window for the option
   // position with this trade record serial.

@@ -63,18 +63,7 @@ TAvailableOptionsForm::TAvailableOptionsForm(WindowServices& services, GameState
   if (grid_->rowCount() > 0) grid_->selectRow(0);
 }
 
-QRect TAvailableOptionsForm::InitialGeometry(QSize area) {
-  return QRect(QPoint(std::max(0, (area.width() - kDesignSize.width()) / 2),
-                      std::max(0, (area.height() - kDesignSize.height()) / 2)),
-               kDesignSize);
-}
-
-int TAvailableOptionsForm::FixedWidth() { return kDesignSize.width(); }
-
-Qt::WindowFlags TAvailableOptionsForm::FrameFlags() const {
-  return Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-         Qt::WindowCloseButtonHint;
-}
+QSize TAvailableOptionsForm::DesignSize() { return kDesignSize; }
 
 void TAvailableOptionsForm::FillGrid() {
   list_.Fill(state_);

@@ -25,11 +25,9 @@ class TAvailableOptionsForm : public TChildForm {
   Q_OBJECT
  public:
   TAvailableOptionsForm(WindowServices& services, GameState& state, AvailableOptionsCommands commands);
-  // 592 x 300, centred in the main window's area.
-  static QRect InitialGeometry(QSize area);
-  static int FixedWidth();
-  // A system menu and a minimise button: the width stays, so no maximising.
-  Qt::WindowFlags FrameFlags() const override;
+  // 592 x 300; the width stays, so the window is never maximised.
+  static QSize DesignSize();
+  static int FixedWidth() { return DesignSize().width(); }
 
   QTableWidget* Grid() const { return grid_; }
   QMenu* BuySellPopUp() const { return popUp_; }

@@ -27,13 +27,6 @@ constexpr double kPriceStep = 0.125;
 
 QSize TOptionOrderForm::DesignSize() { return QSize(560, 480); }
 
-QRect TOptionOrderForm::InitialGeometry(QSize mainWindow) {
-  const QSize size = DesignSize();
-  return QRect(QPoint(std::max(0, (mainWindow.width() - size.width()) / 2),
-                      std::max(0, (mainWindow.height() - size.height()) / 2 - 60)),
-               size);
-}
-
 TOptionOrderForm::TOptionOrderForm(WindowServices& services, const QString& caption, int helpContext,
                                    const UnderlyingWindows& underlying, CompanyC* company)
     : TChildForm(services, caption, helpContext, kOrderFormSkip, false) {

@@ -24,8 +24,6 @@ class TOptionOrderForm : public TChildForm {
  public:
   // The window's size as designed.
   static QSize DesignSize();
-  // Centred in the main window.
-  static QRect InitialGeometry(QSize mainWindow);
 
   QLineEdit* QuantityEdit() const { return quantity_; }
   QLineEdit* PremiumEdit() const { return premium_; }

@@ -185,6 +185,24 @@ class AvailableOptionsFormTest : public QObject {
     QCOMPARE(game.form->ChildForms().size(), 4);  // the game's three windows and the list
   }
 
+  void doubleClickOpensTheWindowOfTheUnderlying() {
+    OptionsGame game(market_);
+    TAvailableOptionsForm* list = OpenList(game);
+    QTableWidget* grid = list->Grid();
+    const auto doubleClick = [grid](int row) {
+      grid->scrollToItem(grid->item(row - 1, 0));
+      DoubleClickItem(grid, grid->model()->index(row - 1, 0));
+    };
+    doubleClick(12);  // Kestrel Foods, the second company with options
+    QVERIFY(game.form->FindChild(QStringLiteral("Kestrel Foods")));
+    doubleClick(26);
+    QVERIFY(game.form->FindChild(QStringLiteral("Taviro Composite Index")));
+    const int windows = game.form->ChildForms().size();
+    doubleClick(26);
+    doubleClick(9);
+    QCOMPARE(game.form->ChildForms().size(), windows);
+  }
+
   void aTradingDayRefillsTheGridOnlyAfterTheNearExpiry() {
     OptionsGame game(market_);
     TAvailableOptionsForm* list = OpenList(game);

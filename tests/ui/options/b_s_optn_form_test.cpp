@@ -85,6 +85,27 @@ class BuySellOptionsFormTest : public QObject {
     QVERIFY(index->Analysis()->OneColumnGroup()->isVisible());
   }
 
+  void statementButtonOpensTheUnderlyingsWindowOnce() {
+    OptionsGame game(market_);
+    ClickButton(Open(game, 5, true)->StatementButton());
+    QVERIFY(game.form->FindChild(QStringLiteral("Zephyr Mills")));
+    ClickButton(Open(game, kFirstIndexRow, false)->StatementButton());
+    QVERIFY(game.form->FindChild(QStringLiteral("Taviro Composite Index")));
+    TB_S_OptnForm* again = Open(game, 6, false);
+    const int windows = game.form->ChildForms().size();
+    ClickButton(again->StatementButton());
+    QCOMPARE(game.form->ChildForms().size(), windows);
+  }
+
+  void buttonsStayUnderTheMouseWhileHeld() {
+    OptionsGame game(market_);
+    game.State().Prefs->bVisualEffects = 1;
+    TB_S_OptnForm* form = Open(game, 5, true);
+    QVERIFY(StaysInPlaceWhileHeld(form->ActionButton()));
+    QVERIFY(StaysInPlaceWhileHeld(form->CancelButton()));
+    QCOMPARE(game.Newest<TB_S_OptnForm>(), form);
+  }
+
   // 20 calls with strike 25 at 1.5, the stock's last close 27.
   void analysisOfTwentyBoughtCalls() {
     OptionsGame game(market_);

@@ -205,6 +205,20 @@ class SecondaryForm2Test : public QObject {
     QCOMPARE(game.dialogs.informations.last(), gone);
   }
 
+  void statementButtonOpensTheUnderlyingsWindow() {
+    OptionsGame game(market_);
+    TradeRecordC& equity = game.AddPosition(&game.Company(2), tkLongOption, false, 1, 1.5, 41, 40);
+    TradeRecordC& index = game.AddPosition(nullptr, tkShortOption, false, 1, 1.5, 991, 40);
+    TSecondaryForm2* form = Open(game, equity, false);
+    QCOMPARE(form->StatementButton()->text(), QStringLiteral("Corporate Statement"));
+    ClickButton(form->StatementButton());
+    QVERIFY(game.form->FindChild(QStringLiteral("Kestrel Foods")));
+    form = Open(game, index, false);
+    QCOMPARE(form->StatementButton()->text(), QStringLiteral("Composite Index"));
+    ClickButton(form->StatementButton());
+    QVERIFY(game.form->FindChild(QStringLiteral("Taviro Composite Index")));
+  }
+
   void writtenOptionsCannotBeExercised() {
     OptionsGame game(market_);
     TradeRecordC& x = game.AddPosition(&game.Company(0), tkShortOption, true, 3, 1.5, 23, 40);

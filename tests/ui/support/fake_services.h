@@ -20,6 +20,9 @@ class FakeServices : public WindowServices {
     ++questions;
     return answer;
   }
+  void ShowInformation(const QString& text) override { informations.push_back(text); }
+  void OpenCorporateStatement(CompanyC& company) override { statements.push_back(&company); }
+  void OpenCompositeIndexWindow() override { ++indexWindows; }
   void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override {
     closingWindows.push_back({recordSerial, exercise});
   }
@@ -32,5 +35,8 @@ class FakeServices : public WindowServices {
   int beeps = 0;
   int randomDraws = 0;
   int questions = 0;
+  std::vector<QString> informations;
+  std::vector<CompanyC*> statements;
+  int indexWindows = 0;
   std::vector<std::pair<std::uint64_t, bool>> closingWindows;
 };

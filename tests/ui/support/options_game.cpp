@@ -62,21 +62,6 @@ TradeRecordC& OptionsGame::AddShares(CompanyC& company, std::int32_t shares, dou
   return AddHeldShares(State(), company.sName, company.Stock.sSymbol, shares, price);
 }
 
-void TypeInto(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
-}
-
-void EnterInto(QLineEdit* edit, const QString& text) {
-  TypeInto(edit, text);
-  QTest::keyClick(edit, Qt::Key_Tab);
-}
-
 QString Value(const TOptionOrderForm* form, int row) { return form->Analysis()->RowValue(row)->text(); }
 QString Caption(const TOptionOrderForm* form, int row) { return form->Analysis()->RowCaption(row)->text(); }
 QString Line(const TOptionOrderForm* form, int line) { return form->Analysis()->Line(line)->text(); }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-class QLineEdit;
 class TOptionOrderForm;
 
+#include "player_input.h"
 #include "scripted_dialogs.h"
 #include "test_main_form.h"
 
@@ -45,10 +45,11 @@ class OptionsGame {
 // The companies of the option tests' market.
 const std::vector<std::string>& OptionTestCompanies();
 
-// Types into a field as the player does, replacing its text (none: clears it).
-void TypeInto(QLineEdit* edit, const QString& text);
-// The same, then leaves the field with Tab.
-void EnterInto(QLineEdit* edit, const QString& text);
+// Types into a field as the player does, replacing its text, and leaves it with Tab.
+inline void EnterInto(QLineEdit* edit, const QString& text) {
+  TypeInto(edit, text);
+  Leave(edit);
+}
 
 // What an order window's Quick Analysis shows in a row or a text line.
 QString Value(const TOptionOrderForm* form, int row);
