@@ -2,15 +2,20 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <array>
 
 #include "core/host.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
+#include "ui/frame/radio_group.h"
 #include "ui/frame/text_convert.h"
 #include "ui/options/quick_analysis_view.h"
 
 namespace {
+// The settings of the two choices, in their items' order.
+constexpr std::array<std::uint8_t, 2> kFillChoices{fhAllOrNone, fhAnyPart};
+constexpr std::array<std::uint8_t, 2> kTimeChoices{tlDay, tlGoodTillCancelled};
+
 // Help topics: equity buy, equity sell, index buy, index sell.
 int OpeningHelp(bool isIndex, std::uint8_t action) {
   const int sell = action == tkShortOption ? 5 : 0;
@@ -43,10 +48,8 @@ TB_S_OptnForm::TB_S_OptnForm(WindowServices& services, HostInterface& host, Game
   SetFieldText(QuantityEdit(), opened_.quantityText);
   SetFieldText(PremiumEdit(), opened_.premiumText);
   SetFieldText(LimitEdit(), opened_.limitText);
-  AonButton()->setChecked(opened_.fillHow == fhAllOrNone);
-  AnyPartButton()->setChecked(opened_.fillHow == fhAnyPart);
-  DayButton()->setChecked(opened_.timeLimit == tlDay);
-  GtcButton()->setChecked(opened_.timeLimit == tlGoodTillCancelled);
+  SelectSetting(FillGroup(), kFillChoices, opened_.fillHow);
+  SelectSetting(TimeGroup(), kTimeChoices, opened_.timeLimit);
   ActionButton()->setText(opened_.action == tkShortOption ? QStringLiteral("Sell") : QStringLiteral("Buy"));
   Recompute();
 }
@@ -56,8 +59,8 @@ OpeningOrderForm TB_S_OptnForm::ReadForm() const {
   form.quantityText = FieldText(QuantityEdit());
   form.premiumText = FieldText(PremiumEdit());
   form.limitText = FieldText(LimitEdit());
-  form.fillHow = AnyPartButton()->isChecked() ? fhAnyPart : fhAllOrNone;
-  form.timeLimit = DayButton()->isChecked() ? tlDay : tlGoodTillCancelled;
+  StoreSelected(FillGroup(), kFillChoices, form.fillHow);
+  StoreSelected(TimeGroup(), kTimeChoices, form.timeLimit);
   return form;
 }
 

@@ -2,17 +2,16 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "ui/frame/button_effects.h"
 #include "ui/frame/numeric_entry.h"
+#include "ui/frame/radio_group.h"
 #include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
 #include "ui/options/quick_analysis_view.h"
@@ -36,11 +35,8 @@ TOptionOrderForm::TOptionOrderForm(WindowServices& services, const QString& capt
   limit_ = AddField(fields, 2, QStringLiteral("Price limit:"), KeyFilter::Decimal, kPriceStep);
   fields->setRowStretch(3, 1);
 
-  fillGroup_ = AddChoice(QStringLiteral("Fill instructions:"), QStringLiteral("AON"),
-                         QStringLiteral("Any part"), aon_, anyPart_);
-  timeGroup_ = AddChoice(QStringLiteral("Time limit:"), QStringLiteral("Day"), QStringLiteral("GTC"), day_, gtc_);
-  aon_->setChecked(true);
-  gtc_->setChecked(true);
+  fillGroup_ = new TRadioGroup(QStringLiteral("Fill instructions:"), {QStringLiteral("AON"), QStringLiteral("Any part")}, 2);
+  timeGroup_ = new TRadioGroup(QStringLiteral("Time limit:"), {QStringLiteral("Day"), QStringLiteral("GTC")}, 2);
   auto* choices = new QVBoxLayout;
   choices->addWidget(fillGroup_);
   choices->addWidget(timeGroup_);
@@ -106,17 +102,6 @@ QLineEdit* TOptionOrderForm::AddField(QGridLayout* grid, int row, const QString&
       [this](const std::string& error) { ShowStatus(error); });
   edit->installEventFilter(this);
   return edit;
-}
-
-QGroupBox* TOptionOrderForm::AddChoice(const QString& title, const QString& first, const QString& second,
-                                       QRadioButton*& firstButton, QRadioButton*& secondButton) {
-  auto* group = new QGroupBox(title);
-  auto* row = new QHBoxLayout(group);
-  firstButton = new QRadioButton(first);
-  secondButton = new QRadioButton(second);
-  row->addWidget(firstButton);
-  row->addWidget(secondButton);
-  return group;
 }
 
 void TOptionOrderForm::HideOrderTerms() {

@@ -12,12 +12,11 @@
 #include "ui/options/underlying_windows.h"
 
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QuickAnalysisView;
+class TRadioGroup;
 
 class TOptionOrderForm : public TChildForm {
   Q_OBJECT
@@ -28,10 +27,10 @@ class TOptionOrderForm : public TChildForm {
   QLineEdit* QuantityEdit() const { return quantity_; }
   QLineEdit* PremiumEdit() const { return premium_; }
   QLineEdit* LimitEdit() const { return limit_; }
-  QRadioButton* AonButton() const { return aon_; }
-  QRadioButton* AnyPartButton() const { return anyPart_; }
-  QRadioButton* DayButton() const { return day_; }
-  QRadioButton* GtcButton() const { return gtc_; }
+  // "AON", "Any part".
+  TRadioGroup* FillGroup() const { return fillGroup_; }
+  // "Day", "GTC".
+  TRadioGroup* TimeGroup() const { return timeGroup_; }
   QPushButton* ActionButton() const { return action_; }
   QPushButton* CancelButton() const { return cancel_; }
   QPushButton* StatementButton() const { return statement_; }
@@ -64,18 +63,12 @@ class TOptionOrderForm : public TChildForm {
 
  private:
   QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, KeyFilter filter, double step);
-  QGroupBox* AddChoice(const QString& title, const QString& first, const QString& second,
-                       QRadioButton*& firstButton, QRadioButton*& secondButton);
 
   QLineEdit* quantity_ = nullptr;
   QLineEdit* premium_ = nullptr;
   QLineEdit* limit_ = nullptr;
-  QGroupBox* fillGroup_ = nullptr;
-  QGroupBox* timeGroup_ = nullptr;
-  QRadioButton* aon_ = nullptr;
-  QRadioButton* anyPart_ = nullptr;
-  QRadioButton* day_ = nullptr;
-  QRadioButton* gtc_ = nullptr;
+  TRadioGroup* fillGroup_ = nullptr;
+  TRadioGroup* timeGroup_ = nullptr;
   QuickAnalysisView* analysis_ = nullptr;
   QPushButton* action_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -67,8 +67,8 @@ class BuySellOptionsFormTest : public QObject {
     QCOMPARE(form->PremiumEdit()->text(), QStringLiteral("1.625"));
     QCOMPARE(form->LimitEdit()->text(), QStringLiteral("0"));
     QCOMPARE(form->QuantityEdit()->maxLength(), 7);
-    QVERIFY(form->AonButton()->isChecked());
-    QVERIFY(form->GtcButton()->isChecked());
+    QCOMPARE(form->FillGroup()->ItemIndex(), 0);
+    QCOMPARE(form->TimeGroup()->ItemIndex(), 1);
     QCOMPARE(form->ActionButton()->text(), QStringLiteral("Buy"));
     QCOMPARE(form->StatementButton()->text(), QStringLiteral("Corporate Statement"));
     QVERIFY(form->Analysis()->NineRowGroup()->isVisible());
@@ -236,8 +236,8 @@ class BuySellOptionsFormTest : public QObject {
     QCOMPARE(Value(form, 1), QStringLiteral("487.5"));
     QVERIFY(form->QuantityEdit()->hasFocus());
     // Enter on another control of the window does the same.
-    form->AonButton()->setFocus();
-    QTest::keyClick(form->AonButton(), Qt::Key_Enter);
+    form->FillGroup()->Item(0)->setFocus();
+    QTest::keyClick(form->FillGroup()->Item(0), Qt::Key_Enter);
     QCOMPARE(Value(form, 1), QStringLiteral("487.5"));
     // A pasted text is no number: the status line says so.
     form->QuantityEdit()->setFocus();
@@ -276,8 +276,8 @@ class BuySellOptionsFormTest : public QObject {
     EnterInto(form->QuantityEdit(), QStringLiteral("2"));
     EnterInto(form->PremiumEdit(), QStringLiteral("1.5"));
     EnterInto(form->LimitEdit(), QStringLiteral("1.75"));
-    QTest::mouseClick(form->AnyPartButton(), Qt::LeftButton);
-    QTest::mouseClick(form->DayButton(), Qt::LeftButton);
+    ClickItem(form->FillGroup(), 1);
+    ClickItem(form->TimeGroup(), 0);
     game.form->tunes.clear();
     QTest::mouseClick(form->ActionButton(), Qt::LeftButton);
     QCOMPARE(game.form->tunes.front(), kOkTune);

@@ -48,7 +48,7 @@ class SecondaryForm2Test : public QObject {
     QCOMPARE(form->QuantityEdit()->text(), QStringLiteral("10"));
     QCOMPARE(form->PremiumEdit()->text(), QStringLiteral("1.5"));
     QVERIFY(Shown(form->PremiumEdit()));
-    QVERIFY(!Shown(form->LimitEdit()) && !Shown(form->AonButton()) && !Shown(form->GtcButton()));
+    QVERIFY(!Shown(form->LimitEdit()) && !Shown(form->FillGroup()) && !Shown(form->TimeGroup()));
     QCOMPARE(form->ActionButton()->text(), QStringLiteral("Close"));
     QVERIFY(Shown(form->Analysis()->OneColumnGroup()));
     QVERIFY(!Shown(form->Analysis()->NineRowGroup()));
