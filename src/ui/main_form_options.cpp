@@ -24,9 +24,9 @@ void TMainForm::AvailableOptionsCommand() {
     auto* form = new TAvailableOptionsForm(*this, session_->State(), std::move(commands));
     AddChild(form, CentredGeometry(TAvailableOptionsForm::DesignSize()), false);
     SetStatusText("Select series; then right-click or press Ctrl + Enter to buy or sell options");
-    dialogs_->Information(QString(), QStringLiteral("Select series; then right-click or press \n"
-                                                    "Ctrl + Enter to buy or sell options.\n"
-                                                    "Index options appear at end of list."));
+    ShowInformation(QStringLiteral("Select series; then right-click or press \n"
+                                   "Ctrl + Enter to buy or sell options.\n"
+                                   "Index options appear at end of list."));
   });
 }
 
@@ -52,7 +52,7 @@ void TMainForm::OpenClosingWindow(std::uint64_t recordSerial, bool exercise) {
   const ClosingRequest request = ClosingRequestFor(session_->State(), recordSerial, exercise);
   if (!request.position) {
     Beep();
-    dialogs_->Information(QString(), ToQt(request.refusal));
+    ShowInformation(ToQt(request.refusal));
     return;
   }
   auto* form = new TSecondaryForm2(*this, *this, session_->State(), *request.position, request.action,
