@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "game/available_options.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
 #include "game/summary.h"
@@ -171,6 +172,28 @@ JsonValue CompanyAnswer(const CompanyC& company) {
   return json;
 }
 
+JsonValue OptionsAnswer(GameState& state) {
+  AvailableOptionsList list;
+  list.Fill(state);
+  JsonValue json = JsonValue::Object();
+  json.Add("noOptions", list.NoOptions());
+  JsonValue& rows = json.Add("series", JsonValue::Array());
+  for (std::size_t i = 0; i < list.Rows().size(); ++i) {
+    const AvailableOptionRow& cells = list.Rows()[i];
+    const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, static_cast<int>(i + 1));
+    JsonValue& row = rows.Push(JsonValue::Object());
+    row.Add("symbol", GameTextJson(cells[0]));
+    row.Add("series", choice ? JsonValue(choice->seriesNumber) : JsonValue());
+    row.Add("expiry", GameTextJson(cells[1]));
+    row.Add("strike", FieldNumber(cells[2]));
+    row.Add("type", GameTextJson(cells[3]));
+    row.Add("last", FieldNumber(cells[4]));
+    row.Add("volume", FieldNumber(cells[5]));
+    row.Add("openInterest", FieldNumber(cells[6]));
+  }
+  return json;
+}
+
 JsonValue IndexAnswer(GameState& state) {
   const auto history = [](double current, double high, double low, const auto& days, const auto& months) {
     JsonValue json = JsonValue::Object();
@@ -312,7 +335,7 @@ JsonValue SellAnalysisAnswer(const SellAnalysis& a, const SellAvailability& avai
   return json;
 }
 
-JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis) {
+JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis, const std::string& status) {
   JsonValue json = JsonValue::Object();
   JsonValue& rows = json.Add("rows", JsonValue::Array());
   for (const AnalysisRow& row : analysis.rows) {
@@ -327,5 +350,6 @@ JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis) {
     shown.Add("number", line.number);
     shown.Add("text", GameTextJson(line.text));
   }
+  json.Add("status", GameTextJson(status));
   return json;
 }

@@ -2,6 +2,8 @@
 // What `taviro-tool serve` answers about the game: each function gives the
 // figures of one window (or of one part of the game) as JSON, every number
 // as the game holds or computes it and every text as the game shows it.
+#include <string>
+
 #include "json_value.h"
 
 class CompanyC;
@@ -21,6 +23,9 @@ JsonValue SummaryAnswer(const GameState& state);
 JsonValue CompaniesAnswer(const GameState& state);
 // The corporate statement window of one company.
 JsonValue CompanyAnswer(const CompanyC& company);
+// The Available Options window: every series the player can trade, with the
+// symbol and number that option requests name it by.
+JsonValue OptionsAnswer(GameState& state);
 // The Taviro Composite Index and Taviro Stock Average windows, with the
 // level index options settle at. Like the windows, it computes both current
 // figures afresh.
@@ -43,4 +48,4 @@ JsonValue MailAnswer(const TradeRecordC& record, const GameState& state);
 // The quick analyses of the order windows.
 JsonValue BuyAnalysisAnswer(const BuyAnalysis& analysis);
 JsonValue SellAnalysisAnswer(const SellAnalysis& analysis, const SellAvailability& availability);
-JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis);
+JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis, const std::string& status);

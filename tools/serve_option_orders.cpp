@@ -1,12 +1,11 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "game/available_options.h"
 #include "game/closing_analysis.h"
 #include "game/game_state.h"
-#include "game/opening_analysis.h"
 #include "game/option_entry.h"
 #include "game/order_entry.h"
-#include "game/trade_record_lookup.h"
 #include "serve_answers.h"
 #include "serve_host.h"
 #include "serve_order_fields.h"
@@ -18,30 +17,40 @@ struct OpeningEntry {
   const CompanyC* company;  // none for the index
   std::string caption;
   OpeningOrderForm form;
-  QuickAnalysis analysis;
+  OpeningOrderAnalysis analysis;
 };
+
+// The company (none: the index) of a series on the Available Options list,
+// which has the series of every company that trades options, then the
+// index's.
+const CompanyC* ListedSeries(GameState& state, const RequestFields& f, int number) {
+  const bool index = NamesIndex(f);
+  const CompanyC* company = index ? nullptr : &ListedCompany(state, f);
+  AvailableOptionsList list;
+  list.Fill(state);
+  for (int row = 1; row <= static_cast<int>(list.Rows().size()); ++row) {
+    const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, row);
+    if (choice && choice->isIndex == index && choice->company == company && choice->seriesNumber == number)
+      return company;
+  }
+  throw ProtocolError(f.Name() + ": " + (index ? std::string("the index") : company->sName) +
+                      " has no option series on the Available Options list");
+}
 
 // The buy-or-sell options window as the available-options window opens it
 // for the series, with each field the request gives typed in and left.
 OpeningEntry FilledOpeningForm(ServeGame& game, const RequestFields& f) {
   f.AllowOnly({"symbol", "series", "action", "quantity", "premium", "limit", "fill", "time"});
-  const GameState& state = game.State();
-  OpeningOrderForm form;
-  form.isIndex = NamesIndex(f);
-  const CompanyC* company = form.isIndex ? nullptr : &ListedCompany(state, f);
-  if (company && !company->ffTradesStockOptions)
-    throw ProtocolError(f.Name() + ": " + company->sName + " does not trade stock options");
-  form.seriesNumber = static_cast<int>(f.Whole("series", 1, kSeriesCount));
+  GameState& state = game.State();
+  const int number = static_cast<int>(f.Whole("series", 1, kSeriesCount));
   const std::optional<std::size_t> action = f.OptionalChoice("action", {"buy", "sell"});
   if (!action) throw ProtocolError(f.Name() + ": \"action\" is missing");
-  form.action = *action == 0 ? tkLongOption : tkShortOption;
-  const OptSeriesC& series = (company ? company->EquityOptions : *state.IndexOptions).At(form.seriesNumber);
-  const std::string symbol = company ? company->Stock.sSymbol : kIndexSymbol;
-  const std::string caption = OpeningOrderCaption(form.isIndex, form.action, symbol, series);
+  const CompanyC* company = ListedSeries(state, f, number);
+  OpeningOrderForm form = NewOpeningOrderForm(state, company, number, *action == 0 ? tkLongOption : tkShortOption);
+  const OptSeriesC& series = *OpeningOrderSeries(state, form, company);
+  const std::string caption =
+      OpeningOrderCaption(form.isIndex, form.action, company ? company->Stock.sSymbol : kIndexSymbol, series);
 
-  form.quantityText = "1";
-  form.premiumText = FloatToText(series.dLastPremium);
-  form.limitText = "0";
   std::string restriction;
   if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity)) {
     const ContractQuantity exit = ContractQuantityExit(form.isIndex, *q, series.liMultiplier);
@@ -56,11 +65,7 @@ OpeningEntry FilledOpeningForm(ServeGame& game, const RequestFields& f) {
   // Every field is read: the broker's restriction, shown on leaving the
   // quantity field, may now be shown.
   if (!restriction.empty()) game.host.ShowInformation(restriction, caption);
-  const QuickAnalysis analysis =
-      OpeningQuickAnalysis(series, form.isIndex, form.action, QuantityFromText(form.quantityText),
-                           AmountFromText(form.premiumText), OpeningAnalysisUnderlying(state, form.isIndex, company),
-                           *state.Broker);
-  return {company, caption, form, analysis};
+  return {company, caption, form, AnalyseOpeningOrder(state, form, company)};
 }
 
 JsonValue OpeningFormJson(const OpeningOrderForm& form) {
@@ -78,7 +83,7 @@ struct ClosingEntry {
   std::string caption;
   std::string quantityText;
   std::string premiumText;
-  ClosingAnalysis analysis;
+  ClosingOrderAnalysis analysis;
 };
 
 // The closing-out and exercise window as the trading account opens it on
@@ -87,21 +92,16 @@ ClosingEntry FilledClosingForm(GameState& state, const RequestFields& f, bool ex
   f.AllowOnly(exercise ? std::initializer_list<std::string_view>{"id", "quantity"}
                        : std::initializer_list<std::string_view>{"id", "quantity", "premium"});
   const std::uint64_t id = f.Id("id");
-  const TradeRecordC* record = FindTradeRecord(state, id);
-  // A record that is gone has no action; the lookup below refuses it.
-  std::uint8_t action = tkClosingSale;
-  if (record) action = exercise ? ExerciseAction(*record) : CloseOutAction(*record);
-  const TradeRecordC* position = FindOptionPosition(state, id, action);
-  if (!position) throw ProtocolError(kOptionPositionGone);
-  ClosingEntry entry{id, action, SecondaryOrderCaption(*position, action), IntToText(position->liQuantity),
-                     FloatToText(position->dPrice), {}};
+  const ClosingRequest opened = ClosingRequestFor(state, id, exercise);
+  if (!opened.position) throw ProtocolError(opened.refusal);
+  const TradeRecordC& position = *opened.position;
+  ClosingEntry entry{id, opened.action, SecondaryOrderCaption(position, opened.action), IntToText(position.liQuantity),
+                     FloatToText(position.dPrice), {}};
   if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))
-    entry.quantityText = ClosingQuantityExit(*q, *position, position->liQuantity);
+    entry.quantityText = ClosingQuantityExit(*q, position, position.liQuantity);
   if (const auto p = f.OptionalEntry("premium", EntryKind::Decimal, kOrderFieldCapacity))
-    entry.premiumText = SellPriceExit(*p, *position);
-  entry.analysis = ClosingQuickAnalysis(*position, action, QuantityFromText(entry.quantityText),
-                                        AmountFromText(entry.premiumText), ClosingMarketFor(state, *position),
-                                        *state.Broker);
+    entry.premiumText = ClosingPremiumExit(*p, position);
+  entry.analysis = AnalyseClosingOrder(state, id, entry.action, entry.quantityText, entry.premiumText);
   return entry;
 }
 
@@ -112,17 +112,17 @@ JsonValue ClosingAnswer(const ClosingEntry& entry, bool exercise) {
   JsonValue& form = json.Add("form", JsonValue::Object());
   form.Add("quantity", QuantityFromText(entry.quantityText));
   if (!exercise) form.Add("premium", AmountFromText(entry.premiumText));
-  json.Add("commission", entry.analysis.orderCommission);
-  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.analysis));
+  json.Add("commission", entry.analysis.result.orderCommission);
+  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.result.analysis, entry.analysis.status));
   return json;
 }
 
-JsonValue ClosingRequest(ServeGame& game, const RequestFields& fields, bool exercise, bool place) {
+JsonValue ServeClosingOrder(ServeGame& game, const RequestFields& fields, bool exercise, bool place) {
   GameState& state = game.State();
   const ClosingEntry entry = FilledClosingForm(state, fields, exercise);
   if (place) {
     const std::string error = PlaceSecondaryOrder(state, game.host, entry.id, entry.action, entry.quantityText,
-                                                  entry.premiumText, entry.analysis.orderCommission);
+                                                  entry.premiumText, entry.analysis.result.orderCommission);
     if (!error.empty()) throw ProtocolError(error);
   }
   return ClosingAnswer(entry, exercise);
@@ -135,7 +135,7 @@ JsonValue AnalyseOptionRequest(ServeGame& game, const RequestFields& fields) {
   JsonValue json = JsonValue::Object();
   json.Add("caption", GameTextJson(entry.caption));
   json.Add("form", OpeningFormJson(entry.form));
-  json.Add("analysis", QuickAnalysisAnswer(entry.analysis));
+  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.analysis, entry.analysis.status));
   return json;
 }
 
@@ -148,19 +148,19 @@ JsonValue OptionOrderRequest(ServeGame& game, const RequestFields& fields) {
   json.Add("id", state.TradeRecords.back()->Serial());
   json.Add("caption", GameTextJson(entry.caption));
   json.Add("form", OpeningFormJson(entry.form));
-  json.Add("analysis", QuickAnalysisAnswer(entry.analysis));
+  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.analysis, entry.analysis.status));
   return json;
 }
 
 JsonValue AnalyseCloseOutRequest(ServeGame& game, const RequestFields& fields) {
-  return ClosingRequest(game, fields, false, false);
+  return ServeClosingOrder(game, fields, false, false);
 }
 JsonValue CloseOutRequest(ServeGame& game, const RequestFields& fields) {
-  return ClosingRequest(game, fields, false, true);
+  return ServeClosingOrder(game, fields, false, true);
 }
 JsonValue AnalyseExerciseRequest(ServeGame& game, const RequestFields& fields) {
-  return ClosingRequest(game, fields, true, false);
+  return ServeClosingOrder(game, fields, true, false);
 }
 JsonValue ExerciseRequest(ServeGame& game, const RequestFields& fields) {
-  return ClosingRequest(game, fields, true, true);
+  return ServeClosingOrder(game, fields, true, true);
 }

@@ -43,6 +43,7 @@ const StateView kStateViews[] = {
     {"companies", [](ServeGame& game, const RequestFields&) { return CompaniesAnswer(game.State()); }},
     {"company",
      [](ServeGame& game, const RequestFields& fields) { return CompanyAnswer(ListedCompany(game.State(), fields)); }},
+    {"options", [](ServeGame& game, const RequestFields&) { return OptionsAnswer(game.State()); }},
     {"index", [](ServeGame& game, const RequestFields&) { return IndexAnswer(game.State()); }},
     {"economy", [](ServeGame& game, const RequestFields&) { return EconomyAnswer(game.State()); }},
     {"bank",

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "game/closing_analysis.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
 #include "serve_answers.h"
@@ -59,7 +60,7 @@ struct SellEntry {
 SellEntry FilledSellForm(GameState& state, const RequestFields& f, std::uint64_t id, const char* gone) {
   const TradeRecordC* position = FindStockPosition(state, id);
   if (!position) throw ProtocolError(gone);
-  const CompanyC& company = *CompanyNamedOrLast(state.Companies, position->sSecurity);
+  const CompanyC& company = *PositionCompany(state, *position);
   const SellAvailability availability = SellOrderAvailability(*position);
   SellOrderForm form = NewSellOrderForm(*position, company);
   if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))

@@ -124,9 +124,3 @@ CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& compan
     if (company->Stock.sSymbol == symbol) return company.get();
   return nullptr;
 }
-
-CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name) {
-  if (CompanyC* named = CompanyNamed(companies, name)) return named;
-  return companies.empty() ? nullptr : companies.back().get();
-}

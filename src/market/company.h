@@ -83,8 +83,3 @@ CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
 // The first listed company with that ticker symbol; nullptr when none has it.
 CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
                             const std::string& symbol);
-// The company of a position by its security name, as the trading windows
-// find it: the first with that name, else the last company of the list;
-// nullptr only when the list is empty.
-CompanyC* CompanyNamedOrLast(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name);

@@ -74,11 +74,11 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("E&xercise..."), {}, {}},
            {QStringLiteral("Ca&ncel order..."), {}, {}},
            {},
-           {QStringLiteral("Buy or sell &options..."), {}, {}}});
+           {QStringLiteral("Buy or sell &options..."), {}, [this] { BuyOrSellOptionsCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
           {{QStringLiteral("&Composite index..."), {}, [this] { OpenCompositeIndexWindow(); }},
            {QStringLiteral("&Stock average..."), {}, [this] { StockAverageCommand(); }},
-           {QStringLiteral("&Available options..."), {}, {}},
+           {QStringLiteral("&Available options..."), {}, [this] { AvailableOptionsCommand(); }},
            {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Economic indicators..."), {}, [this] { EconomicIndicatorsCommand(); }},
            {},

@@ -208,10 +208,6 @@ TEST_F(CompanyTest, LookupByNameFindsTheFirstOfThatName) {
   EXPECT_EQ(CompanyNamed(companies, "alder mills"), nullptr);
   EXPECT_EQ(CompanyNamed(companies, ""), nullptr);
   EXPECT_EQ(CompanyNamed({}, "Alder Mills"), nullptr);
-  // The trading windows' lookup falls back on the last company.
-  EXPECT_EQ(CompanyNamedOrLast(companies, "Alder Mills"), companies[0].get());
-  EXPECT_EQ(CompanyNamedOrLast(companies, "Gone Ltd"), companies[2].get());
-  EXPECT_EQ(CompanyNamedOrLast({}, "Gone Ltd"), nullptr);
 }
 
 TEST_F(CompanyTest, AnyNonZeroFlagByteReadsTrue) {

@@ -373,13 +373,13 @@ class MainFormTest : public QObject {
                               "&Personal information...", "B&ank loan...", "Pre&ferences...",
                               "&Summary...", "&Economic indicators...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
-                              "&About Taviro Market..."};
+                              "&About Taviro Market...", "&Available options...",
+                              "Buy or sell &options..."};
     for (const QString& caption : enabled) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
     }
-    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("&Trading account..."),
-                                   QStringLiteral("&Available options...")}) {
+    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("&Trading account...")}) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Window services for testing child windows on their own.
+#include <utility>
 #include <vector>
 
 #include "ui/frame/window_services.h"
@@ -22,6 +23,9 @@ class FakeServices : public WindowServices {
   void ShowInformation(const QString& text) override { informations.push_back(text); }
   void OpenCorporateStatement(CompanyC& company) override { statements.push_back(&company); }
   void OpenCompositeIndexWindow() override { ++indexWindows; }
+  void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override {
+    closingWindows.push_back({recordSerial, exercise});
+  }
 
   bool sound = true;
   bool visual = true;
@@ -34,4 +38,5 @@ class FakeServices : public WindowServices {
   std::vector<QString> informations;
   std::vector<CompanyC*> statements;
   int indexWindows = 0;
+  std::vector<std::pair<std::uint64_t, bool>> closingWindows;
 };
