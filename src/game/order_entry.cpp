@@ -28,10 +28,6 @@ std::string LastCloseText(const CompanyC& company) {
   return FloatToText(company.Stock.DailyRecords[1].dClose);
 }
 
-bool IsOpenStockPosition(const TradeRecordC& r) {
-  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
-}
-
 // The security, the time limit, the fill instruction and the price limit (0
 // for none) of the order a form records.
 void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
@@ -181,6 +177,16 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position) {
   return s;
 }
 
+bool IsSellablePosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position) {
+  // The list is the caller's to change; the lookup only reads it.
+  if (const CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return const_cast<CompanyC*>(named);
+  return state.Companies.empty() ? nullptr : state.Companies.back().get();
+}
+
 std::string BuyQuantityExit(const std::string& text) {
   if (text.empty() || text == "0") return IntToText(kDefaultOrderQuantity);
   return text;
@@ -258,7 +264,7 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
   TradeRecordC* r = FindTradeRecord(state, positionSerial);
-  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  if (!r || !IsSellablePosition(*r)) return Refuse(host, kPositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)
