@@ -182,8 +182,7 @@ bool IsSellablePosition(const TradeRecordC& r) {
 }
 
 CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position) {
-  // The list is the caller's to change; the lookup only reads it.
-  if (const CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return const_cast<CompanyC*>(named);
+  if (CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return named;
   return state.Companies.empty() ? nullptr : state.Companies.back().get();
 }
 

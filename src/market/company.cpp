@@ -1,5 +1,7 @@
 #include "market/company.h"
 
+#include <utility>
+
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
@@ -116,4 +118,9 @@ const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& compa
   for (const auto& company : companies)
     if (company->sName == name) return company.get();
   return nullptr;
+}
+
+CompanyC* CompanyNamed(std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& name) {
+  // The list is the caller's to change; the lookup itself only reads it.
+  return const_cast<CompanyC*>(CompanyNamed(std::as_const(companies), name));
 }

@@ -80,3 +80,4 @@ void AnnualResult(CompanyC& company, const EconomyC& economy);
 // The first listed company with that name; nullptr when none has it.
 const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
                              const std::string& name);
+CompanyC* CompanyNamed(std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& name);

@@ -277,8 +277,8 @@ void TMainForm::RequireOpenGame(const QString& title) {
                                        QStringLiteral("Select an option from the \"File\" menu."));
 }
 
-void TMainForm::AddChild(TChildForm* form, const QRect& geometry) {
-  QMdiSubWindow* frame = mdi_->addSubWindow(form);
+void TMainForm::AddChild(TChildForm* form, const QRect& geometry, Qt::WindowFlags flags) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(form, flags);
   form->AttachTo(frame);
   frame->setGeometry(geometry);
   frame->show();

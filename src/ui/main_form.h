@@ -62,6 +62,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BroadcastToWindows(int code) override;
   void AddCommentary(const std::string& text) override;
   ClockTime TimeOfDay() override;
+  // A mail window for the record, its texts taken now.
+  void ShowConfirmationMail(const TradeRecordC& record) override;
 
   // WindowServices.
   void ShowHelp(int context) override;
@@ -69,12 +71,14 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   bool VisualEffectsOn() const override;
   double RandomFraction() override;
   bool Confirm(const QString& question) override;
+  void OpenBuyStockWindow(CompanyC& company) override;
+  void OpenSellStockWindow(std::uint64_t recordSerial) override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
   QList<TChildForm*> ChildForms() const;
   // Puts a new child window into the frame at its opening place and size.
-  void AddChild(TChildForm* form, const QRect& geometry);
+  void AddChild(TChildForm* form, const QRect& geometry, Qt::WindowFlags flags = {});
   // Runs open when a game is open and no window has the title; brings it to
   // the front when it has; asks for a game otherwise.
   void Single(const QString& title, const std::function<void()>& open);
@@ -124,6 +128,12 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void NewsHistoryCommand();
   void TickerHistoryCommand();
   void CommentaryCommand();
+  // The trading commands.
+  void BuyStockCommand();
+  void TradingAccountCommand();
+  void BrokerCommand();
+  // Puts a fixed-size child window centred across the frame with its top edge at `top`.
+  void AddCentredChild(TChildForm* form, int top);
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 

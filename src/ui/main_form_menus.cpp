@@ -63,11 +63,11 @@ void TMainForm::BuildMenus() {
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
   AddMenu(bar, style, QStringLiteral("&Trading"), {},
-          {{QStringLiteral("Buy &stock..."), {}, {}},
-           {QStringLiteral("Sell s&tock..."), {}, {}},
-           {QStringLiteral("&Close out..."), {}, {}},
-           {QStringLiteral("E&xercise..."), {}, {}},
-           {QStringLiteral("Ca&ncel order..."), {}, {}},
+          {{QStringLiteral("Buy &stock..."), {}, [this] { BuyStockCommand(); }},
+           {QStringLiteral("Sell s&tock..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("&Close out..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("E&xercise..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("Ca&ncel order..."), {}, [this] { TradingAccountCommand(); }},
            {},
            {QStringLiteral("Buy or sell &options..."), {}, {}}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
@@ -91,9 +91,9 @@ void TMainForm::BuildMenus() {
   AddMenu(bar, style, QStringLiteral("&Information"), {},
           {{QStringLiteral("&Personal information..."), {}, {}},
            {QStringLiteral("B&ank loan..."), {}, {}},
-           {QStringLiteral("&Trading account..."), {}, {}},
+           {QStringLiteral("&Trading account..."), {}, [this] { TradingAccountCommand(); }},
            {QStringLiteral("Trading &commentary..."), {}, [this] { CommentaryCommand(); }},
-           {QStringLiteral("&Broker's commission schedule..."), {}, {}},
+           {QStringLiteral("&Broker's commission schedule..."), {}, [this] { BrokerCommand(); }},
            {QStringLiteral("Pre&ferences..."),
             QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
             {}},
@@ -121,7 +121,12 @@ void TMainForm::ListedCompaniesCommand() {
   Single(kListedCompaniesCaption, [this] {
     std::vector<std::string> names;
     for (const auto& company : session_->State().Companies) names.push_back(company->sName);
-    auto* form = new TCompanyForm(*this, std::move(names), CompanyCommands{});
+    CompanyCommands commands;
+    commands.buyStock = [this](const std::string& name) {
+      if (CompanyC* company = CompanyNamed(session_->State().Companies, name)) OpenBuyStockWindow(*company);
+    };
+    commands.tradingAccount = [this] { TradingAccountCommand(); };
+    auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });
 }

@@ -1,7 +1,11 @@
 #pragma once
 // What every child window needs from the main window: help, tunes, the
-// game's effect switches and the random colours of the closing wipe.
+// game's effect switches, the random colours of the closing wipe, and the
+// windows of other areas a window opens.
 #include <QString>
+#include <cstdint>
+
+class CompanyC;
 
 class WindowServices {
  public:
@@ -20,4 +24,9 @@ class WindowServices {
   virtual double RandomFraction() = 0;
   // A Yes/No question; true for Yes.
   virtual bool Confirm(const QString& question) = 0;
+
+  // A new buy window for the company.
+  virtual void OpenBuyStockWindow(CompanyC& company) = 0;
+  // The sell window on the stock position with this serial.
+  virtual void OpenSellStockWindow(std::uint64_t recordSerial) = 0;
 };

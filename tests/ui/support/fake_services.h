@@ -15,10 +15,14 @@ class FakeServices : public WindowServices {
     ++randomDraws;
     return 0.5;
   }
-  bool Confirm(const QString&) override {
+  bool Confirm(const QString& question) override {
     ++questions;
+    lastQuestion = question;
     return answer;
   }
+
+  void OpenBuyStockWindow(CompanyC& company) override { boughtCompanies.push_back(&company); }
+  void OpenSellStockWindow(std::uint64_t recordSerial) override { soldSerials.push_back(recordSerial); }
 
   bool sound = true;
   bool visual = true;
@@ -28,4 +32,7 @@ class FakeServices : public WindowServices {
   int beeps = 0;
   int randomDraws = 0;
   int questions = 0;
+  QString lastQuestion;
+  std::vector<CompanyC*> boughtCompanies;
+  std::vector<std::uint64_t> soldSerials;
 };
