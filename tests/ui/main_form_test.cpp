@@ -366,12 +366,14 @@ class MainFormTest : public QObject {
                               "Save current game &as...",
                               "Trading &commentary...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
-                              "&About Taviro Market..."};
+                              "&About Taviro Market...", "Buy &stock...", "Sell s&tock...",
+                              "&Close out...", "E&xercise...", "Ca&ncel order...",
+                              "&Trading account...", "&Broker's commission schedule..."};
     for (const QString& caption : enabled) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
     }
-    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("Pre&ferences..."),
+    for (const QString& caption : {QStringLiteral("Buy or sell &options..."), QStringLiteral("Pre&ferences..."),
                                    QStringLiteral("&Composite index...")}) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && !a->isEnabled(), qPrintable(caption));

@@ -44,11 +44,8 @@ TradeRecordC& TradingGame::AddPosition(std::int32_t shares, double price, double
 void TypeInto(QLineEdit* field, const QString& text) {
   field->setFocus(Qt::MouseFocusReason);
   field->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(field, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(field, text);
-  }
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
 }
 
 void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }

@@ -43,7 +43,7 @@ class TradingGame {
 };
 
 class QLineEdit;
-// The player's keys on a field: select what it holds and type over it
-// (an empty text empties it), and leave it with Tab.
+// The player's keys on a field: select what it holds, delete it and type
+// the text, and leave the field with Tab.
 void TypeInto(QLineEdit* field, const QString& text);
 void LeaveField(QLineEdit* field);
