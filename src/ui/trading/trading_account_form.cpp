@@ -1,6 +1,7 @@
 #include "ui/trading/trading_account_form.h"
 
 #include <QGridLayout>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,12 +29,18 @@ const char* const kHeaders[kUnfilledColumnCount] = {"Quantity",  "Security", "Ty
                                                     "Tr Price",  "Tr Value", "Mar Price", "Mar Value",
                                                     "Series",    "Strike",   "Exp Date",  "Open/Second"};
 constexpr int kSecurityColumn = 1;
+constexpr qsizetype kMostMeasuredTexts = 8192;
 constexpr const char* kIndexSecurity = "Index";
 
 QFont GridFont() {
-  QFont font;
-  // Arial where it is installed; a narrow sans serif of the same width elsewhere.
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+  // Arial where it is installed, else a sans serif of its width; looked up
+  // once, since a missing family is searched for again on every draw.
+  static const QString family = [] {
+    for (const char* name : {"Arial", "Liberation Sans", "DejaVu Sans Condensed"})
+      if (QFontDatabase::hasFamily(QString::fromLatin1(name))) return QString::fromLatin1(name);
+    return QString();
+  }();
+  QFont font(family);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   font.setBold(true);
@@ -54,7 +61,8 @@ void SelectRow(QTableWidget* grid, int row) {
 TTradingAccountForm::TTradingAccountForm(WindowServices& services, GameSession& session, AccountCommands commands)
     : TChildForm(services, kTradingAccountCaption, kAccountHelp, kAccountSkip, false),
       session_(session),
-      commands_(std::move(commands)) {
+      commands_(std::move(commands)),
+      gridMetrics_(GridFont()) {
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(6, 4, 6, 6);
   main->setSpacing(3);
@@ -184,7 +192,6 @@ QLabel* TTradingAccountForm::MakeValue(const QString& name, bool rightAligned) {
 }
 
 void TTradingAccountForm::Fill(QTableWidget* grid, const std::vector<AccountRow>& rows, int columns) {
-  grid->setUpdatesEnabled(false);
   const bool blocked = grid->blockSignals(true);
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -194,26 +201,37 @@ void TTradingAccountForm::Fill(QTableWidget* grid, const std::vector<AccountRow>
         item = new QTableWidgetItem;
         grid->setItem(r, c, item);
       }
-      item->setText(ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]));
+      // Only cells that changed are set, so that a refresh repaints only those.
+      const QString text = ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]);
+      if (item->text() != text) item->setText(text);
     }
   }
   grid->blockSignals(blocked);
   FitColumns(grid, columns);
-  grid->setUpdatesEnabled(true);
 }
 
 void TTradingAccountForm::FitColumns(QTableWidget* grid, int columns) {
   // Each column keeps its design width, and widens where a header or a
   // value would not show whole.
   const int* widths = grid == unfilled_ ? kUnfilledWidths : kPortfolioWidths;
-  const QFontMetrics metrics(grid->font());
   constexpr int kPadding = 8;
   for (int c = 0; c < columns; ++c) {
-    int width = std::max(widths[c], metrics.horizontalAdvance(QString::fromLatin1(kHeaders[c])) + kPadding);
-    for (int r = 0; r < grid->rowCount(); ++r)
-      width = std::max(width, metrics.horizontalAdvance(grid->item(r, c)->text()) + kPadding);
+    int width = std::max(widths[c], TextWidth(QString::fromLatin1(kHeaders[c])) + kPadding);
+    for (int r = 0; r < grid->rowCount(); ++r) width = std::max(width, TextWidth(grid->item(r, c)->text()) + kPadding);
     if (grid->columnWidth(c) != width) grid->setColumnWidth(c, width);
   }
+}
+
+int TTradingAccountForm::TextWidth(const QString& text) {
+  // The same few texts come back on every refresh; measuring them is the
+  // slow part, so each is measured once.
+  const auto known = textWidths_.constFind(text);
+  if (known != textWidths_.constEnd()) return *known;
+  // Prices move every day: the list of measured texts starts again before it grows large.
+  if (textWidths_.size() >= kMostMeasuredTexts) textWidths_.clear();
+  const int width = gridMetrics_.horizontalAdvance(text);
+  textWidths_.insert(text, width);
+  return width;
 }
 
 void TTradingAccountForm::Refresh() {
@@ -238,7 +256,8 @@ void TTradingAccountForm::Refresh() {
 
   // A row that is no longer there moves the selection up to the last row.
   const auto restore = [](QTableWidget* grid, int row) {
-    SelectRow(grid, std::clamp(row, 0, grid->rowCount() - 1));
+    const int kept = std::clamp(row, 0, grid->rowCount() - 1);
+    if (SelectedRow(grid) != kept || grid->currentRow() != kept) SelectRow(grid, kept);
   };
   const bool blocked = portfolio_->blockSignals(true);
   restore(unfilled_, unfilledRow);
