@@ -1,7 +1,5 @@
 #include "market/company.h"
 
-#include <utility>
-
 #include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
@@ -113,14 +111,16 @@ void CompanyC::Save(BinaryWriter& out) const {
   out.I16(BadNewsPoints);
 }
 
-const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name) {
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                       const std::string& name) {
   for (const auto& company : companies)
     if (company->sName == name) return company.get();
   return nullptr;
 }
 
-CompanyC* CompanyNamed(std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& name) {
-  // The list is the caller's to change; the lookup itself only reads it.
-  return const_cast<CompanyC*>(CompanyNamed(std::as_const(companies), name));
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                            const std::string& symbol) {
+  for (const auto& company : companies)
+    if (company->Stock.sSymbol == symbol) return company.get();
+  return nullptr;
 }

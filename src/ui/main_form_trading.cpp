@@ -18,22 +18,24 @@
 
 namespace {
 constexpr int kOrderFormTop = 10;
-// Windows of a fixed size: no maximize box.
-constexpr Qt::WindowFlags kFixedFrame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+// The mail's frame: fixed, with a minimize box.
+constexpr Qt::WindowFlags kMailFrame = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowCloseButtonHint;
 constexpr const char* kPositionGone = "This position is no longer held, so it cannot be sold.";
-}  // namespace
 
-void TMainForm::AddCentredChild(TChildForm* form, int top) {
-  AddChild(form, QRect(QPoint(0, top), form->size()), kFixedFrame);
+// Order forms stand centred across the frame with their top edge at 10.
+void MoveToTop(TChildForm* form) {
   QMdiSubWindow* frame = form->Frame();
-  frame->resize(frame->sizeHint());
-  frame->move(std::max(0, (mdi_->viewport()->width() - frame->width()) / 2), top);
+  frame->move(frame->x(), kOrderFormTop);
 }
+}  // namespace
 
 void TMainForm::OpenBuyStockWindow(CompanyC& company) {
   if (!GameIsOpen()) return;
-  AddCentredChild(new TBuyStockForm(*this, *session_, company, {}), kOrderFormTop);
+  auto* form = new TBuyStockForm(*this, *session_, company, [this, &company] { OpenCorporateStatement(company); });
+  AddFixedChild(form, true);
+  MoveToTop(form);
 }
 
 void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
@@ -42,10 +44,13 @@ void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
   const TradeRecordC* position = FindTradeRecord(state, recordSerial);
   CompanyC* company = position ? CompanyOfPosition(state, *position) : nullptr;
   if (!position || !IsSellablePosition(*position) || !company) {
-    dialogs_->Information(QString(), QString::fromLatin1(kPositionGone));
+    ShowInformation(QString::fromLatin1(kPositionGone));
     return;
   }
-  AddCentredChild(new TSecondaryForm1(*this, *session_, *position, *company, {}), kOrderFormTop);
+  auto* form = new TSecondaryForm1(*this, *session_, *position, *company,
+                                   [this, company] { OpenCorporateStatement(*company); });
+  AddFixedChild(form, true);
+  MoveToTop(form);
 }
 
 void TMainForm::BuyStockCommand() {
@@ -70,17 +75,21 @@ void TMainForm::TradingAccountCommand() {
   Single(kTradingAccountCaption, [this] {
     AccountCommands commands;
     commands.sell = [this](std::uint64_t serial) { OpenSellStockWindow(serial); };
+    commands.openStatement = [this](CompanyC& company) { OpenCorporateStatement(company); };
+    commands.openCompositeIndex = [this] { OpenCompositeIndexWindow(); };
     auto* form = new TTradingAccountForm(*this, *session_, std::move(commands));
-    AddChild(form, TTradingAccountForm::InitialGeometry(size()), kFixedFrame);
+    const QRect geometry = TTradingAccountForm::InitialGeometry(size());
+    AddChildAt(form, geometry.topLeft(), false);
+    form->Frame()->resize(geometry.size());
   });
 }
 
 void TMainForm::BrokerCommand() {
   Single(kBrokerCaption, [this] {
     auto* form = new TBrokerForm(*this, *session_);
-    const QRect geometry = TBrokerForm::InitialGeometry(size());
-    AddChild(form, geometry, kFixedFrame);
-    form->Frame()->setFixedSize(geometry.size());
+    AddFixedChild(form, true);
+    form->Frame()->setFixedSize(TBrokerForm::WindowSize());
+    form->Frame()->setGeometry(CentredGeometry(TBrokerForm::WindowSize()));
   });
 }
 
@@ -91,7 +100,7 @@ void TMainForm::ShowConfirmationMail(const TradeRecordC& record) {
                              ComposeConfirmationMail(record, state.PersonalInfo->sName, *state.Timer,
                                                      session_->context));
   QMdiSubWindow* previous = mdi_->activeSubWindow();
-  QMdiSubWindow* frame = mdi_->addSubWindow(form, kFixedFrame);
+  QMdiSubWindow* frame = mdi_->addSubWindow(form, kMailFrame);
   form->AttachTo(frame);
   frame->resize(frame->sizeHint());
   // The area places the mail; it arrives one mail's width left of that place.

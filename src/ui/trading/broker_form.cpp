@@ -129,8 +129,6 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
   }
 }
 
-QRect TBrokerForm::InitialGeometry(QSize) { return QRect(40, 40, 498, 324); }
-
 QWidget* TBrokerForm::AddPage(const QString& title) {
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);

@@ -16,7 +16,8 @@ class TBrokerForm : public TChildForm {
   Q_OBJECT
  public:
   TBrokerForm(WindowServices& services, GameSession& session);
-  static QRect InitialGeometry(QSize mainWindow);
+  // The window with its frame: a fixed size.
+  static QSize WindowSize() { return QSize(498, 324); }
 
   QTabWidget* Pages() const { return pages_; }
   // The field of a schedule value, in storing order.

@@ -300,7 +300,7 @@ void TTradingAccountForm::CancelClicked() {
   }
   const CancelQuestion question = CancelOrderQuestion(*record);
   if (question.bRefused) {
-    host.ShowInformation(question.sText, "");
+    services_.ShowInformation(ToQt(question.sText));
     return;
   }
   // The question lets timers run: the window, the game or the order may be
@@ -309,7 +309,7 @@ void TTradingAccountForm::CancelClicked() {
   if (!services_.Confirm(ToQt(question.sText))) return;
   if (!self || IsClosing() || !session_.GameIsOpen()) return;
   const CancelResult result = CancelOrder(session_.State(), host, selected.serial, selected.bSecondary);
-  if (!result.bCancelled) host.ShowInformation(result.sMessage, "");
+  if (!result.bCancelled) services_.ShowInformation(ToQt(result.sMessage));
   if (self) Refresh();
 }
 

@@ -20,6 +20,9 @@ class FakeServices : public WindowServices {
     lastQuestion = question;
     return answer;
   }
+  void ShowInformation(const QString& text) override { informations.push_back(text); }
+  void OpenCorporateStatement(CompanyC& company) override { statements.push_back(&company); }
+  void OpenCompositeIndexWindow() override { ++indexWindows; }
 
   void OpenBuyStockWindow(CompanyC& company) override { boughtCompanies.push_back(&company); }
   void OpenSellStockWindow(std::uint64_t recordSerial) override { soldSerials.push_back(recordSerial); }
@@ -33,6 +36,9 @@ class FakeServices : public WindowServices {
   int randomDraws = 0;
   int questions = 0;
   QString lastQuestion;
+  std::vector<QString> informations;
+  std::vector<CompanyC*> statements;
+  int indexWindows = 0;
   std::vector<CompanyC*> boughtCompanies;
   std::vector<std::uint64_t> soldSerials;
 };

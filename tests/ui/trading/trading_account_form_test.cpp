@@ -161,8 +161,8 @@ class TradingAccountFormTest : public QObject {
     g.services.answer = true;
     QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
     QCOMPARE(g.services.questions, 0);
-    QCOMPARE(g.host.informations.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(g.host.informations[0]).startsWith(QStringLiteral("Sorry! Your order to exercise ")));
+    QCOMPARE(g.services.informations.size(), std::size_t{1});
+    QVERIFY(g.services.informations[0].startsWith(QStringLiteral("Sorry! Your order to exercise ")));
     QCOMPARE(r.enTradeKind, std::uint8_t{tkExerciseCall});
   }
 
@@ -175,8 +175,8 @@ class TradingAccountFormTest : public QObject {
     buy.bOpenFilled = 1;
     QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
     QCOMPARE(buy.bFinished, std::uint8_t{0});
-    QCOMPARE(g.host.informations.back(),
-             std::string("This order is no longer waiting to be filled, so nothing was cancelled."));
+    QCOMPARE(g.services.informations.back(),
+             QStringLiteral("This order is no longer waiting to be filled, so nothing was cancelled."));
   }
 
   void percentagesOfSharesAndOptions() {
