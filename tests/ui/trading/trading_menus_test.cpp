@@ -170,6 +170,29 @@ class TradingMenusTest : public QObject {
     QCOMPARE(Windows<TSecondaryForm1>(form).size(), 1);
   }
 
+  void theTradingWindowsLeadToTheCorporateStatement() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    FilledPurchase(form, "Kestrel Foods");
+    SelectCompany(form, QStringLiteral("Kestrel Foods"));
+    form.MenuAction(QStringLiteral("Buy &stock..."))->trigger();
+    TBuyStockForm* buy = Windows<TBuyStockForm>(form).front();
+    QTest::mouseClick(buy->CorpStatementButton(), Qt::LeftButton);
+    QVERIFY(form.FindChild(QStringLiteral("Kestrel Foods")));
+    // From the statement a double-click on the position brings it forward again.
+    form.MenuAction(QStringLiteral("&Trading account..."))->trigger();
+    TTradingAccountForm* account = Windows<TTradingAccountForm>(form).front();
+    QTableWidget* portfolio = account->PortfolioGrid();
+    const QPoint cell = portfolio->visualItemRect(portfolio->item(0, 1)).center();
+    QTest::mouseClick(portfolio->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(portfolio->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(form.MdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Kestrel Foods"));
+    int statements = 0;
+    for (TChildForm* child : form.ChildForms()) statements += child->windowTitle() == QStringLiteral("Kestrel Foods");
+    QCOMPARE(statements, 1);
+  }
+
   void theBrokerWindowOpensOnceAtItsSize() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
