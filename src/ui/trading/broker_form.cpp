@@ -67,12 +67,14 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
   // Stock commission and margin.
   {
     auto* grid = new QGridLayout(AddPage(QStringLiteral("&Stock Commission")));
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
     AddField(grid, 0, 0, QStringLiteral("Minimum commission:"), kStockMin, false, QStringLiteral("dStockMinEdit"));
     AddField(grid, 1, 0, QStringLiteral("Base commission:"), kStockBase, false, QStringLiteral("dStockBaseEdit"));
     AddField(grid, 2, 0, QStringLiteral("Price for minimum (at and below):"), kStockPriceForMin, false,
              QStringLiteral("dStockPriceForMinEdit"));
     QGridLayout* perShare = nullptr;
-    grid->addWidget(Group(QStringLiteral("Commission Per Share"), perShare), 0, 2, 4, 1);
+    grid->addWidget(Group(QStringLiteral("Commission Per Share"), perShare), 0, 2, 5, 1, Qt::AlignTop);
     const char* ranges[] = {"0 - $1.00", "$1.01 - $5", "$5.01 - $10", "$10.01 - $20", "$20.01 - $30", "#30.01 +"};
     for (int k = 0; k < 6; ++k)
       AddField(perShare, k, 0, QString::fromLatin1(ranges[k]), kStockComm1 + k, true,
@@ -82,6 +84,10 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
     auto* caption = new QLabel(QStringLiteral(
         "Percent of stock price required as margin for stocks in the price range of ..."));
     caption->setWordWrap(true);
+    // Small enough to stand in two lines beside the per-share rates.
+    QFont small = caption->font();
+    small.setPixelSize(11);
+    caption->setFont(small);
     margin->addWidget(caption, 0, 0, 1, 6);
     const char* bands[] = {"$1.50 - $1.74", "$1.75 - $1.99", "$2.00 +"};
     for (int k = 0; k < 3; ++k) {
@@ -93,7 +99,8 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
       cell->addWidget(new QLabel(QStringLiteral("%")));
       margin->addLayout(cell, 2, k * 2, 1, 2, Qt::AlignHCenter);
     }
-    grid->addWidget(marginBox, 3, 0, 2, 2);
+    grid->addWidget(marginBox, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
   }
   // Equity option commission.
   {
@@ -101,7 +108,9 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
     AddField(grid, 0, 0, QStringLiteral("Base commission:"), kEqOpBase, false, QStringLiteral("dEqOpBaseEdit"));
     grid->addWidget(new QLabel(QStringLiteral("(There is no minimum)")), 1, 0, 1, 2);
     QGridLayout* perContract = nullptr;
-    grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 4, 1);
+    grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 3, 1, Qt::AlignTop);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     const char* ranges[] = {"0 - $2.00", "$2.01 - $3", "$3.01 - $4", "$4.01 - $5", "$5.01 +"};
     for (int k = 0; k < 5; ++k)
       AddField(perContract, k, 0, QString::fromLatin1(ranges[k]), kEqOpComm1 + k, true,
@@ -113,7 +122,9 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
     AddField(grid, 0, 0, QStringLiteral("Base commission:"), kIdxOpBase, false, QStringLiteral("dIdxOpBaseEdit"));
     grid->addWidget(new QLabel(QStringLiteral("(There is no minimum)")), 1, 0, 1, 2);
     QGridLayout* perContract = nullptr;
-    grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 2, 1);
+    grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 3, 1, Qt::AlignTop);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     QLineEdit* rate = AddField(nullptr, 0, 0, {}, kIdxOpComm1, true, QStringLiteral("dIdxOpComm1Edit"));
     perContract->addWidget(rate, 0, 0);
   }
@@ -160,7 +171,7 @@ QLineEdit* TBrokerForm::AddField(QGridLayout* grid, int row, int column, const Q
   auto* field = new QLineEdit;
   field->setObjectName(name);
   const bool percentage = index >= kMarg1 && index < kMarg1 + 3;
-  field->setFixedWidth(percentage ? 40 : 64);
+  field->setFixedWidth(percentage ? 40 : 56);
   field->setAlignment(Qt::AlignRight);
   AttachNumericEntry(
       field, decimal ? KeyFilter::Decimal : KeyFilter::WholeNumber, 0, percentage ? kPercentLength : kFieldLength,

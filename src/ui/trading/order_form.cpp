@@ -16,7 +16,7 @@ namespace {
 // The order forms sound from the fourth move on; they are never resized.
 constexpr CreationEventSkip kOrderFormSkip{3, std::numeric_limits<int>::max(), false};
 constexpr int kEntryLength = 7;
-constexpr int kFieldWidth = 68;
+constexpr int kFieldWidth = 62;
 const QColor kTeal{0, 128, 128};
 }  // namespace
 
@@ -29,7 +29,7 @@ TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const QSt
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(8, 8, 8, 0);
   auto* top = new QHBoxLayout;
-  top->setSpacing(8);
+  top->setSpacing(6);
   main->addLayout(top);
 
   entryColumn_ = new QVBoxLayout;
@@ -41,6 +41,7 @@ TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const QSt
   auto* rightColumn = new QVBoxLayout;
   auto* group = new QGroupBox(QStringLiteral("Quick Analysis:"));
   analysisGroup_ = new QVBoxLayout(group);
+  analysisGroup_->setContentsMargins(8, 8, 8, 8);
   analysis_ = new QGridLayout;
   analysis_->setVerticalSpacing(6);
   analysisGroup_->addLayout(analysis_);

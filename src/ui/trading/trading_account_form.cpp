@@ -76,19 +76,19 @@ TTradingAccountForm::TTradingAccountForm(WindowServices& services, GameSession& 
   auto* actions = new QHBoxLayout;
   actions->addWidget(new QLabel(QStringLiteral("Available cash:")));
   sAvailCash_ = MakeValue(QStringLiteral("sAvailCash"), true);
-  sAvailCash_->setMinimumWidth(90);
-  actions->addWidget(sAvailCash_);
-  actions->addStretch(1);
+  sAvailCash_->setMinimumWidth(70);
+  actions->addWidget(sAvailCash_, 1);
   const auto button = [this, actions](const QString& caption, const QString& name) {
     auto* b = new QPushButton(caption);
     b->setObjectName(name);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     actions->addWidget(b);
     return b;
   };
   sellButton_ = button(QStringLiteral("Sell"), QStringLiteral("SellButton"));
   closeOutButton_ = button(QStringLiteral("Close Out"), QStringLiteral("CloseOutButton"));
   exerciseButton_ = button(QStringLiteral("Exercise"), QStringLiteral("ExerciseButton"));
-  actions->addSpacing(8);
   cancelButton_ = button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
   closeButton_ = button(QStringLiteral("&Close"), QStringLiteral("CloseButton"));
   main->addLayout(actions);
