@@ -14,9 +14,8 @@ constexpr const char* kCompanyGone = "This company is no longer listed, so no or
 
 TBuyStockForm::TBuyStockForm(WindowServices& services, GameSession& session, CompanyC& company,
                              std::function<void()> openStatement)
-    : TOrderForm(services, session, ToQt(BuyFormCaption(company)), kBuyHelp, QStringLiteral("Buy"),
-                 QSize(441, 405), std::move(openStatement)),
-      company_(&company) {
+    : TOrderForm(services, session, company, ToQt(BuyFormCaption(company)), kBuyHelp, QStringLiteral("Buy"),
+                 QSize(441, 405), std::move(openStatement)) {
   sQuantity1_ = AddEntry(QStringLiteral("sQuantity1"), QStringLiteral("Quantity:"), KeyFilter::WholeNumber,
                          kQuantityStep, BuyQuantityExit);
   sPrice1_ = AddEntry(QStringLiteral("sPrice1"), QStringLiteral("Price:"), KeyFilter::Decimal, kPriceStep,
@@ -64,7 +63,7 @@ void TBuyStockForm::QuickAnalysis() {
 
 bool TBuyStockForm::PlaceOrder() {
   HostInterface& host = session_.context.host;
-  const CompanyC* company = ListedCompany(company_);
+  const CompanyC* company = ListedCompany();
   if (!company) {
     host.Beep();
     ShowStatus(kCompanyGone);

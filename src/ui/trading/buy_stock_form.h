@@ -17,7 +17,6 @@ class TBuyStockForm : public TOrderForm {
   bool PlaceOrder() override;
 
  private:
-  const CompanyC* company_;
   QLineEdit* sQuantity1_;
   QLineEdit* sPrice1_;
   QLineEdit* sMargin_;

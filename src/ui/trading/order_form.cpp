@@ -20,9 +20,10 @@ constexpr int kFieldWidth = 62;
 const QColor kTeal{0, 128, 128};
 }  // namespace
 
-TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const QString& caption, int helpContext,
-                       const QString& actionCaption, QSize clientSize, std::function<void()> openStatement)
-    : TChildForm(services, caption, helpContext, kOrderFormSkip, false), session_(session) {
+TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const CompanyC& company,
+                       const QString& caption, int helpContext, const QString& actionCaption, QSize clientSize,
+                       std::function<void()> openStatement)
+    : TChildForm(services, caption, helpContext, kOrderFormSkip, false), session_(session), company_(&company) {
   SetCloseTune(false);
   setFixedSize(clientSize);
 
@@ -78,7 +79,11 @@ TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const QSt
   connect(actionButton_, &QPushButton::clicked, this, &TOrderForm::ActionClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &TOrderForm::CancelClicked);
   corpStatementButton_->setEnabled(static_cast<bool>(openStatement));
-  if (openStatement) connect(corpStatementButton_, &QPushButton::clicked, this, std::move(openStatement));
+  if (openStatement) {
+    connect(corpStatementButton_, &QPushButton::clicked, this, [this, open = std::move(openStatement)] {
+      if (ListedCompany()) open();
+    });
+  }
   const auto effects = [this] { return services_.VisualEffectsOn(); };
   BindPressEffect(actionButton_, this, PressDrawing::Ok, effects);
   BindPressEffect(cancelButton_, this, PressDrawing::Cancel, effects);
@@ -172,9 +177,9 @@ std::string TOrderForm::Text(const QLineEdit* field) { return FromQt(field->text
 
 void TOrderForm::ShowStatus(const std::string& text) { statusBar_->setText(ToQt(text)); }
 
-const CompanyC* TOrderForm::ListedCompany(const CompanyC* company) const {
+const CompanyC* TOrderForm::ListedCompany() const {
   for (const auto& listed : session_.State().Companies)
-    if (listed.get() == company) return company;
+    if (listed.get() == company_) return company_;
   return nullptr;
 }
 

@@ -37,8 +37,10 @@ class TOrderForm : public TChildForm {
  protected:
   using ExitRule = std::function<std::string(const std::string&)>;
 
-  TOrderForm(WindowServices& services, GameSession& session, const QString& caption, int helpContext,
-             const QString& actionCaption, QSize clientSize, std::function<void()> openStatement);
+  // The form trades the company's stock; openStatement shows its corporate
+  // statement, none leaves that button disabled.
+  TOrderForm(WindowServices& services, GameSession& session, const CompanyC& company, const QString& caption,
+             int helpContext, const QString& actionCaption, QSize clientSize, std::function<void()> openStatement);
 
   // An entry field with its label in the next row of the entry grid.
   QLineEdit* AddEntry(const QString& name, const QString& label, KeyFilter filter, double arrowStep,
@@ -57,7 +59,7 @@ class TOrderForm : public TChildForm {
   static std::string Text(const QLineEdit* field);
   void ShowStatus(const std::string& text);
   // The company the form trades, while the game still lists it.
-  const CompanyC* ListedCompany(const CompanyC* company) const;
+  const CompanyC* ListedCompany() const;
   // Records the order; false keeps the window open.
   virtual bool PlaceOrder() = 0;
 
@@ -70,6 +72,7 @@ class TOrderForm : public TChildForm {
   void CancelClicked();
   QGroupBox* AddChoice(const QString& title, const QString& first, const QString& second, QButtonGroup* group);
 
+  const CompanyC* company_;
   QGridLayout* entries_;
   QGridLayout* analysis_;
   QVBoxLayout* entryColumn_;

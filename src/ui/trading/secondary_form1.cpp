@@ -13,12 +13,11 @@ constexpr const char* kCompanyGone = "This company is no longer listed, so no sa
 
 TSecondaryForm1::TSecondaryForm1(WindowServices& services, GameSession& session, const TradeRecordC& position,
                                  const CompanyC& company, std::function<void()> openStatement)
-    : TOrderForm(services, session, ToQt(SellFormCaption(position)), kSellHelp, QStringLiteral("Sell"),
+    : TOrderForm(services, session, company, ToQt(SellFormCaption(position)), kSellHelp, QStringLiteral("Sell"),
                  QSize(394, 403), std::move(openStatement)),
       serial_(position.Serial()),
       opened_(position),
-      available_(SellOrderAvailability(position).liAvailable),
-      company_(&company) {
+      available_(SellOrderAvailability(position).liAvailable) {
   sQuantity2_ = AddEntry(QStringLiteral("sQuantity2"), QStringLiteral("Quantity:"), KeyFilter::WholeNumber,
                          kQuantityStep, [this](const std::string& text) {
                            return SellQuantityExit(text, opened_, available_);
@@ -62,7 +61,7 @@ void TSecondaryForm1::QuickAnalysis() {
 
 bool TSecondaryForm1::PlaceOrder() {
   HostInterface& host = session_.context.host;
-  const CompanyC* company = ListedCompany(company_);
+  const CompanyC* company = ListedCompany();
   if (!company) {
     host.Beep();
     ShowStatus(kCompanyGone);

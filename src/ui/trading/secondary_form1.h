@@ -26,7 +26,6 @@ class TSecondaryForm1 : public TOrderForm {
   // The figures of the position at opening, for the analysis and the field rules.
   TradeRecordC opened_;
   std::int32_t available_;
-  const CompanyC* company_;
   QLineEdit* sQuantity2_;
   QLineEdit* sPrice2_;
   QLineEdit* sPriceLimit_;

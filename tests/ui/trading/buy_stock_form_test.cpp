@@ -210,6 +210,23 @@ class BuyStockFormTest : public QObject {
     QCOMPARE(opened, 1);
   }
 
+  void holdingTheButtonsDrawsTheirEffectsWhenVisualEffectsAreOn() {
+    TradingGame g;
+    auto* form = g.Show(new TBuyStockForm(g.services, g.session, g.Company(0), {}));
+    const auto drawn = [form] { return form->findChild<QWidget*>(QStringLiteral("taviro_effect_overlay")) != nullptr; };
+    QTest::mousePress(form->CancelButton(), Qt::LeftButton);
+    QVERIFY(drawn());
+    QVERIFY(!Edit(form, "sPrice1")->isVisible());
+    // Let go off the button: no click, the window as it was.
+    QTest::mouseMove(form, QPoint(5, 5));
+    QTest::mouseRelease(form->CancelButton(), Qt::LeftButton, {}, QPoint(-50, -50));
+    QVERIFY(!drawn());
+    QVERIFY(Edit(form, "sPrice1")->isVisible());
+    g.services.visual = false;
+    QTest::mousePress(form->ActionButton(), Qt::LeftButton);
+    QVERIFY(!drawn());
+  }
+
   void helpAndMovesFollowTheWindowRules() {
     TradingGame g;
     auto* form = new TBuyStockForm(g.services, g.session, g.Company(0), {});

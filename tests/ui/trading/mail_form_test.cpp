@@ -97,6 +97,17 @@ class MailFormTest : public QObject {
     QCOMPARE(frame->pos(), place);
   }
 
+  void aClickBringsTheMailToTheFront() {
+    TradingGame g;
+    auto* mail = g.Show(new TMailForm(g.services, g.host, g.session.context, Mail()));
+    auto* other = g.Show(new TMailForm(g.services, g.host, g.session.context, Mail()));
+    g.area.setActiveSubWindow(other->Frame());
+    QTest::mouseClick(mail, Qt::LeftButton, {}, QPoint(40, 120));
+    QCOMPARE(g.area.activeSubWindow(), mail->Frame());
+    QCOMPARE(g.area.subWindowList(QMdiArea::StackingOrder).last(), mail->Frame());
+    QVERIFY(!mail->IsOpened());
+  }
+
   void helpAndClose() {
     TradingGame g;
     auto* mail = g.Show(new TMailForm(g.services, g.host, g.session.context, Mail()));
