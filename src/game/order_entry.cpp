@@ -1,11 +1,11 @@
 #include "game/order_entry.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/binary_io.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "game/form_fields.h"
 #include "game/game_state.h"
 #include "game/notification_codes.h"
 #include "game/trade_record_lookup.h"
@@ -39,60 +39,7 @@ void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHo
   r.dPriceLimit = limit > 0.0 ? limit : 0.0;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Reads the fields of a form and keeps the first conversion message: the
-// analysis shows it instead of the hint line, a button refuses the order with
-// it. A button reads an empty amount field as 0, as the field's exit makes it.
-class FieldReader {
- public:
-  explicit FieldReader(bool emptyAmountIsZero = false) : emptyAmountIsZero_(emptyAmountIsZero) {}
-
-  std::int32_t Quantity(const std::string& text) {
-    std::string error;
-    const std::int32_t value = QuantityFromText(text, &error);
-    Keep(error);
-    return value;
-  }
-  double Amount(const std::string& text) {
-    if (emptyAmountIsZero_ && text.empty()) return 0.0;
-    std::string error;
-    const double value = AmountFromText(text, &error);
-    Keep(error);
-    return value;
-  }
-  std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
-  const std::string& Error() const { return firstError_; }
-
- private:
-  void Keep(const std::string& error) {
-    if (firstError_.empty()) firstError_ = error;
-  }
-  bool emptyAmountIsZero_;
-  std::string firstError_;
-};
-constexpr bool kEmptyAmountIsZero = true;
-
 }  // namespace
-
-std::int32_t QuantityFromText(const std::string& text, std::string* error) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  std::int32_t value = 0;
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last;
-  if (begin != end && *begin == '+') ++begin;
-  const auto result = std::from_chars(begin, end, value);
-  if (begin != end && result.ec == std::errc() && result.ptr == end) return value;
-  if (error) *error = "'" + text + "' is not a valid integer value";
-  return 0;
-}
-
-double AmountFromText(const std::string& text, std::string* error) {
-  return TextToFloat(text, error).value_or(0.0);
-}
 
 BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
                             const std::string& marginText) {
@@ -234,7 +181,7 @@ std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + pos
 
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form) {
-  FieldReader fields(kEmptyAmountIsZero);
+  FieldReader fields(kEmptyAsZero);
   const double price = fields.Amount(form.sPrice);
   const double margin = fields.Amount(form.sMargin);
   const double limit = fields.Amount(form.sPriceLimit);
@@ -268,7 +215,7 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)
     return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
-  FieldReader fields(kEmptyAmountIsZero);
+  FieldReader fields(kEmptyAsZero);
   const double price = fields.Amount(form.sPrice);
   const double limit = fields.Amount(form.sPriceLimit);
   if (!fields.Error().empty()) return Refuse(host, fields.Error());

@@ -74,11 +74,11 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("E&xercise..."), {}, [this] { TradingAccountCommand(); }},
            {QStringLiteral("Ca&ncel order..."), {}, [this] { TradingAccountCommand(); }},
            {},
-           {QStringLiteral("Buy or sell &options..."), {}, {}}});
+           {QStringLiteral("Buy or sell &options..."), {}, [this] { BuyOrSellOptionsCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
           {{QStringLiteral("&Composite index..."), {}, [this] { OpenCompositeIndexWindow(); }},
            {QStringLiteral("&Stock average..."), {}, [this] { StockAverageCommand(); }},
-           {QStringLiteral("&Available options..."), {}, {}},
+           {QStringLiteral("&Available options..."), {}, [this] { AvailableOptionsCommand(); }},
            {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Economic indicators..."), {}, [this] { EconomicIndicatorsCommand(); }},
            {},
@@ -140,6 +140,7 @@ void TMainForm::ListedCompaniesCommand() {
       if (CompanyC* company = CompanyNamed(session_->State().Companies, name)) OpenBuyStockWindow(*company);
     };
     commands.tradingAccount = [this] { TradingAccountCommand(); };
+    commands.options = [this] { BuyOrSellOptionsCommand(); };
     auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });

@@ -75,6 +75,8 @@ void TMainForm::TradingAccountCommand() {
   Single(kTradingAccountCaption, [this] {
     AccountCommands commands;
     commands.sell = [this](std::uint64_t serial) { OpenSellStockWindow(serial); };
+    commands.closeOut = [this](std::uint64_t serial) { OpenClosingWindow(serial, false); };
+    commands.exercise = [this](std::uint64_t serial) { OpenClosingWindow(serial, true); };
     commands.openStatement = [this](CompanyC& company) { OpenCorporateStatement(company); };
     commands.openCompositeIndex = [this] { OpenCompositeIndexWindow(); };
     auto* form = new TTradingAccountForm(*this, *session_, std::move(commands));

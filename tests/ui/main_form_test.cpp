@@ -373,17 +373,13 @@ class MainFormTest : public QObject {
                               "&Personal information...", "B&ank loan...", "Pre&ferences...",
                               "&Summary...", "&Economic indicators...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
-                              "&About Taviro Market...", "Buy &stock...", "Sell s&tock...",
+                              "&About Taviro Market...", "&Available options...",
+                              "Buy or sell &options...", "Buy &stock...", "Sell s&tock...",
                               "&Close out...", "E&xercise...", "Ca&ncel order...",
                               "&Trading account...", "&Broker's commission schedule..."};
     for (const QString& caption : enabled) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
-    }
-    for (const QString& caption : {QStringLiteral("Buy or sell &options..."),
-                                   QStringLiteral("&Available options...")}) {
-      QAction* a = form.MenuAction(caption);
-      QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
     }
     QCOMPARE(form.MenuAction(QStringLiteral("&File"))->statusTip(),
              QStringLiteral("File related commands"));

@@ -32,6 +32,10 @@ class WindowServices {
   virtual void OpenCorporateStatement(CompanyC& company) = 0;
   // The composite-index window; only brought to the front when it is open.
   virtual void OpenCompositeIndexWindow() = 0;
+
+  // The closing-out (exercise false) or exercise window for the option
+  // position with this trade record serial.
+  virtual void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) = 0;
   // A new buy window for the company.
   virtual void OpenBuyStockWindow(CompanyC& company) = 0;
   // The sell window on the stock position with this serial.

@@ -1,9 +1,11 @@
 #pragma once
-// The trading account's idle marker: a small circle that travels along the
+// The trading account's idle marker: the idle circle travelling along the
 // window's top edge while the program waits for the player.
-#include <QWidget>
+#include <cstdint>
 
-class TIdleMarker : public QWidget {
+#include "ui/frame/idle_circle.h"
+
+class TIdleMarker : public TIdleCircle {
   Q_OBJECT
  public:
   explicit TIdleMarker(QWidget* parent);
@@ -13,16 +15,8 @@ class TIdleMarker : public QWidget {
   // on every second tick.
   void Tick(bool visualEffects);
   bool MovingLeft() const { return movingLeft_; }
-  int Count() const { return count_; }
-  QColor Fill() const { return fill_; }
-  QColor Outline() const { return outline_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::int16_t count_ = 0;
   bool movingLeft_ = true;
-  QColor fill_;
-  QColor outline_;
 };

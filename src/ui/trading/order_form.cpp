@@ -5,10 +5,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "game/game_state.h"
 #include "ui/frame/button_effects.h"
+#include "ui/frame/show_field.h"
 #include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
 
@@ -17,7 +19,6 @@ namespace {
 constexpr CreationEventSkip kOrderFormSkip{3, std::numeric_limits<int>::max(), false};
 constexpr int kEntryLength = 7;
 constexpr int kFieldWidth = 62;
-const QColor kTeal{0, 128, 128};
 }  // namespace
 
 TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const CompanyC& company,
@@ -108,16 +109,10 @@ QLineEdit* TOrderForm::AddEntry(const QString& name, const QString& label, KeyFi
 
 QLineEdit* TOrderForm::AddReadOnly(QGridLayout* grid, const QString& name, const QString& label,
                                    QLabel** labelOut) {
-  auto* field = new QLineEdit;
+  QLineEdit* field = MakeShowField(nullptr);
   field->setObjectName(name);
-  field->setReadOnly(true);
-  field->setFocusPolicy(Qt::NoFocus);
   field->setFixedWidth(kFieldWidth);
   field->setAlignment(Qt::AlignRight);
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Base, kTeal);
-  pal.setColor(QPalette::Text, Qt::white);
-  field->setPalette(pal);
   auto* caption = new QLabel(label);
   if (labelOut) *labelOut = caption;
   const int row = grid->rowCount();
@@ -134,38 +129,44 @@ QLabel* TOrderForm::AddAnalysisLine(const QString& name, bool inGroup) {
   return line;
 }
 
-QGroupBox* TOrderForm::AddChoice(const QString& title, const QString& first, const QString& second,
-                                 QButtonGroup* group) {
-  auto* box = new QGroupBox(title);
-  auto* layout = new QHBoxLayout(box);
-  int id = 0;
-  for (const QString& caption : {first, second}) {
-    auto* button = new QRadioButton(caption);
-    button->installEventFilter(this);
-    group->addButton(button, id++);
-    layout->addWidget(button);
-  }
-  entryColumn_->addWidget(box);
-  return box;
+TRadioGroup* TOrderForm::AddChoice(const QString& name, const QString& title, const QStringList& items) {
+  auto* group = new TRadioGroup(title, items, static_cast<int>(items.size()));
+  group->setObjectName(name);
+  for (int i = 0; i < group->Count(); ++i) group->Item(i)->installEventFilter(this);
+  entryColumn_->addWidget(group);
+  return group;
 }
 
 void TOrderForm::AddChoices() {
-  fillHow_ = new QButtonGroup(this);
-  timeLimit_ = new QButtonGroup(this);
-  AddChoice(QStringLiteral("Fill instructions:"), QStringLiteral("AON"), QStringLiteral("Any part"), fillHow_)
-      ->setObjectName(QStringLiteral("enFillHowRB"));
-  AddChoice(QStringLiteral("Time limit:"), QStringLiteral("Day"), QStringLiteral("GTC"), timeLimit_)
-      ->setObjectName(QStringLiteral("enTimeLimitRB"));
+  fillHow_ = AddChoice(QStringLiteral("enFillHowRB"), QStringLiteral("Fill instructions:"),
+                       {QStringLiteral("AON"), QStringLiteral("Any part")});
+  timeLimit_ = AddChoice(QStringLiteral("enTimeLimitRB"), QStringLiteral("Time limit:"),
+                         {QStringLiteral("Day"), QStringLiteral("GTC")});
   entryColumn_->addStretch(1);
 }
 
+namespace {
+// The choices' items in order: "AON", "Any part"; "Day", "GTC".
+constexpr std::array<std::uint8_t, 2> kFillHows{fhAllOrNone, fhAnyPart};
+constexpr std::array<std::uint8_t, 2> kTimeLimits{tlDay, tlGoodTillCancelled};
+}  // namespace
+
 void TOrderForm::SetChoices(std::uint8_t fillHow, std::uint8_t timeLimit) {
-  fillHow_->button(fillHow == fhAnyPart ? 1 : 0)->setChecked(true);
-  timeLimit_->button(timeLimit == tlDay ? 0 : 1)->setChecked(true);
+  SelectSetting(fillHow_, kFillHows, fillHow);
+  SelectSetting(timeLimit_, kTimeLimits, timeLimit);
 }
 
-std::uint8_t TOrderForm::FillHow() const { return fillHow_->checkedId() == 1 ? fhAnyPart : fhAllOrNone; }
-std::uint8_t TOrderForm::TimeLimit() const { return timeLimit_->checkedId() == 0 ? tlDay : tlGoodTillCancelled; }
+std::uint8_t TOrderForm::FillHow() const {
+  std::uint8_t fillHow = fhAllOrNone;
+  StoreSelected(fillHow_, kFillHows, fillHow);
+  return fillHow;
+}
+
+std::uint8_t TOrderForm::TimeLimit() const {
+  std::uint8_t timeLimit = tlGoodTillCancelled;
+  StoreSelected(timeLimit_, kTimeLimits, timeLimit);
+  return timeLimit;
+}
 
 void TOrderForm::SetField(QLineEdit* field, const std::string& text) {
   // A value longer than the typing limit is shown whole, never cut.

@@ -4,7 +4,6 @@
 // order, the fill and time choices, the "Quick Analysis:" group, the status
 // line, and the action, Cancel and Corporate Statement buttons with their
 // tunes and drawings.
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "game/game_session.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/numeric_entry.h"
+#include "ui/frame/radio_group.h"
 
 class CompanyC;
 
@@ -70,7 +70,7 @@ class TOrderForm : public TChildForm {
  private:
   void ActionClicked();
   void CancelClicked();
-  QGroupBox* AddChoice(const QString& title, const QString& first, const QString& second, QButtonGroup* group);
+  TRadioGroup* AddChoice(const QString& name, const QString& title, const QStringList& items);
 
   const CompanyC* company_;
   QGridLayout* entries_;
@@ -78,8 +78,8 @@ class TOrderForm : public TChildForm {
   QVBoxLayout* entryColumn_;
   QVBoxLayout* analysisGroup_;
   QVBoxLayout* underAnalysis_;
-  QButtonGroup* fillHow_;
-  QButtonGroup* timeLimit_;
+  TRadioGroup* fillHow_;
+  TRadioGroup* timeLimit_;
   QLabel* statusBar_;
   QPushButton* actionButton_;
   QPushButton* cancelButton_;

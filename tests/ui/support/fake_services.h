@@ -1,5 +1,6 @@
 #pragma once
 // Window services for testing child windows on their own.
+#include <utility>
 #include <vector>
 
 #include "ui/frame/window_services.h"
@@ -23,6 +24,9 @@ class FakeServices : public WindowServices {
   void ShowInformation(const QString& text) override { informations.push_back(text); }
   void OpenCorporateStatement(CompanyC& company) override { statements.push_back(&company); }
   void OpenCompositeIndexWindow() override { ++indexWindows; }
+  void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override {
+    closingWindows.push_back({recordSerial, exercise});
+  }
 
   void OpenBuyStockWindow(CompanyC& company) override { boughtCompanies.push_back(&company); }
   void OpenSellStockWindow(std::uint64_t recordSerial) override { soldSerials.push_back(recordSerial); }
@@ -39,6 +43,7 @@ class FakeServices : public WindowServices {
   std::vector<QString> informations;
   std::vector<CompanyC*> statements;
   int indexWindows = 0;
+  std::vector<std::pair<std::uint64_t, bool>> closingWindows;
   std::vector<CompanyC*> boughtCompanies;
   std::vector<std::uint64_t> soldSerials;
 };

@@ -141,8 +141,8 @@ class TradingMenusTest : public QObject {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
     StartGame(form, dialogs);
-    for (const char* item : {"Buy &stock...", "Sell s&tock...", "&Close out...", "E&xercise...",
-                             "Ca&ncel order..."})
+    for (const char* item : {"Buy &stock...", "Sell s&tock...", "Buy or sell &options...", "&Close out...",
+                             "E&xercise...", "Ca&ncel order..."})
       QVERIFY2(PopUpItem(form, QString::fromLatin1(item))->isEnabled(), item);
     PopUpItem(form, QStringLiteral("E&xercise..."))->trigger();
     QCOMPARE(Windows<TTradingAccountForm>(form).size(), 1);
@@ -191,6 +191,28 @@ class TradingMenusTest : public QObject {
     int statements = 0;
     for (TChildForm* child : form.ChildForms()) statements += child->windowTitle() == QStringLiteral("Kestrel Foods");
     QCOMPARE(statements, 1);
+  }
+
+  void closeOutAndExerciseOpenTheClosingWindow() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    TradeRecordC& call = FilledPurchase(form, "Zephyr Mills");
+    call.enTradeKind = tkLongOption;
+    call.iSeries = 1;
+    call.liMultiplier = 100;
+    call.liQuantity = 5;
+    call.dStrike = 20;
+    call.ExpiryDate = form.Session().State().Companies[0]->EquityOptions.At(1).ExpiryDate;
+    form.MenuAction(QStringLiteral("&Trading account..."))->trigger();
+    TTradingAccountForm* account = Windows<TTradingAccountForm>(form).front();
+    QVERIFY(account->CloseOutButton()->isEnabled());
+    QVERIFY(account->ExerciseButton()->isEnabled());
+    const int before = form.ChildForms().size();
+    QTest::mouseClick(account->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(form.ChildForms().size(), before + 1);
+    QTest::mouseClick(account->CloseOutButton(), Qt::LeftButton);
+    QCOMPARE(form.ChildForms().size(), before + 2);
   }
 
   void theBrokerWindowOpensOnceAtItsSize() {
