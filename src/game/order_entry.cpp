@@ -28,10 +28,6 @@ std::string LastCloseText(const CompanyC& company) {
   return FloatToText(company.Stock.DailyRecords[1].dClose);
 }
 
-bool IsOpenStockPosition(const TradeRecordC& r) {
-  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
-}
-
 // The security, the time limit, the fill instruction and the price limit (0
 // for none) of the order a form records.
 void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
@@ -128,6 +124,15 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position) {
   return s;
 }
 
+bool IsSellablePosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position) {
+  if (CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return named;
+  return state.Companies.empty() ? nullptr : state.Companies.back().get();
+}
+
 std::string BuyQuantityExit(const std::string& text) {
   if (text.empty() || text == "0") return IntToText(kDefaultOrderQuantity);
   return text;
@@ -205,7 +210,7 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
   TradeRecordC* r = FindTradeRecord(state, positionSerial);
-  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  if (!r || !IsSellablePosition(*r)) return Refuse(host, kPositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)

@@ -57,6 +57,12 @@ struct SellAvailability {
 };
 SellAvailability SellOrderAvailability(const TradeRecordC& position);
 
+// A stock position the sell form may open on: filled, not finished, kind 0 or 3.
+bool IsSellablePosition(const TradeRecordC& record);
+// The company of a position: the first one named as its security, the last
+// company of the list when none is; none when the list is empty.
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position);
+
 // Field texts after the player leaves a field.
 // Buy quantity: empty or "0" becomes "100".
 std::string BuyQuantityExit(const std::string& text);

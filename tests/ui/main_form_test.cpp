@@ -374,14 +374,12 @@ class MainFormTest : public QObject {
                               "&Summary...", "&Economic indicators...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
                               "&About Taviro Market...", "&Available options...",
-                              "Buy or sell &options..."};
+                              "Buy or sell &options...", "Buy &stock...", "Sell s&tock...",
+                              "&Close out...", "E&xercise...", "Ca&ncel order...",
+                              "&Trading account...", "&Broker's commission schedule..."};
     for (const QString& caption : enabled) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
-    }
-    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("&Trading account...")}) {
-      QAction* a = form.MenuAction(caption);
-      QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
     }
     QCOMPARE(form.MenuAction(QStringLiteral("&File"))->statusTip(),
              QStringLiteral("File related commands"));
