@@ -5,9 +5,11 @@
 
 #include "core/number_text.h"
 #include "game/available_options.h"
+#include "game/confirmation_mail.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
 #include "game/summary.h"
+#include "game/trading_account.h"
 #include "market/statement_text.h"
 #include "options/index_settlement.h"
 #include "options/quick_analysis.h"
@@ -32,6 +34,44 @@ JsonValue GameTexts(const std::vector<std::string>& texts) {
   JsonValue list = JsonValue::Array();
   for (const std::string& text : texts) list.Push(GameTextJson(text));
   return list;
+}
+
+// A grid cell that holds a number, or "N/A" for none.
+JsonValue CellJson(const std::string& text, bool number) {
+  if (text == kNoValueText) return JsonValue();
+  return number ? FieldNumber(text) : GameTextJson(text);
+}
+
+// The rows of a trading account grid that stand for records; the grid's
+// one row that says there are none stands for nothing.
+JsonValue AccountRowsJson(const std::vector<AccountRow>& rows, bool unfilled) {
+  JsonValue json = JsonValue::Array();
+  for (const AccountRow& row : rows) {
+    if (!row.bHasRecord) continue;
+    const auto& c = row.cells;
+    JsonValue& shown = json.Push(JsonValue::Object());
+    shown.Add("id", row.serial);
+    shown.Add("quantity", FieldNumber(c[0]));
+    shown.Add("symbol", GameTextJson(c[1]));
+    shown.Add("type", GameTextJson(c[kTypeColumn]));
+    shown.Add("date", GameTextJson(c[3]));
+    shown.Add("price", FieldNumber(c[4]));
+    shown.Add("value", FieldNumber(c[5]));
+    shown.Add("marketPrice", FieldNumber(c[6]));
+    shown.Add("marketValue", FieldNumber(c[7]));
+    shown.Add("series", CellJson(c[8], true));
+    shown.Add("strike", CellJson(c[9], true));
+    shown.Add("expiry", CellJson(c[10], false));
+    if (unfilled) {
+      shown.Add("order", GameTextJson(c[11]));
+    } else {
+      const PositionButtons buttons = PositionButtonsFor(c[kTypeColumn]);
+      shown.Add("canSell", buttons.bSell);
+      shown.Add("canCloseOut", buttons.bCloseOut);
+      shown.Add("canExercise", buttons.bExercise);
+    }
+  }
+  return json;
 }
 
 JsonValue ChoiceJson(std::string_view word) {
@@ -94,6 +134,25 @@ JsonValue DayAnswer(const GameState& state) {
   day.Add("average", state.AverageStats->DailyAverages[0]);
   day.Add("cash", state.PersonalInfo->dAvailCash);
   return day;
+}
+
+JsonValue AccountAnswer(const GameState& state) {
+  const AccountStatement statement = BuildAccountStatement(state);
+  JsonValue json = JsonValue::Object();
+  json.Add("unfilled", AccountRowsJson(statement.unfilled, true));
+  json.Add("portfolio", AccountRowsJson(statement.portfolio, false));
+  json.Add("availCash", FieldNumber(statement.sAvailCash));
+  json.Add("sharesValue", FieldNumber(statement.sMVShares));
+  json.Add("optionsValue", FieldNumber(statement.sMVOptions));
+  json.Add("sharesPercent", FieldNumber(statement.sPerCentShares));
+  json.Add("optionsPercent", FieldNumber(statement.sPerCentOptions));
+  json.Add("dividends", FieldNumber(statement.sTotalDividends));
+  json.Add("commissionOnSecurities", FieldNumber(statement.sCommOnSecurities));
+  json.Add("commissionPaid", FieldNumber(statement.sTotalCommPaid));
+  json.Add("profitableTrades", FieldNumber(statement.sProfitableTrades));
+  json.Add("breakEvenTrades", FieldNumber(statement.sBreakEvenTrades));
+  json.Add("unprofitableTrades", FieldNumber(statement.sUnprofitableTrades));
+  return json;
 }
 
 JsonValue SummaryAnswer(const GameState& state) {
@@ -299,9 +358,17 @@ JsonValue TickerAnswer(const GameState& state) {
   return json;
 }
 
-JsonValue MailAnswer(const TradeRecordC& record, const GameState& /*state*/) {
+JsonValue MailAnswer(const TradeRecordC& record, const GameState& state, const GameContext& context) {
+  // Composed on a copy of the game's context: the mail's draws of colour,
+  // quip and initials leave the game's own draws as `taviro-tool play`,
+  // which shows no mail, makes them.
+  GameContext scratch = context;
+  const ConfirmationMail mail = ComposeConfirmationMail(record, state.PersonalInfo->sName, *state.Timer, scratch);
   JsonValue json = JsonValue::Object();
   json.Add("id", record.Serial());
+  json.Add("type", GameTextJson(record.SecurityType()));
+  json.Add("letter", GameTexts({mail.sLabels.begin(), mail.sLabels.end()}));
+  json.Add("quip", GameTextJson(mail.sQuip));
   return json;
 }
 

@@ -7,6 +7,7 @@
 #include "json_value.h"
 
 class CompanyC;
+struct GameContext;
 class GameState;
 class TradeRecordC;
 struct BuyAnalysis;
@@ -17,6 +18,9 @@ struct SellAvailability;
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
 JsonValue DayAnswer(const GameState& state);
+// The Trading Account Statement: the waiting orders and the positions, each
+// named by its record's id, and the account's totals.
+JsonValue AccountAnswer(const GameState& state);
 // The Game Summary window: its figures and its 26 lines.
 JsonValue SummaryAnswer(const GameState& state);
 // Every listed company with its stock's latest figures, in list order.
@@ -43,7 +47,7 @@ JsonValue NewsAnswer(const GameState& state);
 JsonValue TickerAnswer(const GameState& state);
 
 // A confirmation mail: what its opened letter reads.
-JsonValue MailAnswer(const TradeRecordC& record, const GameState& state);
+JsonValue MailAnswer(const TradeRecordC& record, const GameState& state, const GameContext& context);
 
 // The quick analyses of the order windows.
 JsonValue BuyAnalysisAnswer(const BuyAnalysis& analysis);

@@ -53,5 +53,5 @@ void ServeHost::AddCommentary(const std::string& text) { commentary_.Push(GameTe
 
 void ServeHost::ShowConfirmationMail(const TradeRecordC& record) {
   // Taken now: the record may be purged before the request ends.
-  if (session_) mails_.Push(MailAnswer(record, session_->State()));
+  if (session_) mails_.Push(MailAnswer(record, session_->State(), session_->context));
 }

@@ -26,6 +26,7 @@ const RequestKind kRequests[] = {
     {"buy", Handling::Game, BuyRequest},
     {"analyse-sell", Handling::Game, AnalyseSellRequest},
     {"sell", Handling::Game, SellRequest},
+    {"cancel", Handling::Game, CancelRequest},
     {"analyse-option", Handling::Game, AnalyseOptionRequest},
     {"option-order", Handling::Game, OptionOrderRequest},
     {"analyse-close-out", Handling::Game, AnalyseCloseOutRequest},

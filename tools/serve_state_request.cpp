@@ -40,6 +40,7 @@ struct StateView {
 
 const StateView kStateViews[] = {
     {"summary", [](ServeGame& game, const RequestFields&) { return SummaryAnswer(game.State()); }},
+    {"account", [](ServeGame& game, const RequestFields&) { return AccountAnswer(game.State()); }},
     {"companies", [](ServeGame& game, const RequestFields&) { return CompaniesAnswer(game.State()); }},
     {"company",
      [](ServeGame& game, const RequestFields& fields) { return CompanyAnswer(ListedCompany(game.State(), fields)); }},

@@ -2,9 +2,10 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "game/closing_analysis.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
+#include "game/trade_record_lookup.h"
+#include "game/trading_account.h"
 #include "serve_answers.h"
 #include "serve_host.h"
 #include "serve_order_fields.h"
@@ -58,9 +59,9 @@ struct SellEntry {
 // The sell form as the trading account opens it on the position, filled as
 // the buy form is.
 SellEntry FilledSellForm(GameState& state, const RequestFields& f, std::uint64_t id, const char* gone) {
-  const TradeRecordC* position = FindStockPosition(state, id);
-  if (!position) throw ProtocolError(gone);
-  const CompanyC& company = *PositionCompany(state, *position);
+  const TradeRecordC* position = FindTradeRecord(state, id);
+  if (!position || !IsSellablePosition(*position)) throw ProtocolError(gone);
+  const CompanyC& company = *CompanyOfPosition(state, *position);
   const SellAvailability availability = SellOrderAvailability(*position);
   SellOrderForm form = NewSellOrderForm(*position, company);
   if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))
@@ -121,11 +122,37 @@ JsonValue SellRequest(ServeGame& game, const RequestFields& fields) {
   fields.AllowOnly({"id", "quantity", "price", "limit", "fill", "time"});
   const std::uint64_t id = fields.Id("id");
   GameState& state = game.State();
-  const SellEntry entry = FilledSellForm(state, fields, id, kStockPositionGone);
+  const SellEntry entry = FilledSellForm(state, fields, id, kSalePositionGone);
   const OrderEntryResult result = EnterSellOrder(state, game.host, id, entry.company, entry.form);
   if (!result.bAccepted) throw ProtocolError(result.sMessage);
   JsonValue json = JsonValue::Object();
   json.Add("id", id);
   json.Add("form", SellFormJson(entry.form));
+  return json;
+}
+
+JsonValue CancelRequest(ServeGame& game, const RequestFields& fields) {
+  fields.AllowOnly({"id"});
+  const std::uint64_t id = fields.Id("id");
+  GameState& state = game.State();
+  // The order is a row of the statement's unfilled grid: an opening order,
+  // or the secondary order on a position.
+  const AccountStatement statement = BuildAccountStatement(state);
+  const AccountRow* row = nullptr;
+  for (const AccountRow& unfilled : statement.unfilled) {
+    if (unfilled.bHasRecord && unfilled.serial == id) row = &unfilled;
+  }
+  if (!row) throw ProtocolError("cancel: no unfilled order has id " + IntToText(static_cast<long long>(id)));
+  const CancelQuestion question = CancelOrderQuestion(*FindTradeRecord(state, id));
+  if (question.bRefused) throw ProtocolError(question.sText);
+  JsonValue json = JsonValue::Object();
+  json.Add("id", id);
+  if (!game.host.Confirm(question.sText)) {
+    json.Add("cancelled", false);
+    return json;
+  }
+  const CancelResult result = CancelOrder(state, game.host, id, row->bSecondary);
+  if (!result.bCancelled) throw ProtocolError(result.sMessage);
+  json.Add("cancelled", true);
   return json;
 }

@@ -23,6 +23,8 @@ class SilentServices : public WindowServices {
   void OpenCorporateStatement(CompanyC&) override {}
   void OpenCompositeIndexWindow() override {}
   void OpenClosingWindow(std::uint64_t, bool) override {}
+  void OpenBuyStockWindow(CompanyC&) override {}
+  void OpenSellStockWindow(std::uint64_t) override {}
 };
 
 struct LargeGame {

@@ -27,10 +27,6 @@ std::string LastCloseText(const CompanyC& company) {
   return FloatToText(company.Stock.DailyRecords[1].dClose);
 }
 
-bool IsOpenStockPosition(const TradeRecordC& r) {
-  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
-}
-
 // The security, the time limit, the fill instruction and the price limit (0
 // for none) of the order a form records.
 void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
@@ -127,6 +123,15 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position) {
   return s;
 }
 
+bool IsSellablePosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position) {
+  if (CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return named;
+  return state.Companies.empty() ? nullptr : state.Companies.back().get();
+}
+
 std::string BuyQuantityExit(const std::string& text) {
   if (text.empty() || text == "0") return IntToText(kDefaultOrderQuantity);
   return text;
@@ -200,16 +205,11 @@ OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const Comp
   return OrderEntryResult{true, ""};
 }
 
-TradeRecordC* FindStockPosition(GameState& state, std::uint64_t serial) {
-  TradeRecordC* r = FindTradeRecord(state, serial);
-  return r && IsOpenStockPosition(*r) ? r : nullptr;
-}
-
 OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
-  TradeRecordC* r = FindStockPosition(state, positionSerial);
-  if (!r) return Refuse(host, kStockPositionGone);
+  TradeRecordC* r = FindTradeRecord(state, positionSerial);
+  if (!r || !IsSellablePosition(*r)) return Refuse(host, kSalePositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)

@@ -57,6 +57,14 @@ struct SellAvailability {
 };
 SellAvailability SellOrderAvailability(const TradeRecordC& position);
 
+// A stock position the sell form may open on: filled, not finished, kind 0 or 3.
+bool IsSellablePosition(const TradeRecordC& record);
+// What a sale order on a position that is no longer one is refused with.
+inline constexpr const char* kSalePositionGone = "This position is no longer held, so no sale order was placed.";
+// The company of a position: the first one named as its security, the last
+// company of the list when none is; none when the list is empty.
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position);
+
 // Field texts after the player leaves a field.
 // Buy quantity: empty or "0" becomes "100".
 std::string BuyQuantityExit(const std::string& text);
@@ -114,12 +122,6 @@ std::string SellFormCaption(const TradeRecordC& position);
 // accepted order is announced with the trade-list code.
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form);
-// What a sale order on a position that is gone is refused with.
-inline constexpr const char* kStockPositionGone = "This position is no longer held, so no sale order was placed.";
-// The filled, unfinished stock position (kind 0 or 3) with this serial;
-// nullptr when it is gone or is no such position.
-TradeRecordC* FindStockPosition(GameState& state, std::uint64_t serial);
-
 // The Sell button: a sale order on the position, replacing any sale order it
 // already carries. The position is looked up in the trade list by its
 // serial; one that is no longer there, or no longer a filled, unfinished

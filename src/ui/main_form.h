@@ -65,6 +65,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BroadcastToWindows(int code) override;
   void AddCommentary(const std::string& text) override;
   ClockTime TimeOfDay() override;
+  // A mail window for the record, its texts taken now.
+  void ShowConfirmationMail(const TradeRecordC& record) override;
 
   // WindowServices.
   void ShowHelp(int context) override;
@@ -76,6 +78,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void OpenCorporateStatement(CompanyC& company) override;
   void OpenCompositeIndexWindow() override;
   void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override;
+  void OpenBuyStockWindow(CompanyC& company) override;
+  void OpenSellStockWindow(std::uint64_t recordSerial) override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
@@ -158,6 +162,10 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action);
   // The research windows the option windows open for an underlying.
   UnderlyingWindows OptionUnderlyingWindows();
+  // The trading commands.
+  void BuyStockCommand();
+  void TradingAccountCommand();
+  void BrokerCommand();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 

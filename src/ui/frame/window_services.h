@@ -36,4 +36,8 @@ class WindowServices {
   // The closing-out (exercise false) or exercise window for the option
   // position with this trade record serial.
   virtual void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) = 0;
+  // A new buy window for the company.
+  virtual void OpenBuyStockWindow(CompanyC& company) = 0;
+  // The sell window on the stock position with this serial.
+  virtual void OpenSellStockWindow(std::uint64_t recordSerial) = 0;
 };

@@ -16,8 +16,9 @@ class FakeServices : public WindowServices {
     ++randomDraws;
     return 0.5;
   }
-  bool Confirm(const QString&) override {
+  bool Confirm(const QString& question) override {
     ++questions;
+    lastQuestion = question;
     return answer;
   }
   void ShowInformation(const QString& text) override { informations.push_back(text); }
@@ -27,6 +28,9 @@ class FakeServices : public WindowServices {
     closingWindows.push_back({recordSerial, exercise});
   }
 
+  void OpenBuyStockWindow(CompanyC& company) override { boughtCompanies.push_back(&company); }
+  void OpenSellStockWindow(std::uint64_t recordSerial) override { soldSerials.push_back(recordSerial); }
+
   bool sound = true;
   bool visual = true;
   bool answer = false;
@@ -35,8 +39,11 @@ class FakeServices : public WindowServices {
   int beeps = 0;
   int randomDraws = 0;
   int questions = 0;
+  QString lastQuestion;
   std::vector<QString> informations;
   std::vector<CompanyC*> statements;
   int indexWindows = 0;
   std::vector<std::pair<std::uint64_t, bool>> closingWindows;
+  std::vector<CompanyC*> boughtCompanies;
+  std::vector<std::uint64_t> soldSerials;
 };
