@@ -50,6 +50,6 @@ void JsonFieldWriter::WriteDouble(double value) {
 
 void JsonFieldWriter::WriteString(const std::string& text) {
   std::string json;
-  AppendJsonString(json, Latin1ToUtf8(text));
+  AppendJsonGameText(json, text);
   out_ << json;
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::size_t kLinearKeySearch = 16;
+
 class JsonReader {
  public:
   explicit JsonReader(std::string_view text) : text_(text) {}
@@ -87,6 +89,15 @@ class JsonReader {
     return true;
   }
 
+  static bool IsDuplicate(const JsonValue& object, std::unordered_set<std::string>& keys, const std::string& key) {
+    const std::size_t count = object.Members().size();
+    if (count < kLinearKeySearch) return object.Find(key) != nullptr;
+    if (keys.empty()) {
+      for (const auto& member : object.Members()) keys.insert(member.first);
+    }
+    return !keys.insert(key).second;
+  }
+
   // The elements of an array or the members of an object, up to the
   // closing bracket, each read by readElement.
   template <class ReadElement>
@@ -102,13 +113,15 @@ class JsonReader {
 
   bool ReadObject(JsonValue& value, int depth) {
     value = JsonValue::Object();
+    // Small objects look for a key among their members; large ones keep a
+    // set of their keys, so that no object costs more than linear time.
     std::unordered_set<std::string> keys;
     return ReadList('}', "expected ',' or '}'", depth, [&] {
       if (AtEnd() || Peek() != '"') return Fail("expected a key in quotes");
       const std::size_t keyAt = at_;
       std::string key;
       if (!ReadString(key)) return false;
-      if (!keys.insert(key).second) {
+      if (IsDuplicate(value, keys, key)) {
         at_ = keyAt;
         return Fail("duplicate key");
       }

@@ -69,6 +69,25 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
+void AppendJsonGameText(std::string& out, std::string_view latin1) {
+  out += '"';
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
+      AppendEscape(out, byte);
+    } else if (byte < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  out += '"';
+}
+
 void AppendJsonNumber(std::string& out, double value) {
   if (std::isnan(value)) {
     out += "\"NaN\"";

@@ -15,6 +15,8 @@ std::optional<std::string> Utf8ToLatin1(std::string_view utf8);
 // A quoted JSON string of valid UTF-8: quotes and backslashes escaped, and
 // the control characters (U+0000 to U+001F, U+007F to U+009F) as \u00XX.
 void AppendJsonString(std::string& out, std::string_view utf8);
+// The same string of one of the game's Latin-1 texts.
+void AppendJsonGameText(std::string& out, std::string_view latin1);
 // The shortest text that reads back as the same double, whole numbers up to
 // 2^53 in plain digits; NaN and the
 // infinities, which JSON has no number for, as the strings "NaN",

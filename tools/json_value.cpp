@@ -61,5 +61,3 @@ std::string ToJsonText(const JsonValue& value) {
   AppendValue(text, value);
   return text;
 }
-
-JsonValue GameTextJson(std::string_view latin1) { return JsonValue(Latin1ToUtf8(latin1)); }

@@ -1,8 +1,7 @@
 #pragma once
 // One JSON value: null, a boolean, a number, a string (UTF-8), an array or
 // an object whose members keep the order they were added or read in. The
-// serve command reads its requests into these and builds its answers from
-// them.
+// serve command reads its requests into these.
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -58,6 +57,3 @@ class JsonValue {
 
 // The compact JSON text of a value, on one line: no blanks between tokens.
 std::string ToJsonText(const JsonValue& value);
-
-// A string value from one of the game's texts, which are Latin-1.
-JsonValue GameTextJson(std::string_view latin1);

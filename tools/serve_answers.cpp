@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/number_text.h"
 #include "game/available_options.h"
@@ -17,406 +18,392 @@
 
 namespace {
 
-// A read-only field of a window holds a number as its general number text;
-// the answer gives that number.
-JsonValue FieldNumber(const std::string& text) {
-  const std::optional<double> value = TextToFloat(text);
-  if (!value) return GameTextJson(text);
-  return *value;
+// A field or grid cell of a window holds a number as its general number
+// text; the answer gives that number ("N/A", for none, as null).
+void FieldNumber(JsonWriter& w, std::string_view key, const std::string& text) {
+  if (const std::optional<double> value = TextToFloat(text)) {
+    w.Number(key, *value);
+  } else if (text == kNoValueText) {
+    w.Null(key);
+  } else {
+    w.Text(key, text);
+  }
 }
 
-JsonValue OptionalNumber(const std::optional<double>& value) {
-  if (!value) return JsonValue();
-  return *value;
+void OptionalNumber(JsonWriter& w, std::string_view key, const std::optional<double>& value) {
+  if (value) {
+    w.Number(key, *value);
+  } else {
+    w.Null(key);
+  }
 }
 
-JsonValue GameTexts(const std::vector<std::string>& texts) {
-  JsonValue list = JsonValue::Array();
-  for (const std::string& text : texts) list.Push(GameTextJson(text));
-  return list;
+template <class Texts>
+void GameTexts(JsonWriter& w, std::string_view key, const Texts& texts) {
+  const auto list = w.Array(key);
+  for (const std::string& text : texts) w.TextItem(text);
 }
 
-// A grid cell that holds a number, or "N/A" for none.
-JsonValue CellJson(const std::string& text, bool number) {
-  if (text == kNoValueText) return JsonValue();
-  return number ? FieldNumber(text) : GameTextJson(text);
+template <class Values>
+void Numbers(JsonWriter& w, std::string_view key, const Values& numbers) {
+  const auto list = w.Array(key);
+  for (double number : numbers) w.NumberItem(number);
 }
 
-// The rows of a trading account grid that stand for records; the grid's
-// one row that says there are none stands for nothing.
-JsonValue AccountRowsJson(const std::vector<AccountRow>& rows, bool unfilled) {
-  JsonValue json = JsonValue::Array();
+void ChoiceWord(JsonWriter& w, std::string_view key, std::string_view word) {
+  if (word.empty()) {
+    w.Null(key);
+  } else {
+    w.Text(key, word);
+  }
+}
+
+// The rows of a trading account grid that stand for records; the grid's one
+// row that says there are none stands for nothing.
+void AccountRows(JsonWriter& w, std::string_view key, const std::vector<AccountRow>& rows, bool unfilled) {
+  const auto list = w.Array(key);
   for (const AccountRow& row : rows) {
     if (!row.bHasRecord) continue;
     const auto& c = row.cells;
-    JsonValue& shown = json.Push(JsonValue::Object());
-    shown.Add("id", row.serial);
-    shown.Add("quantity", FieldNumber(c[0]));
-    shown.Add("symbol", GameTextJson(c[1]));
-    shown.Add("type", GameTextJson(c[kTypeColumn]));
-    shown.Add("date", GameTextJson(c[3]));
-    shown.Add("price", FieldNumber(c[4]));
-    shown.Add("value", FieldNumber(c[5]));
-    shown.Add("marketPrice", FieldNumber(c[6]));
-    shown.Add("marketValue", FieldNumber(c[7]));
-    shown.Add("series", CellJson(c[8], true));
-    shown.Add("strike", CellJson(c[9], true));
-    shown.Add("expiry", CellJson(c[10], false));
+    const auto shown = w.Object();
+    w.Number("id", static_cast<double>(row.serial));
+    FieldNumber(w, "quantity", c[0]);
+    w.Text("symbol", c[1]);
+    w.Text("type", c[kTypeColumn]);
+    w.Text("date", c[3]);
+    FieldNumber(w, "price", c[4]);
+    FieldNumber(w, "value", c[5]);
+    FieldNumber(w, "marketPrice", c[6]);
+    FieldNumber(w, "marketValue", c[7]);
+    FieldNumber(w, "series", c[8]);
+    FieldNumber(w, "strike", c[9]);
+    if (c[10] == kNoValueText) {
+      w.Null("expiry");
+    } else {
+      w.Text("expiry", c[10]);
+    }
     if (unfilled) {
-      shown.Add("order", GameTextJson(c[11]));
+      w.Text("order", c[11]);
     } else {
       const PositionButtons buttons = PositionButtonsFor(c[kTypeColumn]);
-      shown.Add("canSell", buttons.bSell);
-      shown.Add("canCloseOut", buttons.bCloseOut);
-      shown.Add("canExercise", buttons.bExercise);
+      w.Flag("canSell", buttons.bSell);
+      w.Flag("canCloseOut", buttons.bCloseOut);
+      w.Flag("canExercise", buttons.bExercise);
     }
   }
-  return json;
 }
 
-JsonValue ChoiceJson(std::string_view word) {
-  if (word.empty()) return JsonValue();
-  return JsonValue(std::string(word));
-}
-
-JsonValue TradeStatsJson(const TradeStatsC& record) {
-  JsonValue day = JsonValue::Object();
-  day.Add("date", record.Date.ShortDateText());
-  day.Add("high", record.dHigh);
-  day.Add("low", record.dLow);
-  day.Add("close", record.dClose);
-  day.Add("volume", record.liVolume);
-  return day;
-}
-
-JsonValue StatementLinesJson(const std::vector<StatementLine>& lines) {
-  JsonValue json = JsonValue::Array();
+void StatementLines(JsonWriter& w, std::string_view key, const std::vector<StatementLine>& lines) {
+  const auto list = w.Array(key);
   for (const StatementLine& line : lines) {
-    JsonValue& shown = json.Push(JsonValue::Object());
-    shown.Add("caption", GameTextJson(line.caption));
-    shown.Add("value", FieldNumber(line.value));
-    shown.Add("total", line.total);
+    const auto shown = w.Object();
+    w.Text("caption", line.caption);
+    FieldNumber(w, "value", line.value);
+    w.Flag("total", line.total);
   }
-  return json;
 }
 
-JsonValue StatementJson(const FinancialInfoC& statement) {
+void Statement(JsonWriter& w, std::string_view key, const FinancialInfoC& statement) {
   const StatementPage page = StatementPageOf(statement);
-  JsonValue json = JsonValue::Object();
-  json.Add("balance", StatementLinesJson(page.balance));
-  json.Add("income", StatementLinesJson(page.income));
-  json.Add("terms", StatementLinesJson(page.terms));
-  json.Add("workingCapital", statement.WorkingCapital());
-  json.Add("workingCapitalRatio", OptionalNumber(statement.WorkingCapitalRatio()));
-  json.Add("bookValuePerShare", OptionalNumber(statement.BookValuePerShare()));
-  json.Add("debtEquityRatio", OptionalNumber(statement.DebtEquityRatio()));
-  return json;
+  const auto shown = w.Object(key);
+  StatementLines(w, "balance", page.balance);
+  StatementLines(w, "income", page.income);
+  StatementLines(w, "terms", page.terms);
+  w.Number("workingCapital", statement.WorkingCapital());
+  OptionalNumber(w, "workingCapitalRatio", statement.WorkingCapitalRatio());
+  OptionalNumber(w, "bookValuePerShare", statement.BookValuePerShare());
+  OptionalNumber(w, "debtEquityRatio", statement.DebtEquityRatio());
 }
 
-JsonValue InsiderJson(const InsiderC& insider) {
-  JsonValue json = JsonValue::Object();
-  json.Add("name", GameTextJson(insider.sInsiderName));
-  json.Add("lastTradeDate", insider.InsiderTradeDate.ShortDateText());
-  json.Add("lastTrade", insider.enLastKind == kInsiderPurchase ? "purchased" : "sold");
-  json.Add("lastVolume", insider.liLastVolume);
-  json.Add("lastPrice", insider.dLastPrice);
-  json.Add("remaining", insider.liRemaining);
-  json.Add("averageAcquiredPrice", insider.dAvgAcquiredPrice);
-  return json;
+void Insider(JsonWriter& w, const InsiderC& insider) {
+  const auto shown = w.Object("insider");
+  w.Text("name", insider.sInsiderName);
+  w.Text("lastTradeDate", insider.InsiderTradeDate.ShortDateText());
+  w.Text("lastTrade", insider.enLastKind == kInsiderPurchase ? "purchased" : "sold");
+  w.Number("lastVolume", insider.liLastVolume);
+  w.Number("lastPrice", insider.dLastPrice);
+  w.Number("remaining", insider.liRemaining);
+  w.Number("averageAcquiredPrice", insider.dAvgAcquiredPrice);
+}
+
+template <class Days, class Months>
+void History(JsonWriter& w, std::string_view key, double current, double high, double low, const Days& days,
+             const Months& months) {
+  const auto shown = w.Object(key);
+  w.Number("current", current);
+  w.Number("high", high);
+  w.Number("low", low);
+  Numbers(w, "days", days);
+  Numbers(w, "months", months);
+}
+
+void Indicator(JsonWriter& w, std::string_view key, double last, double previous) {
+  const auto pair = w.Object(key);
+  w.Number("lastMonth", last);
+  w.Number("previousMonth", previous);
 }
 
 }  // namespace
 
-JsonValue DayAnswer(const GameState& state) {
-  JsonValue day = JsonValue::Object();
-  day.Add("date", GameTextJson(state.Timer->Today.sText));
-  day.Add("index", state.IndexStats->DailyLevels[0]);
-  day.Add("average", state.AverageStats->DailyAverages[0]);
-  day.Add("cash", state.PersonalInfo->dAvailCash);
-  return day;
+void DayAnswer(JsonWriter& w, const GameState& state) {
+  w.Text("date", state.Timer->Today.sText);
+  w.Number("index", state.IndexStats->DailyLevels[0]);
+  w.Number("average", state.AverageStats->DailyAverages[0]);
+  w.Number("cash", state.PersonalInfo->dAvailCash);
 }
 
-JsonValue AccountAnswer(const GameState& state) {
+void AccountAnswer(JsonWriter& w, const GameState& state) {
   const AccountStatement statement = BuildAccountStatement(state);
-  JsonValue json = JsonValue::Object();
-  json.Add("unfilled", AccountRowsJson(statement.unfilled, true));
-  json.Add("portfolio", AccountRowsJson(statement.portfolio, false));
-  json.Add("availCash", FieldNumber(statement.sAvailCash));
-  json.Add("sharesValue", FieldNumber(statement.sMVShares));
-  json.Add("optionsValue", FieldNumber(statement.sMVOptions));
-  json.Add("sharesPercent", FieldNumber(statement.sPerCentShares));
-  json.Add("optionsPercent", FieldNumber(statement.sPerCentOptions));
-  json.Add("dividends", FieldNumber(statement.sTotalDividends));
-  json.Add("commissionOnSecurities", FieldNumber(statement.sCommOnSecurities));
-  json.Add("commissionPaid", FieldNumber(statement.sTotalCommPaid));
-  json.Add("profitableTrades", FieldNumber(statement.sProfitableTrades));
-  json.Add("breakEvenTrades", FieldNumber(statement.sBreakEvenTrades));
-  json.Add("unprofitableTrades", FieldNumber(statement.sUnprofitableTrades));
-  return json;
+  AccountRows(w, "unfilled", statement.unfilled, true);
+  AccountRows(w, "portfolio", statement.portfolio, false);
+  FieldNumber(w, "availCash", statement.sAvailCash);
+  FieldNumber(w, "sharesValue", statement.sMVShares);
+  FieldNumber(w, "optionsValue", statement.sMVOptions);
+  FieldNumber(w, "sharesPercent", statement.sPerCentShares);
+  FieldNumber(w, "optionsPercent", statement.sPerCentOptions);
+  FieldNumber(w, "dividends", statement.sTotalDividends);
+  FieldNumber(w, "commissionOnSecurities", statement.sCommOnSecurities);
+  FieldNumber(w, "commissionPaid", statement.sTotalCommPaid);
+  FieldNumber(w, "profitableTrades", statement.sProfitableTrades);
+  FieldNumber(w, "breakEvenTrades", statement.sBreakEvenTrades);
+  FieldNumber(w, "unprofitableTrades", statement.sUnprofitableTrades);
 }
 
-JsonValue SummaryAnswer(const GameState& state) {
+void SummaryAnswer(JsonWriter& w, const GameState& state) {
   const SummaryFigures f = GatherSummaryFigures(state);
   const GameSummary summary = SummaryFromFigures(f);
-  JsonValue json = JsonValue::Object();
-  json.Add("date", GameTextJson(f.todayText));
-  json.Add("daysPlayed", f.iDaysPlayed);
-  json.Add("weeksPlayed", f.iWeeksPlayed);
-  json.Add("yearsPlayed", f.iYearsPlayed);
-  json.Add("availCash", f.dAvailCash);
-  json.Add("marketValue", f.marketValue);
-  json.Add("total", SummaryTotal(f));
-  json.Add("brokerLoan", f.brokerLoan);
-  json.Add("bankLoan", f.bankLoan);
-  json.Add("netWorth", SummaryNetWorth(f));
-  json.Add("purchaseValue", f.purchaseValue);
-  json.Add("grossIncome", f.dGameGrossInc);
-  json.Add("capitalGains", f.dCapGains);
-  json.Add("dividendIncome", f.dDivInc);
-  json.Add("commissionPaid", f.totalCommission);
-  json.Add("profitableTrades", f.iProfitableTrades);
-  json.Add("breakEvenTrades", f.iBreakEvenTrades);
-  json.Add("losingTrades", f.iLosingTrades);
-  json.Add("netWorthNegative", summary.netWorthNegative);
-  json.Add("lines", GameTexts(summary.lines));
-  return json;
+  w.Text("date", f.todayText);
+  w.Number("daysPlayed", f.iDaysPlayed);
+  w.Number("weeksPlayed", f.iWeeksPlayed);
+  w.Number("yearsPlayed", f.iYearsPlayed);
+  w.Number("availCash", f.dAvailCash);
+  w.Number("marketValue", f.marketValue);
+  w.Number("total", SummaryTotal(f));
+  w.Number("brokerLoan", f.brokerLoan);
+  w.Number("bankLoan", f.bankLoan);
+  w.Number("netWorth", SummaryNetWorth(f));
+  w.Number("purchaseValue", f.purchaseValue);
+  w.Number("grossIncome", f.dGameGrossInc);
+  w.Number("capitalGains", f.dCapGains);
+  w.Number("dividendIncome", f.dDivInc);
+  w.Number("commissionPaid", f.totalCommission);
+  w.Number("profitableTrades", f.iProfitableTrades);
+  w.Number("breakEvenTrades", f.iBreakEvenTrades);
+  w.Number("losingTrades", f.iLosingTrades);
+  w.Flag("netWorthNegative", summary.netWorthNegative);
+  GameTexts(w, "lines", summary.lines);
 }
 
-JsonValue CompaniesAnswer(const GameState& state) {
-  JsonValue json = JsonValue::Object();
-  JsonValue& list = json.Add("companies", JsonValue::Array());
+void CompaniesAnswer(JsonWriter& w, const GameState& state) {
+  const auto list = w.Array("companies");
   for (const auto& company : state.Companies) {
     const StockC& stock = company->Stock;
     const TradeStatsC& lastDay = stock.DailyRecords[1];
-    JsonValue& row = list.Push(JsonValue::Object());
-    row.Add("name", GameTextJson(company->sName));
-    row.Add("symbol", GameTextJson(stock.sSymbol));
-    row.Add("lastTrade", stock.dLastTrade);
-    row.Add("close", lastDay.dClose);
-    row.Add("high", lastDay.dHigh);
-    row.Add("low", lastDay.dLow);
-    row.Add("volume", lastDay.liVolume);
-    row.Add("high52Weeks", stock.d52WkHigh);
-    row.Add("low52Weeks", stock.d52WkLow);
-    row.Add("priceEarnings", OptionalNumber(company->CurFinInfo.PriceEarnings(lastDay.dClose)));
-    row.Add("tradesOptions", company->ffTradesStockOptions);
-    row.Add("defunct", company->ffIsDefunct);
+    const auto row = w.Object();
+    w.Text("name", company->sName);
+    w.Text("symbol", stock.sSymbol);
+    w.Number("lastTrade", stock.dLastTrade);
+    w.Number("close", lastDay.dClose);
+    w.Number("high", lastDay.dHigh);
+    w.Number("low", lastDay.dLow);
+    w.Number("volume", lastDay.liVolume);
+    w.Number("high52Weeks", stock.d52WkHigh);
+    w.Number("low52Weeks", stock.d52WkLow);
+    OptionalNumber(w, "priceEarnings", company->CurFinInfo.PriceEarnings(lastDay.dClose));
+    w.Flag("tradesOptions", company->ffTradesStockOptions);
+    w.Flag("defunct", company->ffIsDefunct);
   }
-  return json;
 }
 
-JsonValue CompanyAnswer(const CompanyC& company) {
+void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   const StockC& stock = company.Stock;
-  JsonValue json = JsonValue::Object();
-  json.Add("name", GameTextJson(company.sName));
-  json.Add("symbol", GameTextJson(stock.sSymbol));
-  json.Add("overview", GameTexts(OverviewLines(company)));
-  json.Add("industry", GameTextJson(CompanyC::IndustryName(company.enIndustry)));
-  json.Add("inAverage", company.ffInAvergae);
-  json.Add("inIndex", company.ffInIndex);
-  json.Add("paysDividend", company.ffPaysDividend);
-  json.Add("tradesOptions", company.ffTradesStockOptions);
-  json.Add("defunct", company.ffIsDefunct);
-  json.Add("insider", InsiderJson(company.Insider));
-  json.Add("lastDividendDate", company.LastDivDate.ShortDateText());
-  json.Add("lastDividendPerShare", company.dLastDivPerShare);
-  json.Add("lastYear", StatementJson(company.CurFinInfo));
-  json.Add("twoYearsAgo", StatementJson(company.PrevFinInfo));
-  json.Add("gameStart", stock.dGameStart);
-  json.Add("lastTrade", stock.dLastTrade);
-  json.Add("todaysHigh", stock.DailyRecords[0].dHigh);
-  json.Add("todaysLow", stock.DailyRecords[0].dLow);
-  JsonValue& days = json.Add("days", JsonValue::Array());
-  for (const TradeStatsC& record : stock.DailyRecords) days.Push(TradeStatsJson(record));
-  return json;
+  w.Text("name", company.sName);
+  w.Text("symbol", stock.sSymbol);
+  GameTexts(w, "overview", OverviewLines(company));
+  w.Text("industry", CompanyC::IndustryName(company.enIndustry));
+  w.Flag("inAverage", company.ffInAvergae);
+  w.Flag("inIndex", company.ffInIndex);
+  w.Flag("paysDividend", company.ffPaysDividend);
+  w.Flag("tradesOptions", company.ffTradesStockOptions);
+  w.Flag("defunct", company.ffIsDefunct);
+  Insider(w, company.Insider);
+  w.Text("lastDividendDate", company.LastDivDate.ShortDateText());
+  w.Number("lastDividendPerShare", company.dLastDivPerShare);
+  Statement(w, "lastYear", company.CurFinInfo);
+  Statement(w, "twoYearsAgo", company.PrevFinInfo);
+  w.Number("gameStart", stock.dGameStart);
+  w.Number("lastTrade", stock.dLastTrade);
+  w.Number("todaysHigh", stock.DailyRecords[0].dHigh);
+  w.Number("todaysLow", stock.DailyRecords[0].dLow);
+  const auto days = w.Array("days");
+  for (const TradeStatsC& record : stock.DailyRecords) {
+    const auto day = w.Object();
+    w.Text("date", record.Date.ShortDateText());
+    w.Number("high", record.dHigh);
+    w.Number("low", record.dLow);
+    w.Number("close", record.dClose);
+    w.Number("volume", record.liVolume);
+  }
 }
 
-JsonValue OptionsAnswer(GameState& state) {
+void OptionsAnswer(JsonWriter& w, GameState& state) {
   AvailableOptionsList list;
   list.Fill(state);
-  JsonValue json = JsonValue::Object();
-  json.Add("noOptions", list.NoOptions());
-  JsonValue& rows = json.Add("series", JsonValue::Array());
+  w.Flag("noOptions", list.NoOptions());
+  const auto rows = w.Array("series");
   for (std::size_t i = 0; i < list.Rows().size(); ++i) {
     const AvailableOptionRow& cells = list.Rows()[i];
     const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, static_cast<int>(i + 1));
-    JsonValue& row = rows.Push(JsonValue::Object());
-    row.Add("symbol", GameTextJson(cells[0]));
-    row.Add("series", choice ? JsonValue(choice->seriesNumber) : JsonValue());
-    row.Add("expiry", GameTextJson(cells[1]));
-    row.Add("strike", FieldNumber(cells[2]));
-    row.Add("type", GameTextJson(cells[3]));
-    row.Add("last", FieldNumber(cells[4]));
-    row.Add("volume", FieldNumber(cells[5]));
-    row.Add("openInterest", FieldNumber(cells[6]));
+    const auto row = w.Object();
+    w.Text("symbol", cells[0]);
+    OptionalNumber(w, "series", choice ? std::optional<double>(choice->seriesNumber) : std::nullopt);
+    w.Text("expiry", cells[1]);
+    FieldNumber(w, "strike", cells[2]);
+    w.Text("type", cells[3]);
+    FieldNumber(w, "last", cells[4]);
+    FieldNumber(w, "volume", cells[5]);
+    FieldNumber(w, "openInterest", cells[6]);
   }
-  return json;
 }
 
-JsonValue IndexAnswer(GameState& state) {
-  const auto history = [](double current, double high, double low, const auto& days, const auto& months) {
-    JsonValue json = JsonValue::Object();
-    json.Add("current", current);
-    json.Add("high", high);
-    json.Add("low", low);
-    JsonValue& daily = json.Add("days", JsonValue::Array());
-    for (double level : days) daily.Push(level);
-    JsonValue& monthly = json.Add("months", JsonValue::Array());
-    for (double level : months) monthly.Push(level);
-    return json;
-  };
+void IndexAnswer(JsonWriter& w, GameState& state) {
   IndexStatsC& index = *state.IndexStats;
   AverageStatsC& average = *state.AverageStats;
-  JsonValue json = JsonValue::Object();
-  json.Add("index", history(index.CurrentLevel(state.Companies), index.HighOfDays(), index.LowOfDays(),
-                            index.DailyLevels, index.MonthlyLevels));
-  JsonValue& stockAverage =
-      json.Add("average", history(average.CurrentAverage(state.Companies), average.HighOfDays(), average.LowOfDays(),
-                                  average.DailyAverages, average.MonthlyAverages));
-  stockAverage.Add("gameStart", average.dGameStart);
-  json.Add("settlementLevel", IndexSettlementLevel(index));
-  return json;
+  History(w, "index", index.CurrentLevel(state.Companies), index.HighOfDays(), index.LowOfDays(), index.DailyLevels,
+          index.MonthlyLevels);
+  {
+    const auto shown = w.Object("average");
+    w.Number("current", average.CurrentAverage(state.Companies));
+    w.Number("high", average.HighOfDays());
+    w.Number("low", average.LowOfDays());
+    Numbers(w, "days", average.DailyAverages);
+    Numbers(w, "months", average.MonthlyAverages);
+    w.Number("gameStart", average.dGameStart);
+  }
+  w.Number("settlementLevel", IndexSettlementLevel(index));
 }
 
-JsonValue EconomyAnswer(const GameState& state) {
+void EconomyAnswer(JsonWriter& w, const GameState& state) {
   const EconomyC& e = *state.Economy;
   const GovernmentC& g = *state.Government;
-  const auto indicator = [](double last, double previous) {
-    JsonValue pair = JsonValue::Object();
-    pair.Add("lastMonth", last);
-    pair.Add("previousMonth", previous);
-    return pair;
-  };
-  JsonValue json = JsonValue::Object();
-  json.Add("durableGoodsOrders", indicator(e.fDGO, e.fDGOp));
-  json.Add("housingStarts", indicator(e.fHS, e.fHSp));
-  json.Add("unemploymentRate", indicator(e.fCUR, e.fCURp));
-  json.Add("averageWorkWeek", indicator(e.fAWW, e.fAWWp));
-  json.Add("consumerPriceIndex", indicator(e.fCPI, e.fCPIp));
-  json.Add("retailSales", indicator(e.fRS, e.fRSp));
-  json.Add("budgetBalance", g.dBudBal);
-  json.Add("previousYearBudgetBalance", g.dPrevYrBudBal);
-  json.Add("nationalDebt", g.dNatDebt);
-  json.Add("monetaryPolicy", PolicyText(g.CentBkPolicy));
-  return json;
+  Indicator(w, "durableGoodsOrders", e.fDGO, e.fDGOp);
+  Indicator(w, "housingStarts", e.fHS, e.fHSp);
+  Indicator(w, "unemploymentRate", e.fCUR, e.fCURp);
+  Indicator(w, "averageWorkWeek", e.fAWW, e.fAWWp);
+  Indicator(w, "consumerPriceIndex", e.fCPI, e.fCPIp);
+  Indicator(w, "retailSales", e.fRS, e.fRSp);
+  w.Number("budgetBalance", g.dBudBal);
+  w.Number("previousYearBudgetBalance", g.dPrevYrBudBal);
+  w.Number("nationalDebt", g.dNatDebt);
+  w.Text("monetaryPolicy", PolicyText(g.CentBkPolicy));
 }
 
-JsonValue BankAnswer(const GameState& state) {
+void BankAnswer(JsonWriter& w, const GameState& state) {
   const LoanC& loan = state.Bank->Loan;
-  JsonValue json = JsonValue::Object();
-  json.Add("availCash", state.PersonalInfo->dAvailCash);
-  json.Add("creditRating", CreditRatingText(loan.enCredRate));
-  json.Add("principal", loan.dLoanPrin);
-  json.Add("interest", loan.dLoanInt);
-  json.Add("rate", loan.dIntRate);
-  json.Add("total", loan.dLoanTtl);
-  json.Add("arrears", loan.dArrears);
-  json.Add("offeredRate", loan.dNewIntRate);
-  json.Add("offeredRepayment", loan.dNewRepayPerMos);
-  return json;
+  w.Number("availCash", state.PersonalInfo->dAvailCash);
+  w.Text("creditRating", CreditRatingText(loan.enCredRate));
+  w.Number("principal", loan.dLoanPrin);
+  w.Number("interest", loan.dLoanInt);
+  w.Number("rate", loan.dIntRate);
+  w.Number("total", loan.dLoanTtl);
+  w.Number("arrears", loan.dArrears);
+  w.Number("offeredRate", loan.dNewIntRate);
+  w.Number("offeredRepayment", loan.dNewRepayPerMos);
 }
 
-JsonValue PrefsAnswer(const GameState& state) {
-  JsonValue json = JsonValue::Object();
-  json.Add("grossIncomeTax", state.Government->dTaxGrossInc);
-  json.Add("capitalGainsTax", state.Government->dTaxCapGain);
-  json.Add("dividendTax", state.Government->dTaxDivInc);
-  json.Add("soundEffects", state.Prefs->bSoundEffects != 0);
-  json.Add("visualEffects", state.Prefs->bVisualEffects != 0);
-  json.Add("tickerSpeed", ChoiceJson(ChoiceWord(kTickerSpeedChoices, state.Timer->enTickerSpeed)));
-  json.Add("dayLength", ChoiceJson(ChoiceWord(kDayLengthChoices, state.Timer->liDayLength)));
-  json.Add("autoSave", ChoiceJson(ChoiceWord(kAutoSaveChoices, state.Prefs->enAutoSave)));
-  return json;
+void PrefsAnswer(JsonWriter& w, const GameState& state) {
+  w.Number("grossIncomeTax", state.Government->dTaxGrossInc);
+  w.Number("capitalGainsTax", state.Government->dTaxCapGain);
+  w.Number("dividendTax", state.Government->dTaxDivInc);
+  w.Flag("soundEffects", state.Prefs->bSoundEffects != 0);
+  w.Flag("visualEffects", state.Prefs->bVisualEffects != 0);
+  ChoiceWord(w, "tickerSpeed", ChoiceWord(kTickerSpeedChoices, state.Timer->enTickerSpeed));
+  ChoiceWord(w, "dayLength", ChoiceWord(kDayLengthChoices, state.Timer->liDayLength));
+  ChoiceWord(w, "autoSave", ChoiceWord(kAutoSaveChoices, state.Prefs->enAutoSave));
 }
 
-JsonValue PersonalAnswer(const GameState& state) {
+void PersonalAnswer(JsonWriter& w, const GameState& state) {
   const PersonalInfoC& p = *state.PersonalInfo;
-  JsonValue json = JsonValue::Object();
-  json.Add("name", GameTextJson(p.sName));
-  json.Add("income", p.dMosInc);
-  json.Add("expenses", p.dMosExp);
-  json.Add("stressTolerance", ChoiceJson(ChoiceWord(kStressToleranceChoices, p.enStressTol)));
-  json.Add("adequateInsurance", p.bAdeqIns != 0);
-  json.Add("investmentExperience", JudgementText(p.enInvExp));
-  json.Add("investmentConfidence", JudgementText(p.enInvConf));
-  json.Add("stressLevel", StressLevelTextForTolerance(p.enStressTol));
-  json.Add("availCash", p.dAvailCash);
-  return json;
+  w.Text("name", p.sName);
+  w.Number("income", p.dMosInc);
+  w.Number("expenses", p.dMosExp);
+  ChoiceWord(w, "stressTolerance", ChoiceWord(kStressToleranceChoices, p.enStressTol));
+  w.Flag("adequateInsurance", p.bAdeqIns != 0);
+  w.Text("investmentExperience", JudgementText(p.enInvExp));
+  w.Text("investmentConfidence", JudgementText(p.enInvConf));
+  w.Text("stressLevel", StressLevelTextForTolerance(p.enStressTol));
+  w.Number("availCash", p.dAvailCash);
 }
 
-JsonValue NewsAnswer(const GameState& state) {
-  JsonValue json = JsonValue::Object();
-  json.Add("current", GameTextJson(state.News->sText));
-  json.Add("history", GameTexts(state.News->HistoryNewestFirst()));
-  return json;
+void NewsAnswer(JsonWriter& w, const GameState& state) {
+  w.Text("current", state.News->sText);
+  GameTexts(w, "history", state.News->HistoryNewestFirst());
 }
 
-JsonValue TickerAnswer(const GameState& state) {
-  JsonValue json = JsonValue::Object();
-  json.Add("current", GameTextJson(state.Ticker->sText));
-  json.Add("history", GameTexts(state.Ticker->History));
-  return json;
+void TickerAnswer(JsonWriter& w, const GameState& state) {
+  w.Text("current", state.Ticker->sText);
+  GameTexts(w, "history", state.Ticker->History);
 }
 
-JsonValue MailAnswer(const TradeRecordC& record, const GameState& state, const GameContext& context) {
+std::string MailJson(const TradeRecordC& record, const GameState& state, const GameContext& context) {
   // Composed on a copy of the game's context: the mail's draws of colour,
   // quip and initials leave the game's own draws as `taviro-tool play`,
   // which shows no mail, makes them.
   GameContext scratch = context;
   const ConfirmationMail mail = ComposeConfirmationMail(record, state.PersonalInfo->sName, *state.Timer, scratch);
-  JsonValue json = JsonValue::Object();
-  json.Add("id", record.Serial());
-  json.Add("type", GameTextJson(record.SecurityType()));
-  json.Add("letter", GameTexts({mail.sLabels.begin(), mail.sLabels.end()}));
-  json.Add("quip", GameTextJson(mail.sQuip));
+  std::string json;
+  JsonWriter w(json);
+  const auto shown = w.Object();
+  w.Number("id", static_cast<double>(record.Serial()));
+  w.Text("type", record.SecurityType());
+  GameTexts(w, "letter", mail.sLabels);
+  w.Text("quip", mail.sQuip);
   return json;
 }
 
-JsonValue BuyAnalysisAnswer(const BuyAnalysis& a) {
-  JsonValue json = JsonValue::Object();
-  json.Add("margin", FieldNumber(a.sMargin));
-  json.Add("minMarginRequired", FieldNumber(a.sMinMarginReqd));
-  json.Add("marginUsed", FieldNumber(a.sMarginReqd2));
-  json.Add("loan", FieldNumber(a.sLoanCalc));
-  json.Add("purchasePrice", FieldNumber(a.sPurchPriceCalc));
-  json.Add("frontCommission", FieldNumber(a.sFrontCommCalc));
-  json.Add("totalPaid", FieldNumber(a.sTotalPaidCalc1));
-  json.Add("backCommission", FieldNumber(a.sBackCommCalc));
-  json.Add("totalWithBackCommission", FieldNumber(a.sTotalPaidCalc2));
-  json.Add("effectivePriceLine", GameTextJson(a.sEffectivePriceCalc));
-  json.Add("status", GameTextJson(a.sStatus));
-  return json;
+void BuyAnalysisAnswer(JsonWriter& w, const BuyAnalysis& a) {
+  FieldNumber(w, "margin", a.sMargin);
+  FieldNumber(w, "minMarginRequired", a.sMinMarginReqd);
+  FieldNumber(w, "marginUsed", a.sMarginReqd2);
+  FieldNumber(w, "loan", a.sLoanCalc);
+  FieldNumber(w, "purchasePrice", a.sPurchPriceCalc);
+  FieldNumber(w, "frontCommission", a.sFrontCommCalc);
+  FieldNumber(w, "totalPaid", a.sTotalPaidCalc1);
+  FieldNumber(w, "backCommission", a.sBackCommCalc);
+  FieldNumber(w, "totalWithBackCommission", a.sTotalPaidCalc2);
+  w.Text("effectivePriceLine", a.sEffectivePriceCalc);
+  w.Text("status", a.sStatus);
 }
 
-JsonValue SellAnalysisAnswer(const SellAnalysis& a, const SellAvailability& availability) {
-  JsonValue json = JsonValue::Object();
-  json.Add("purchasePrice", FieldNumber(a.sPurchPriceEdit));
-  json.Add("purchaseCommission", FieldNumber(a.sPurchCommEdit));
-  json.Add("salePrice", FieldNumber(a.sSalePriceEdit));
-  json.Add("saleCommission", FieldNumber(a.sSaleCommEdit));
-  json.Add("netCaption", GameTextJson(a.sNetCaption));
-  json.Add("net", FieldNumber(a.sNetProfitEdit));
-  json.Add("available", availability.liAvailable);
-  json.Add("availabilityLine", GameTextJson(availability.sMessage));
-  json.Add("status", GameTextJson(a.sStatus));
-  return json;
+void SellAnalysisAnswer(JsonWriter& w, const SellAnalysis& a, const SellAvailability& availability) {
+  FieldNumber(w, "purchasePrice", a.sPurchPriceEdit);
+  FieldNumber(w, "purchaseCommission", a.sPurchCommEdit);
+  FieldNumber(w, "salePrice", a.sSalePriceEdit);
+  FieldNumber(w, "saleCommission", a.sSaleCommEdit);
+  w.Text("netCaption", a.sNetCaption);
+  FieldNumber(w, "net", a.sNetProfitEdit);
+  w.Number("available", availability.liAvailable);
+  w.Text("availabilityLine", availability.sMessage);
+  w.Text("status", a.sStatus);
 }
 
-JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis, const std::string& status) {
-  JsonValue json = JsonValue::Object();
-  JsonValue& rows = json.Add("rows", JsonValue::Array());
-  for (const AnalysisRow& row : analysis.rows) {
-    JsonValue& shown = rows.Push(JsonValue::Object());
-    shown.Add("number", row.number);
-    shown.Add("caption", GameTextJson(row.caption));
-    shown.Add("value", row.value);
+void QuickAnalysisAnswer(JsonWriter& w, const QuickAnalysis& analysis, const std::string& status) {
+  {
+    const auto rows = w.Array("rows");
+    for (const AnalysisRow& row : analysis.rows) {
+      const auto shown = w.Object();
+      w.Number("number", row.number);
+      w.Text("caption", row.caption);
+      w.Number("value", row.value);
+    }
   }
-  JsonValue& lines = json.Add("lines", JsonValue::Array());
-  for (const AnalysisLine& line : analysis.lines) {
-    JsonValue& shown = lines.Push(JsonValue::Object());
-    shown.Add("number", line.number);
-    shown.Add("text", GameTextJson(line.text));
+  {
+    const auto lines = w.Array("lines");
+    for (const AnalysisLine& line : analysis.lines) {
+      const auto shown = w.Object();
+      w.Number("number", line.number);
+      w.Text("text", line.text);
+    }
   }
-  json.Add("status", GameTextJson(status));
-  return json;
+  w.Text("status", status);
 }

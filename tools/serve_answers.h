@@ -1,55 +1,56 @@
 #pragma once
-// What `taviro-tool serve` answers about the game: each function gives the
-// figures of one window (or of one part of the game) as JSON, every number
-// as the game holds or computes it and every text as the game shows it.
+// What `taviro-tool serve` answers about the game: each function writes the
+// figures of one window (or of one part of the game) as the members of the
+// JSON object open in the writer, every number as the game holds or
+// computes it and every text as the game shows it.
 #include <string>
 
-#include "json_value.h"
+#include "json_writer.h"
 
 class CompanyC;
-struct GameContext;
 class GameState;
 class TradeRecordC;
 struct BuyAnalysis;
+struct GameContext;
 struct QuickAnalysis;
 struct SellAnalysis;
 struct SellAvailability;
 
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
-JsonValue DayAnswer(const GameState& state);
+void DayAnswer(JsonWriter& w, const GameState& state);
 // The Trading Account Statement: the waiting orders and the positions, each
 // named by its record's id, and the account's totals.
-JsonValue AccountAnswer(const GameState& state);
+void AccountAnswer(JsonWriter& w, const GameState& state);
 // The Game Summary window: its figures and its 26 lines.
-JsonValue SummaryAnswer(const GameState& state);
+void SummaryAnswer(JsonWriter& w, const GameState& state);
 // Every listed company with its stock's latest figures, in list order.
-JsonValue CompaniesAnswer(const GameState& state);
+void CompaniesAnswer(JsonWriter& w, const GameState& state);
 // The corporate statement window of one company.
-JsonValue CompanyAnswer(const CompanyC& company);
+void CompanyAnswer(JsonWriter& w, const CompanyC& company);
 // The Available Options window: every series the player can trade, with the
 // symbol and number that option requests name it by.
-JsonValue OptionsAnswer(GameState& state);
+void OptionsAnswer(JsonWriter& w, GameState& state);
 // The Taviro Composite Index and Taviro Stock Average windows, with the
 // level index options settle at. Like the windows, it computes both current
 // figures afresh.
-JsonValue IndexAnswer(GameState& state);
+void IndexAnswer(JsonWriter& w, GameState& state);
 // The Economic Indicators window.
-JsonValue EconomyAnswer(const GameState& state);
+void EconomyAnswer(JsonWriter& w, const GameState& state);
 // The Bank Loan window's fields, as they stand.
-JsonValue BankAnswer(const GameState& state);
+void BankAnswer(JsonWriter& w, const GameState& state);
 // The Preferences window.
-JsonValue PrefsAnswer(const GameState& state);
+void PrefsAnswer(JsonWriter& w, const GameState& state);
 // The Personal Information window.
-JsonValue PersonalAnswer(const GameState& state);
+void PersonalAnswer(JsonWriter& w, const GameState& state);
 // The News History and Market Trading History windows, newest first.
-JsonValue NewsAnswer(const GameState& state);
-JsonValue TickerAnswer(const GameState& state);
+void NewsAnswer(JsonWriter& w, const GameState& state);
+void TickerAnswer(JsonWriter& w, const GameState& state);
 
-// A confirmation mail: what its opened letter reads.
-JsonValue MailAnswer(const TradeRecordC& record, const GameState& state, const GameContext& context);
+// A confirmation mail as one JSON object: what its opened letter reads.
+std::string MailJson(const TradeRecordC& record, const GameState& state, const GameContext& context);
 
 // The quick analyses of the order windows.
-JsonValue BuyAnalysisAnswer(const BuyAnalysis& analysis);
-JsonValue SellAnalysisAnswer(const SellAnalysis& analysis, const SellAvailability& availability);
-JsonValue QuickAnalysisAnswer(const QuickAnalysis& analysis, const std::string& status);
+void BuyAnalysisAnswer(JsonWriter& w, const BuyAnalysis& analysis);
+void SellAnalysisAnswer(JsonWriter& w, const SellAnalysis& analysis, const SellAvailability& availability);
+void QuickAnalysisAnswer(JsonWriter& w, const QuickAnalysis& analysis, const std::string& status);

@@ -24,7 +24,7 @@ double BankAmount(const RequestFields& f) {
 
 // A request the bank refused showed its message, and that is the error.
 void ThrowIfRefused(const ServeHost& host) {
-  if (!host.Messages().Items().empty()) throw ProtocolError(host.MessageTexts());
+  if (host.ShowedMessages()) throw ProtocolError(host.MessageTexts());
 }
 
 // A rate edit of the Preferences window when it is left: rounded up to the
@@ -45,26 +45,25 @@ std::optional<std::string> MoneyField(const RequestFields& f, std::string_view n
 
 }  // namespace
 
-JsonValue BorrowRequest(ServeGame& game, const RequestFields& fields) {
+void BorrowRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   const double amount = BankAmount(fields);
   GameState& state = game.State();
   const bool lent = state.Bank->RequestBorrow(amount, state.PersonalInfo->dMosInc, state.PersonalInfo->dAvailCash,
                                               state.Timer->Today, game.session.context);
   if (!lent) ThrowIfRefused(game.host);
-  JsonValue json = BankAnswer(state);
-  json.Add("lent", lent);
-  return json;
+  BankAnswer(w, state);
+  w.Flag("lent", lent);
 }
 
-JsonValue PaybackRequest(ServeGame& game, const RequestFields& fields) {
+void PaybackRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   const double amount = BankAmount(fields);
   GameState& state = game.State();
   state.Bank->RequestPayback(amount, state.PersonalInfo->dAvailCash, state.Timer->Today, game.session.context);
   ThrowIfRefused(game.host);
-  return BankAnswer(state);
+  BankAnswer(w, state);
 }
 
-JsonValue SetPrefsRequest(ServeGame& game, const RequestFields& fields) {
+void SetPrefsRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"grossIncomeTax", "capitalGainsTax", "dividendTax", "soundEffects", "visualEffects",
                     "tickerSpeed", "dayLength", "autoSave"});
   const std::optional<double> grossIncome = RateField(fields, "grossIncomeTax");
@@ -85,10 +84,10 @@ JsonValue SetPrefsRequest(ServeGame& game, const RequestFields& fields) {
   if (tickerSpeed) state.Timer->enTickerSpeed = *tickerSpeed;
   if (dayLength) state.Timer->liDayLength = *dayLength;
   if (autoSave) state.Prefs->enAutoSave = *autoSave;
-  return PrefsAnswer(state);
+  PrefsAnswer(w, state);
 }
 
-JsonValue SetPersonalRequest(ServeGame& game, const RequestFields& fields) {
+void SetPersonalRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"name", "income", "expenses", "stressTolerance", "adequateInsurance"});
   const std::optional<std::string> name = fields.OptionalGameText("name", kNameFieldCapacity);
   const std::optional<std::string> income = MoneyField(fields, "income");
@@ -105,5 +104,5 @@ JsonValue SetPersonalRequest(ServeGame& game, const RequestFields& fields) {
   if (expenses) player.dMosExp = AmountFromText(*expenses);
   if (tolerance) player.enStressTol = *tolerance;
   if (insurance) player.bAdeqIns = *insurance ? 1 : 0;
-  return PersonalAnswer(game.State());
+  PersonalAnswer(w, game.State());
 }

@@ -2,31 +2,52 @@
 
 #include "game/game_prefs.h"
 #include "game/game_session.h"
+#include "json_text.h"
 #include "serve_answers.h"
+
+namespace {
+
+void WriteList(JsonWriter& w, std::string_view key, const std::vector<std::string>& items, bool always) {
+  if (items.empty() && !always) return;
+  const auto list = w.Array(key);
+  for (const std::string& item : items) w.RawItem(item);
+}
+
+}  // namespace
 
 ServeHost::ServeHost(ClockTime start) : VirtualClockHost(start) {}
 
 void ServeHost::BeginRequest(bool answerYes) {
   answerYes_ = answerYes;
-  messages_ = JsonValue::Array();
-  questions_ = JsonValue::Array();
-  mails_ = JsonValue::Array();
-  commentary_ = JsonValue::Array();
+  messageTexts_.clear();
+  messages_.clear();
+  questions_.clear();
+  mails_.clear();
+  commentary_.clear();
 }
 
 std::string ServeHost::MessageTexts() const {
   std::string texts;
-  for (const JsonValue& message : messages_.Items()) {
+  for (const std::string& text : messageTexts_) {
     if (!texts.empty()) texts += '\n';
-    texts += message.Find("text")->AsString();
+    texts += text;
   }
   return texts;
 }
 
+void ServeHost::WriteShown(JsonWriter& w, bool always) const {
+  WriteList(w, "messages", messages_, always);
+  WriteList(w, "questions", questions_, always);
+  WriteList(w, "mails", mails_, always);
+  WriteList(w, "commentary", commentary_, always);
+}
+
 void ServeHost::AddMessage(const std::string& caption, const std::string& text) {
-  JsonValue& message = messages_.Push(JsonValue::Object());
-  message.Add("caption", GameTextJson(caption));
-  message.Add("text", GameTextJson(text));
+  messageTexts_.push_back(text);
+  JsonWriter w(messages_.emplace_back());
+  const auto message = w.Object();
+  w.Text("caption", caption);
+  w.Text("text", text);
 }
 
 void ServeHost::ShowInformation(const std::string& text, const std::string& caption) {
@@ -37,9 +58,10 @@ void ServeHost::ShowInformation(const std::string& text, const std::string& capt
 void ServeHost::ShowError(const std::string& text) { AddMessage("Error", text); }
 
 bool ServeHost::Confirm(const std::string& question) {
-  JsonValue& asked = questions_.Push(JsonValue::Object());
-  asked.Add("text", GameTextJson(question));
-  asked.Add("answer", answerYes_ ? "yes" : "no");
+  JsonWriter w(questions_.emplace_back());
+  const auto asked = w.Object();
+  w.Text("text", question);
+  w.Text("answer", answerYes_ ? "yes" : "no");
   return answerYes_;
 }
 
@@ -49,9 +71,12 @@ void ServeHost::BroadcastToWindows(int code) {
   if (code == kAutoSavePromptCode && AskAutoSave(*this) && onAutoSave) onAutoSave();
 }
 
-void ServeHost::AddCommentary(const std::string& text) { commentary_.Push(GameTextJson(text)); }
+void ServeHost::AddCommentary(const std::string& text) {
+  std::string& line = commentary_.emplace_back();
+  AppendJsonGameText(line, text);
+}
 
 void ServeHost::ShowConfirmationMail(const TradeRecordC& record) {
   // Taken now: the record may be purged before the request ends.
-  if (session_) mails_.Push(MailAnswer(record, session_->State(), session_->context));
+  if (session_) mails_.push_back(MailJson(record, session_->State(), session_->context));
 }

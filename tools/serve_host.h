@@ -5,8 +5,9 @@
 // request's answer then carries. The bars and sounds stay quiet.
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "json_value.h"
+#include "json_writer.h"
 #include "virtual_clock_host.h"
 
 class GameSession;
@@ -20,14 +21,14 @@ class ServeHost : public VirtualClockHost {
   // Starts a request: nothing shown yet, and its questions answered Yes or No.
   void BeginRequest(bool answerYes);
 
-  // What the game showed since the request began, as JSON arrays.
-  const JsonValue& Messages() const { return messages_; }
-  const JsonValue& Questions() const { return questions_; }
-  const JsonValue& Mails() const { return mails_; }
-  const JsonValue& Commentary() const { return commentary_; }
+  bool ShowedMessages() const { return !messageTexts_.empty(); }
   // The texts of the messages shown, one after another on their own lines:
   // what a refused request answers as its error.
   std::string MessageTexts() const;
+  // What the game showed since the request began, as the members
+  // "messages", "questions", "mails" and "commentary"; lists with nothing in
+  // them only when `always`.
+  void WriteShown(JsonWriter& w, bool always) const;
 
   // Runs when the auto-save question is answered Yes.
   std::function<void()> onAutoSave;
@@ -44,8 +45,10 @@ class ServeHost : public VirtualClockHost {
 
   const GameSession* session_ = nullptr;
   bool answerYes_ = false;
-  JsonValue messages_ = JsonValue::Array();
-  JsonValue questions_ = JsonValue::Array();
-  JsonValue mails_ = JsonValue::Array();
-  JsonValue commentary_ = JsonValue::Array();
+  std::vector<std::string> messageTexts_;
+  // Each list's elements, as JSON.
+  std::vector<std::string> messages_;
+  std::vector<std::string> questions_;
+  std::vector<std::string> mails_;
+  std::vector<std::string> commentary_;
 };

@@ -68,13 +68,18 @@ OpeningEntry FilledOpeningForm(ServeGame& game, const RequestFields& f) {
   return {company, caption, form, AnalyseOpeningOrder(state, form, company)};
 }
 
-JsonValue OpeningFormJson(const OpeningOrderForm& form) {
-  JsonValue json = JsonValue::Object();
-  json.Add("quantity", QuantityFromText(form.quantityText));
-  json.Add("premium", AmountFromText(form.premiumText));
-  json.Add("limit", AmountFromText(form.limitText));
-  AddOrderTerms(json, form.fillHow, form.timeLimit);
-  return json;
+// The window's caption, its form and its quick analysis.
+void OpeningAnswer(JsonWriter& w, const OpeningEntry& entry) {
+  w.Text("caption", entry.caption);
+  {
+    const auto form = w.Object("form");
+    w.Number("quantity", QuantityFromText(entry.form.quantityText));
+    w.Number("premium", AmountFromText(entry.form.premiumText));
+    w.Number("limit", AmountFromText(entry.form.limitText));
+    AddOrderTerms(w, entry.form.fillHow, entry.form.timeLimit);
+  }
+  const auto analysis = w.Object("analysis");
+  QuickAnalysisAnswer(w, entry.analysis.analysis, entry.analysis.status);
 }
 
 struct ClosingEntry {
@@ -105,19 +110,20 @@ ClosingEntry FilledClosingForm(GameState& state, const RequestFields& f, bool ex
   return entry;
 }
 
-JsonValue ClosingAnswer(const ClosingEntry& entry, bool exercise) {
-  JsonValue json = JsonValue::Object();
-  json.Add("id", entry.id);
-  json.Add("caption", GameTextJson(entry.caption));
-  JsonValue& form = json.Add("form", JsonValue::Object());
-  form.Add("quantity", QuantityFromText(entry.quantityText));
-  if (!exercise) form.Add("premium", AmountFromText(entry.premiumText));
-  json.Add("commission", entry.analysis.result.orderCommission);
-  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.result.analysis, entry.analysis.status));
-  return json;
+void ClosingAnswer(JsonWriter& w, const ClosingEntry& entry, bool exercise) {
+  w.Number("id", static_cast<double>(entry.id));
+  w.Text("caption", entry.caption);
+  {
+    const auto form = w.Object("form");
+    w.Number("quantity", QuantityFromText(entry.quantityText));
+    if (!exercise) w.Number("premium", AmountFromText(entry.premiumText));
+  }
+  w.Number("commission", entry.analysis.result.orderCommission);
+  const auto analysis = w.Object("analysis");
+  QuickAnalysisAnswer(w, entry.analysis.result.analysis, entry.analysis.status);
 }
 
-JsonValue ServeClosingOrder(ServeGame& game, const RequestFields& fields, bool exercise, bool place) {
+void ServeClosingOrder(ServeGame& game, const RequestFields& fields, JsonWriter& w, bool exercise, bool place) {
   GameState& state = game.State();
   const ClosingEntry entry = FilledClosingForm(state, fields, exercise);
   if (place) {
@@ -125,42 +131,33 @@ JsonValue ServeClosingOrder(ServeGame& game, const RequestFields& fields, bool e
                                                   entry.premiumText, entry.analysis.result.orderCommission);
     if (!error.empty()) throw ProtocolError(error);
   }
-  return ClosingAnswer(entry, exercise);
+  ClosingAnswer(w, entry, exercise);
 }
 
 }  // namespace
 
-JsonValue AnalyseOptionRequest(ServeGame& game, const RequestFields& fields) {
-  const OpeningEntry entry = FilledOpeningForm(game, fields);
-  JsonValue json = JsonValue::Object();
-  json.Add("caption", GameTextJson(entry.caption));
-  json.Add("form", OpeningFormJson(entry.form));
-  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.analysis, entry.analysis.status));
-  return json;
+void AnalyseOptionRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
+  OpeningAnswer(w, FilledOpeningForm(game, fields));
 }
 
-JsonValue OptionOrderRequest(ServeGame& game, const RequestFields& fields) {
+void OptionOrderRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   GameState& state = game.State();
   const OpeningEntry entry = FilledOpeningForm(game, fields);
   const std::string error = PlaceOpeningOrder(state, game.host, entry.form, entry.company);
   if (!error.empty()) throw ProtocolError(error);
-  JsonValue json = JsonValue::Object();
-  json.Add("id", state.TradeRecords.back()->Serial());
-  json.Add("caption", GameTextJson(entry.caption));
-  json.Add("form", OpeningFormJson(entry.form));
-  json.Add("analysis", QuickAnalysisAnswer(entry.analysis.analysis, entry.analysis.status));
-  return json;
+  w.Number("id", static_cast<double>(state.TradeRecords.back()->Serial()));
+  OpeningAnswer(w, entry);
 }
 
-JsonValue AnalyseCloseOutRequest(ServeGame& game, const RequestFields& fields) {
-  return ServeClosingOrder(game, fields, false, false);
+void AnalyseCloseOutRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
+  ServeClosingOrder(game, fields, w, false, false);
 }
-JsonValue CloseOutRequest(ServeGame& game, const RequestFields& fields) {
-  return ServeClosingOrder(game, fields, false, true);
+void CloseOutRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
+  ServeClosingOrder(game, fields, w, false, true);
 }
-JsonValue AnalyseExerciseRequest(ServeGame& game, const RequestFields& fields) {
-  return ServeClosingOrder(game, fields, true, false);
+void AnalyseExerciseRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
+  ServeClosingOrder(game, fields, w, true, false);
 }
-JsonValue ExerciseRequest(ServeGame& game, const RequestFields& fields) {
-  return ServeClosingOrder(game, fields, true, true);
+void ExerciseRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
+  ServeClosingOrder(game, fields, w, true, true);
 }

@@ -7,7 +7,7 @@ void ReadOrderTerms(const RequestFields& fields, std::uint8_t& fillHow, std::uin
   if (const auto time = fields.OptionalChoice("time", kTimeChoices)) timeLimit = *time;
 }
 
-void AddOrderTerms(JsonValue& form, std::uint8_t fillHow, std::uint8_t timeLimit) {
-  form.Add("fill", std::string(ChoiceWord(kFillChoices, fillHow)));
-  form.Add("time", std::string(ChoiceWord(kTimeChoices, timeLimit)));
+void AddOrderTerms(JsonWriter& form, std::uint8_t fillHow, std::uint8_t timeLimit) {
+  form.Text("fill", ChoiceWord(kFillChoices, fillHow));
+  form.Text("time", ChoiceWord(kTimeChoices, timeLimit));
 }

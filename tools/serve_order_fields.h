@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "json_value.h"
+#include "json_writer.h"
 #include "pref_choices.h"
 #include "serve_fields.h"
 #include "trading/trade_record.h"
@@ -20,4 +20,4 @@ inline constexpr std::array<Choice<std::uint8_t>, 2> kTimeChoices{{{"Day", tlDay
 // request gives them.
 void ReadOrderTerms(const RequestFields& fields, std::uint8_t& fillHow, std::uint8_t& timeLimit);
 // The same two as an order form's answer shows them.
-void AddOrderTerms(JsonValue& form, std::uint8_t fillHow, std::uint8_t timeLimit);
+void AddOrderTerms(JsonWriter& form, std::uint8_t fillHow, std::uint8_t timeLimit);

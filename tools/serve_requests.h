@@ -4,7 +4,7 @@
 // the engine functions that window calls, and answers what they did. A
 // request the game refuses throws ProtocolError with the game's message,
 // and the game is as it was.
-#include "json_value.h"
+#include "json_writer.h"
 #include "serve_fields.h"
 
 class CompanyC;
@@ -18,32 +18,33 @@ struct ServeGame {
   GameState& State() const;
 };
 
-using RequestHandler = JsonValue (*)(ServeGame& game, const RequestFields& fields);
+// A handler writes its answer's data as members of the object open in w.
+using RequestHandler = void (*)(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
 // state {what: summary | account | companies | company (with symbol) |
-// options | economy | bank | prefs | personal | news | ticker}
-JsonValue StateRequest(ServeGame& game, const RequestFields& fields);
+// options | index | economy | bank | prefs | personal | news | ticker}
+void StateRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
 // The stock order forms and the trading account's Cancel.
-JsonValue AnalyseBuyRequest(ServeGame& game, const RequestFields& fields);
-JsonValue BuyRequest(ServeGame& game, const RequestFields& fields);
-JsonValue AnalyseSellRequest(ServeGame& game, const RequestFields& fields);
-JsonValue SellRequest(ServeGame& game, const RequestFields& fields);
-JsonValue CancelRequest(ServeGame& game, const RequestFields& fields);
+void AnalyseBuyRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void BuyRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void AnalyseSellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void SellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void CancelRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
 // The option order windows.
-JsonValue AnalyseOptionRequest(ServeGame& game, const RequestFields& fields);
-JsonValue OptionOrderRequest(ServeGame& game, const RequestFields& fields);
-JsonValue AnalyseCloseOutRequest(ServeGame& game, const RequestFields& fields);
-JsonValue CloseOutRequest(ServeGame& game, const RequestFields& fields);
-JsonValue AnalyseExerciseRequest(ServeGame& game, const RequestFields& fields);
-JsonValue ExerciseRequest(ServeGame& game, const RequestFields& fields);
+void AnalyseOptionRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void OptionOrderRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void AnalyseCloseOutRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void CloseOutRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void AnalyseExerciseRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void ExerciseRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
 // The Bank Loan, Preferences and Personal Information windows.
-JsonValue BorrowRequest(ServeGame& game, const RequestFields& fields);
-JsonValue PaybackRequest(ServeGame& game, const RequestFields& fields);
-JsonValue SetPrefsRequest(ServeGame& game, const RequestFields& fields);
-JsonValue SetPersonalRequest(ServeGame& game, const RequestFields& fields);
+void BorrowRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void PaybackRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void SetPrefsRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+void SetPersonalRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
 // The first listed company whose stock has the symbol in "symbol".
 const CompanyC& ListedCompany(const GameState& state, const RequestFields& fields);

@@ -55,9 +55,15 @@ const RequestKind& KindOf(const std::string& name) {
 ServeSession::ServeSession(ClockTime start) : host_(start), session_(host_), timers_(session_, host_) {
   host_.AttachSession(session_);
   host_.onGameOver = [this] {
-    final_ = JsonValue::Object();
-    final_.Add("day", DayAnswer(session_.State()));
-    final_.Add("summary", SummaryAnswer(session_.State()));
+    final_.clear();
+    JsonWriter w(final_);
+    const auto ended = w.Object();
+    {
+      const auto day = w.Object("day");
+      DayAnswer(w, session_.State());
+    }
+    const auto summary = w.Object("summary");
+    SummaryAnswer(w, session_.State());
   };
   host_.onAutoSave = [this] { AutoSave(); };
 }
@@ -83,90 +89,80 @@ void ServeSession::AutoSave() {
   if (!SaveGame(session_, gameFile_, error)) host_.ShowError(error);
 }
 
-std::string ServeSession::Answer(std::string_view line) {
-  JsonValue answer = JsonValue::Object();
+const std::string& ServeSession::Answer(std::string_view line) {
+  std::string& answer = answer_;
+  answer.clear();
   try {
     std::string error;
     const std::optional<JsonValue> request = ParseJson(line, error);
     if (!request) throw ProtocolError("not JSON: " + error);
     const RequestFields fields(*request);
-    const bool answerYes = fields.AnswerYes();
-    host_.BeginRequest(answerYes);
-    JsonValue data = Run(fields);
-    answer.Add("ok", true);
-    for (const auto& [key, value] : data.Members()) answer.Add(key, value);
-    AddShown(answer, fields.Name() == "advance");
+    host_.BeginRequest(fields.AnswerYes());
+    JsonWriter w(answer);
+    const auto top = w.Object();
+    w.Flag("ok", true);
+    Run(fields, w);
+    host_.WriteShown(w, fields.Name() == "advance");
   } catch (const ProtocolError& refused) {
-    answer = JsonValue::Object();
-    answer.Add("ok", false);
-    answer.Add("error", GameTextJson(refused.what()));
+    // Whatever the answer held so far goes: a refused request answers only why.
+    answer.clear();
+    JsonWriter w(answer);
+    const auto top = w.Object();
+    w.Flag("ok", false);
+    w.Text("error", refused.what());
   }
-  return ToJsonText(answer);
+  return answer;
 }
 
-JsonValue ServeSession::Run(const RequestFields& fields) {
+void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
   const RequestKind& kind = KindOf(fields.Name());
   if (kind.handling == Handling::Quit) {
     fields.AllowOnly({});
     quitting_ = true;
-    return JsonValue::Object();
+    return;
   }
   if (gameOver_) throw ProtocolError(fields.Name() + ": the game is over; quit is all that is left");
   switch (kind.handling) {
-    case Handling::Advance: return Advance(fields);
-    case Handling::Save: return Save(fields);
+    case Handling::Advance: return Advance(fields, w);
+    case Handling::Save: return Save(fields, w);
     default: {
       ServeGame game{session_, host_};
-      return kind.handler(game, fields);
+      kind.handler(game, fields, w);
     }
   }
 }
 
-JsonValue ServeSession::Advance(const RequestFields& fields) {
+void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"days", "seconds"});
   const std::optional<std::int64_t> days = fields.OptionalWhole("days", 1, kMostAdvanceDays);
   const std::optional<std::int64_t> seconds = fields.OptionalWhole("seconds", 1, kMostAdvanceSeconds);
   if (days.has_value() == seconds.has_value()) throw ProtocolError("advance: give \"days\" or \"seconds\", one of them");
 
-  JsonValue json = JsonValue::Object();
-  JsonValue& dayList = json.Add("days", JsonValue::Array());
   const std::int64_t until = host_.ElapsedMs() + seconds.value_or(0) * 1000;
   std::int64_t daysStarted = 0;
-  while (session_.GameIsOpen() && (days ? daysStarted < *days : timers_.NextDueMs() <= until)) {
-    const TimerFiring firing = timers_.FireNext();
-    if (!firing.dayStarted) continue;
-    ++daysStarted;
-    dayList.Push(DayAnswer(session_.State()));
+  {
+    const auto dayList = w.Array("days");
+    while (session_.GameIsOpen() && (days ? daysStarted < *days : timers_.NextDueMs() <= until)) {
+      const TimerFiring firing = timers_.FireNext();
+      if (!firing.dayStarted) continue;
+      ++daysStarted;
+      const auto day = w.Object();
+      DayAnswer(w, session_.State());
+    }
   }
   gameOver_ = !session_.GameIsOpen();
   if (seconds && !gameOver_) host_.SetElapsedMs(until);
-  json.Add("gameOver", gameOver_);
-  if (gameOver_) json.Add("final", final_);
-  return json;
+  w.Flag("gameOver", gameOver_);
+  if (gameOver_) w.Raw("final", final_);
 }
 
-JsonValue ServeSession::Save(const RequestFields& fields) {
+void ServeSession::Save(const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"file"});
   const std::string path = fields.Path("file");
   std::string error;
   if (!SaveGame(session_, path, error)) throw ProtocolError(error);
   gameFile_ = path;
-  JsonValue json = JsonValue::Object();
-  json.Add("file", path);
-  return json;
-}
-
-void ServeSession::AddShown(JsonValue& answer, bool always) const {
-  const struct {
-    const char* key;
-    const JsonValue& list;
-  } shown[] = {{"messages", host_.Messages()},
-               {"questions", host_.Questions()},
-               {"mails", host_.Mails()},
-               {"commentary", host_.Commentary()}};
-  for (const auto& [key, list] : shown) {
-    if (always || !list.Items().empty()) answer.Add(key, list);
-  }
+  w.Utf8("file", path);
 }
 
 namespace {

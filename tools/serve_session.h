@@ -9,7 +9,7 @@
 
 #include "game/game_session.h"
 #include "game_start.h"
-#include "json_value.h"
+#include "json_writer.h"
 #include "serve_fields.h"
 #include "serve_host.h"
 #include "virtual_timers.h"
@@ -25,18 +25,17 @@ class ServeSession {
   // Opens the saved game or starts the new one; false, with the reason
   // printed, when no game is open.
   bool Start(const GameStart& start, std::ostream& err);
-  // The answer to one request line, as one line of JSON without its end.
-  std::string Answer(std::string_view line);
+  // The answer to one request line, as one line of JSON without its end;
+  // it stays valid until the next request.
+  const std::string& Answer(std::string_view line);
   // A quit has been answered.
   bool Quitting() const { return quitting_; }
 
  private:
-  JsonValue Run(const RequestFields& fields);
-  JsonValue Advance(const RequestFields& fields);
-  JsonValue Save(const RequestFields& fields);
+  void Run(const RequestFields& fields, JsonWriter& w);
+  void Advance(const RequestFields& fields, JsonWriter& w);
+  void Save(const RequestFields& fields, JsonWriter& w);
   void AutoSave();
-  // What the game showed during the request; always for an advance.
-  void AddShown(JsonValue& answer, bool always) const;
 
   ServeHost host_;
   GameSession session_;
@@ -44,7 +43,8 @@ class ServeSession {
   std::string gameFile_;  // the file the game was opened from or last saved to
   bool gameOver_ = false;
   bool quitting_ = false;
-  JsonValue final_;  // the summary and day of the game as its end found it
+  std::string answer_;  // kept between requests, so that its room is reused
+  std::string final_;  // the day line and summary, as JSON, of the game as its end found it
 };
 
 // The longest request line read; a longer one is answered with an error.

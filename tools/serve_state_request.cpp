@@ -35,34 +35,36 @@ namespace {
 
 struct StateView {
   std::string_view what;
-  JsonValue (*answer)(ServeGame& game, const RequestFields& fields);
+  void (*answer)(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 };
 
 const StateView kStateViews[] = {
-    {"summary", [](ServeGame& game, const RequestFields&) { return SummaryAnswer(game.State()); }},
-    {"account", [](ServeGame& game, const RequestFields&) { return AccountAnswer(game.State()); }},
-    {"companies", [](ServeGame& game, const RequestFields&) { return CompaniesAnswer(game.State()); }},
+    {"summary", [](ServeGame& game, const RequestFields&, JsonWriter& w) { SummaryAnswer(w, game.State()); }},
+    {"account", [](ServeGame& game, const RequestFields&, JsonWriter& w) { AccountAnswer(w, game.State()); }},
+    {"companies", [](ServeGame& game, const RequestFields&, JsonWriter& w) { CompaniesAnswer(w, game.State()); }},
     {"company",
-     [](ServeGame& game, const RequestFields& fields) { return CompanyAnswer(ListedCompany(game.State(), fields)); }},
-    {"options", [](ServeGame& game, const RequestFields&) { return OptionsAnswer(game.State()); }},
-    {"index", [](ServeGame& game, const RequestFields&) { return IndexAnswer(game.State()); }},
-    {"economy", [](ServeGame& game, const RequestFields&) { return EconomyAnswer(game.State()); }},
+     [](ServeGame& game, const RequestFields& fields, JsonWriter& w) {
+       CompanyAnswer(w, ListedCompany(game.State(), fields));
+     }},
+    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, game.State()); }},
+    {"index", [](ServeGame& game, const RequestFields&, JsonWriter& w) { IndexAnswer(w, game.State()); }},
+    {"economy", [](ServeGame& game, const RequestFields&, JsonWriter& w) { EconomyAnswer(w, game.State()); }},
     {"bank",
-     [](ServeGame& game, const RequestFields&) {
+     [](ServeGame& game, const RequestFields&, JsonWriter& w) {
        // As the Bank Loan window does whenever it shows the account.
        GameState& state = game.State();
        state.Bank->Refresh(state.Timer->Today, game.session.context);
-       return BankAnswer(state);
+       BankAnswer(w, state);
      }},
-    {"prefs", [](ServeGame& game, const RequestFields&) { return PrefsAnswer(game.State()); }},
-    {"personal", [](ServeGame& game, const RequestFields&) { return PersonalAnswer(game.State()); }},
-    {"news", [](ServeGame& game, const RequestFields&) { return NewsAnswer(game.State()); }},
-    {"ticker", [](ServeGame& game, const RequestFields&) { return TickerAnswer(game.State()); }},
+    {"prefs", [](ServeGame& game, const RequestFields&, JsonWriter& w) { PrefsAnswer(w, game.State()); }},
+    {"personal", [](ServeGame& game, const RequestFields&, JsonWriter& w) { PersonalAnswer(w, game.State()); }},
+    {"news", [](ServeGame& game, const RequestFields&, JsonWriter& w) { NewsAnswer(w, game.State()); }},
+    {"ticker", [](ServeGame& game, const RequestFields&, JsonWriter& w) { TickerAnswer(w, game.State()); }},
 };
 
 }  // namespace
 
-JsonValue StateRequest(ServeGame& game, const RequestFields& fields) {
+void StateRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   std::vector<std::string_view> words;
   for (const StateView& view : kStateViews) words.push_back(view.what);
   const std::optional<std::size_t> what = fields.OptionalChoice("what", words);
@@ -73,5 +75,5 @@ JsonValue StateRequest(ServeGame& game, const RequestFields& fields) {
   } else {
     fields.AllowOnly({"what"});
   }
-  return view.answer(game, fields);
+  view.answer(game, fields, w);
 }

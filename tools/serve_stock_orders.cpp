@@ -38,14 +38,13 @@ BuyEntry FilledBuyForm(const GameState& state, const RequestFields& f) {
   return {company, form, analysis};
 }
 
-JsonValue BuyFormJson(const BuyOrderForm& form) {
-  JsonValue json = JsonValue::Object();
-  json.Add("quantity", QuantityFromText(form.sQuantity));
-  json.Add("price", AmountFromText(form.sPrice));
-  json.Add("margin", AmountFromText(form.sMargin));
-  json.Add("limit", AmountFromText(form.sPriceLimit));
-  AddOrderTerms(json, form.enFillHow, form.enTimeLimit);
-  return json;
+void BuyFormAnswer(JsonWriter& w, const BuyOrderForm& form) {
+  const auto shown = w.Object("form");
+  w.Number("quantity", QuantityFromText(form.sQuantity));
+  w.Number("price", AmountFromText(form.sPrice));
+  w.Number("margin", AmountFromText(form.sMargin));
+  w.Number("limit", AmountFromText(form.sPriceLimit));
+  AddOrderTerms(w, form.enFillHow, form.enTimeLimit);
 }
 
 struct SellEntry {
@@ -75,63 +74,56 @@ SellEntry FilledSellForm(GameState& state, const RequestFields& f, std::uint64_t
   return {*position, company, form, analysis, availability};
 }
 
-JsonValue SellFormJson(const SellOrderForm& form) {
-  JsonValue json = JsonValue::Object();
-  json.Add("quantity", QuantityFromText(form.sQuantity));
-  json.Add("price", AmountFromText(form.sPrice));
-  json.Add("limit", AmountFromText(form.sPriceLimit));
-  AddOrderTerms(json, form.enFillHow, form.enTimeLimit);
-  return json;
+void SellFormAnswer(JsonWriter& w, const SellOrderForm& form) {
+  const auto shown = w.Object("form");
+  w.Number("quantity", QuantityFromText(form.sQuantity));
+  w.Number("price", AmountFromText(form.sPrice));
+  w.Number("limit", AmountFromText(form.sPriceLimit));
+  AddOrderTerms(w, form.enFillHow, form.enTimeLimit);
 }
 
 }  // namespace
 
-JsonValue AnalyseBuyRequest(ServeGame& game, const RequestFields& fields) {
+void AnalyseBuyRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   const BuyEntry entry = FilledBuyForm(game.State(), fields);
-  JsonValue json = JsonValue::Object();
-  json.Add("caption", GameTextJson(BuyFormCaption(entry.company)));
-  json.Add("form", BuyFormJson(entry.form));
-  json.Add("analysis", BuyAnalysisAnswer(entry.analysis));
-  return json;
+  w.Text("caption", BuyFormCaption(entry.company));
+  BuyFormAnswer(w, entry.form);
+  const auto analysis = w.Object("analysis");
+  BuyAnalysisAnswer(w, entry.analysis);
 }
 
-JsonValue BuyRequest(ServeGame& game, const RequestFields& fields) {
+void BuyRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   GameState& state = game.State();
   const BuyEntry entry = FilledBuyForm(state, fields);
   const OrderEntryResult result = EnterBuyOrder(state, game.host, entry.company, entry.form);
   if (!result.bAccepted) throw ProtocolError(result.sMessage);
-  JsonValue json = JsonValue::Object();
-  json.Add("id", state.TradeRecords.back()->Serial());
-  json.Add("form", BuyFormJson(entry.form));
-  return json;
+  w.Number("id", static_cast<double>(state.TradeRecords.back()->Serial()));
+  BuyFormAnswer(w, entry.form);
 }
 
-JsonValue AnalyseSellRequest(ServeGame& game, const RequestFields& fields) {
+void AnalyseSellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"id", "quantity", "price", "limit", "fill", "time"});
   const std::uint64_t id = fields.Id("id");
   const std::string gone = "analyse-sell: no stock position is held with id " + IntToText(static_cast<long long>(id));
   const SellEntry entry = FilledSellForm(game.State(), fields, id, gone.c_str());
-  JsonValue json = JsonValue::Object();
-  json.Add("caption", GameTextJson(SellFormCaption(entry.position)));
-  json.Add("form", SellFormJson(entry.form));
-  json.Add("analysis", SellAnalysisAnswer(entry.analysis, entry.availability));
-  return json;
+  w.Text("caption", SellFormCaption(entry.position));
+  SellFormAnswer(w, entry.form);
+  const auto analysis = w.Object("analysis");
+  SellAnalysisAnswer(w, entry.analysis, entry.availability);
 }
 
-JsonValue SellRequest(ServeGame& game, const RequestFields& fields) {
+void SellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"id", "quantity", "price", "limit", "fill", "time"});
   const std::uint64_t id = fields.Id("id");
   GameState& state = game.State();
   const SellEntry entry = FilledSellForm(state, fields, id, kSalePositionGone);
   const OrderEntryResult result = EnterSellOrder(state, game.host, id, entry.company, entry.form);
   if (!result.bAccepted) throw ProtocolError(result.sMessage);
-  JsonValue json = JsonValue::Object();
-  json.Add("id", id);
-  json.Add("form", SellFormJson(entry.form));
-  return json;
+  w.Number("id", static_cast<double>(id));
+  SellFormAnswer(w, entry.form);
 }
 
-JsonValue CancelRequest(ServeGame& game, const RequestFields& fields) {
+void CancelRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"id"});
   const std::uint64_t id = fields.Id("id");
   GameState& state = game.State();
@@ -145,14 +137,13 @@ JsonValue CancelRequest(ServeGame& game, const RequestFields& fields) {
   if (!row) throw ProtocolError("cancel: no unfilled order has id " + IntToText(static_cast<long long>(id)));
   const CancelQuestion question = CancelOrderQuestion(*FindTradeRecord(state, id));
   if (question.bRefused) throw ProtocolError(question.sText);
-  JsonValue json = JsonValue::Object();
-  json.Add("id", id);
   if (!game.host.Confirm(question.sText)) {
-    json.Add("cancelled", false);
-    return json;
+    w.Number("id", static_cast<double>(id));
+    w.Flag("cancelled", false);
+    return;
   }
   const CancelResult result = CancelOrder(state, game.host, id, row->bSecondary);
   if (!result.bCancelled) throw ProtocolError(result.sMessage);
-  json.Add("cancelled", true);
-  return json;
+  w.Number("id", static_cast<double>(id));
+  w.Flag("cancelled", true);
 }
