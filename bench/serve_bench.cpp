@@ -40,21 +40,26 @@ class NullBuffer : public std::streambuf {
   int overflow(int c) override { return c; }
 };
 
-// A new game on the standard market, or the benchmark stopped with an error.
-bool NewStandardGame(GameSession& session, benchmark::State& bench) {
-  if (NewGame(session, kStandardMarket)) return true;
-  bench.SkipWithError("no shipped market");
-  return false;
-}
+// A game on the headless player's virtual clock, its lines swallowed.
+struct PlayedGame {
+  NullBuffer buffer;
+  std::ostream out{&buffer};
+  PlayHost host{out, kStart};
+  GameSession session{host};
+
+  // A new game on the standard market, or the benchmark stopped with an error.
+  bool Start(benchmark::State& bench) {
+    if (NewGame(session, kStandardMarket)) return true;
+    bench.SkipWithError("no shipped market");
+    return false;
+  }
+};
 
 void PlayFiveYears(benchmark::State& bench) {
-  NullBuffer buffer;
-  std::ostream out(&buffer);
   for (auto _ : bench) {
-    PlayHost host(out, kStart);
-    GameSession session(host);
-    if (!NewStandardGame(session, bench)) break;
-    benchmark::DoNotOptimize(PlayGame(session, host, kSixYearsMs, out));
+    PlayedGame game;
+    if (!game.Start(bench)) break;
+    benchmark::DoNotOptimize(PlayGame(game.session, game.host, kSixYearsMs, game.out));
   }
 }
 BENCHMARK(PlayFiveYears)->Unit(benchmark::kMillisecond);
@@ -176,14 +181,11 @@ BENCHMARK(ServeFiveYearsToTheBargainBot)->Unit(benchmark::kMillisecond);
 // The same bot calling the engine functions that serve calls, without the
 // protocol: what its game costs the engine alone.
 void EngineFiveYearsForTheBargainBot(benchmark::State& bench) {
-  NullBuffer buffer;
-  std::ostream out(&buffer);
   for (auto _ : bench) {
-    PlayHost host(out, kStart);
-    GameSession session(host);
-    if (!NewStandardGame(session, bench)) break;
-    VirtualTimers timers(session, host);
-    GameState& state = session.State();
+    PlayedGame game;
+    if (!game.Start(bench)) break;
+    VirtualTimers timers(game.session, game.host);
+    GameState& state = game.session.State();
     int month = 0;
     while (true) {
       TimerFiring firing;
@@ -191,9 +193,9 @@ void EngineFiveYearsForTheBargainBot(benchmark::State& bench) {
       if (firing.gameEnded) break;
       if (state.Timer->Today.bMonth != month) {
         month = state.Timer->Today.bMonth;
-        BuyCheapestDirect(state, host);
+        BuyCheapestDirect(state, game.host);
       }
-      SellWinnersDirect(state, host);
+      SellWinnersDirect(state, game.host);
     }
   }
 }
