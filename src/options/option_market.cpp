@@ -26,7 +26,7 @@ struct Underlying {
   OptnSeriesCntrC& container;
   const std::string& security;  // the name the player's records carry
   const std::string& symbol;    // the ticker symbol
-  double price;                 // today's close so far, or the index level
+  double price;                 // the stock's price so far, or the index level
   int trend;                    // news balance, or +1 / -1 for growth
   bool isIndex;
 };
@@ -114,7 +114,7 @@ bool SimulateEquityOptionTrade(GameContext& context, CompanyC& company, const Ti
   const Underlying u{company.EquityOptions,
                      company.sName,
                      company.Stock.sSymbol,
-                     company.Stock.DailyRecords[0].dClose,
+                     company.Stock.PriceSoFar(),
                      company.NewsBalance(),
                      false};
   return SimulateTrade(context, u, timer, trades, ticker);

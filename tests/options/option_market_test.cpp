@@ -58,7 +58,6 @@ TEST_F(OptionMarketTest, OpeningTradesInTheFarMonth) {
       {33.7, 0, 0, 5, 8.25, "10Apr24ACME26Calls8.25"},   // 8.2 above 5, up to an eighth
       {26.0, 1, 0, 6, 1.0, "10Apr24ACME27Calls1"},       // out of the money
       {21.0, 0, 1, 7, 1.5, "10Apr24ACME22Puts1.5"},      // bad news: far puts
-      {0.0, 1, 1, 8, 23.5, "10Apr24ACME23Puts23.5"},     // no trade yet today
   };
   for (const OpeningCase& c : cases) {
     SetCloses(c.price, 25);
@@ -72,6 +71,25 @@ TEST_F(OptionMarketTest, OpeningTradesInTheFarMonth) {
     EXPECT_EQ(Series(c.series).liVolume, before.liVolume + 10);
     EXPECT_EQ(Series(c.series).liOpenInterest, before.liOpenInterest + 10);
   }
+}
+
+// Before the stock's first trade of the day the series price the stock at
+// the last completed day's close, not at today's empty record.
+TEST_F(OptionMarketTest, BeforeTodaysFirstTradeTheLastCloseIsThePrice) {
+  SetClosesBeforeTodaysFirstTrade(21);
+  acme->BadNewsPoints = 1;
+  SetNextDraw(2, 1);
+  ASSERT_TRUE(Equity());
+  EXPECT_EQ(state.Ticker->sText, "10Apr24ACME23Puts2.5");  // 23 - 21 + 0.5
+
+  // Near expiry a stock just below the near call strike is not far enough
+  // out of the money for the puts to be exercised: a closing trade follows.
+  NearExpiryIn(2);
+  SetClosesBeforeTodaysFirstTrade(26);
+  acme->BadNewsPoints = 0;
+  SetNextDraw(2, 1);
+  ASSERT_TRUE(Equity());
+  EXPECT_EQ(state.Ticker->sText, "Cl5Mar11ACME23.5Puts");
 }
 
 struct NearCase {
@@ -88,7 +106,6 @@ TEST_F(OptionMarketTest, NearExpiryExercisesAndClosingTrades) {
   const NearCase cases[] = {
       {"calls in the money", 4, 26.7, 1, 0, 2, "Ex500ACME25.5Calls"},
       {"puts in the money", 4, 25.3, 0, 0, 3, "Ex500ACME23Puts"},
-      {"no trade yet: puts", 2, 0.0, 1, 0, 4, "Ex500ACME23.5Puts"},
       {"closing in near puts", 5, 26.5, 0, 0, 3, "Cl5Mar14ACME23Puts"},
       {"closing in near calls", 0, 26.5, 1, 1, 2, "Cl5Mar9ACME25.5Calls"},
   };
@@ -163,14 +180,16 @@ TEST_F(OptionMarketTest, TickerStepTradesOptionsOnTwoDrawsInTenEach) {
   SetCloses(29.25, 25);
   state.IndexStats->DailyLevels[0] = 812.4;
   state.Economy->ffGrowth = 1;
-  SetNextDraw(10, 0);  // equity options; the same seed picks series 5
+  // One clock per tick: the pick, the event and the series draws continue
+  // one sequence.
+  SetNextDraws({1, 10, 2}, {0, 0, 0});  // equity options in series 5
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "10Apr24ACME26Calls3.75");
-  SetNextDraw(10, 2);
+  SetNextDraws({1, 10, 2}, {0, 2, 0});  // index options in series 5
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "5Apr24INDX805Calls0.6");
   acme->ffTradesStockOptions = false;
-  SetNextDraw(10, 1);
+  SetNextDraws({1, 10}, {0, 1});
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "5Apr24INDX805Calls0.6");
 }
