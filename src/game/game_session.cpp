@@ -8,7 +8,3 @@ void GameSession::ReplaceGame() {
   state_.reset();
   state_ = std::make_unique<GameState>(context);
 }
-
-void GameSession::AdoptState(std::unique_ptr<GameState> state) {
-  if (state) state_ = std::move(state);
-}

@@ -20,8 +20,6 @@ class GameSession {
 
   // Closes every child window, destroys the game state and creates a fresh one.
   void ReplaceGame();
-  // Puts a fully read game state in place of the current one.
-  void AdoptState(std::unique_ptr<GameState> state);
 
  private:
   std::unique_ptr<GameState> state_;

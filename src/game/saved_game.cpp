@@ -118,9 +118,9 @@ bool SaveGame(GameSession& session, const std::string& path, std::string& error)
   return WriteFileAtomically(path, bytes, error);
 }
 
-std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
-                                         const std::string& path, GameContext& context,
-                                         GameIdHeader& header, std::string& error) {
+bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                       GameContext& context, GameState& state, GameIdHeader& header,
+                       std::string& error) {
   HostInterface& host = context.host;
   BinaryReader in(bytes);
   header.dVersion = in.F64();
@@ -129,23 +129,22 @@ std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
   header.sGameNumber = in.Text(kGameNumberCapacity);
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
-    return nullptr;
+    return false;
   }
   host.SetStatusText("Loaded game ID info");
   if (!IsOurGame(header)) {
     error = kForeignGameFileMessage;
-    return nullptr;
+    return false;
   }
 
-  auto state = std::make_unique<GameState>(context);
   ReadRecords(
-      in, state->Companies, kCompanyRecordSize, host, "No company info. Hmmm. Strange",
+      in, state.Companies, kCompanyRecordSize, host, "No company info. Hmmm. Strange",
       "Loaded company ", [&] { return std::make_unique<CompanyC>(context); }, ReadCompanyRecord,
       [](const CompanyC& c) { return c.sName; });
   if (in.Ok()) host.SetStatusText("Company info loaded");
 
   ReadRecords(
-      in, state->TradeRecords, kTradeRecordSize, host, "No trade records. Hmmm. Strange",
+      in, state.TradeRecords, kTradeRecordSize, host, "No trade records. Hmmm. Strange",
       "Loaded trade on ", [] { return std::make_unique<TradeRecordC>(); },
       [](BinaryReader& r, TradeRecordC& t) { t.Load(r); },
       [](const TradeRecordC& t) { return t.sSymbol; });
@@ -153,13 +152,21 @@ std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
 
   for (const Section& section : kSections) {
     if (!in.Ok()) break;
-    section.load(*state, in);
+    section.load(state, in);
     if (in.Ok()) host.SetStatusText(section.loadedText);
   }
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
+                                         const std::string& path, GameContext& context,
+                                         GameIdHeader& header, std::string& error) {
+  auto state = std::make_unique<GameState>(context);
+  if (!ReadSavedGameInto(bytes, path, context, *state, header, error)) return nullptr;
   return state;
 }
 
@@ -168,8 +175,8 @@ bool LoadGame(GameSession& session, const std::string& path, std::string& error)
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;
   GameIdHeader header;
-  std::unique_ptr<GameState> state = ReadSavedGame(bytes, path, session.context, header, error);
-  if (!state) return false;
-  session.AdoptState(std::move(state));
-  return true;
+  if (ReadSavedGameInto(bytes, path, session.context, session.State(), header, error)) return true;
+  // A file that failed part-way leaves nothing half-read behind.
+  session.ReplaceGame();
+  return false;
 }
