@@ -72,8 +72,8 @@ void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list,
 
 }  // namespace
 
-bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
-                    std::string& error) {
+bool SavedGameBytes(const GameState& state, const std::function<void(const std::string&)>& status,
+                    std::vector<std::uint8_t>& bytes, std::string& error) {
   if (state.Companies.size() > kMostListEntries || state.TradeRecords.size() > kMostListEntries) {
     error = "A saved game holds at most " + std::to_string(kMostListEntries) +
             " companies and as many trade records.";
@@ -85,37 +85,51 @@ bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std
   out.Text(header.sGameId, kGameIdCapacity);
   out.Text(header.sTag, kGameTagCapacity);
   out.Text(header.sGameNumber, kGameNumberCapacity);
-  host.SetStatusText("Saved game ID info");
+  status("Saved game ID info");
 
   out.I16(static_cast<std::int16_t>(state.Companies.size()));
   for (const auto& company : state.Companies) {
     WriteCompanyRecord(out, *company);
-    host.SetStatusText("Saved company " + company->sName);
+    status("Saved company " + company->sName);
   }
-  host.SetStatusText("Company info saved");
+  status("Company info saved");
 
   out.I16(static_cast<std::int16_t>(state.TradeRecords.size()));
   for (const auto& record : state.TradeRecords) {
     record->Save(out);
-    host.SetStatusText("Saved trade on " + record->sSymbol);
+    status("Saved trade on " + record->sSymbol);
   }
-  host.SetStatusText("Trade records saved");
+  status("Trade records saved");
 
   for (const Section& section : kSections) {
     section.save(state, out);
-    host.SetStatusText(section.savedText);
+    status(section.savedText);
   }
   bytes = out.TakeData();
   return true;
 }
 
+bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
+                    std::string& error) {
+  return SavedGameBytes(
+      state, [&host](const std::string& text) { host.SetStatusText(text); }, bytes, error);
+}
+
 bool SaveGame(GameSession& session, const std::string& path, std::string& error) {
+  HostInterface& host = session.context.host;
+  // The sections are written to memory first: their status texts wait until
+  // the file is on disk, so that a failed save never reads as saved.
+  std::vector<std::string> statusTexts;
   std::vector<std::uint8_t> bytes;
-  if (!SavedGameBytes(session.State(), session.context.host, bytes, error)) {
+  const auto keep = [&statusTexts](const std::string& text) { statusTexts.push_back(text); };
+  if (!SavedGameBytes(session.State(), keep, bytes, error)) {
     error = "Cannot save the game to \"" + path + "\": " + error;
-    return false;
+  } else if (WriteFileAtomically(path, bytes, error)) {
+    for (const std::string& text : statusTexts) host.SetStatusText(text);
+    return true;
   }
-  return WriteFileAtomically(path, bytes, error);
+  host.SetStatusText(error);
+  return false;
 }
 
 bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path,

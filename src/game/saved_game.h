@@ -6,6 +6,7 @@
 // state, which is discarded again unless every section has been read.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,13 +34,19 @@ struct GameIdHeader {
   std::string sGameNumber = "61658";
 };
 
-// The whole file of a game, showing a status text after each section. Fails,
-// with a message, only when a list holds more entries than its count can say.
+// The whole file of a game, handing a status text to `status` after each
+// section. Fails, with a message, only when a list holds more entries than
+// its count can say.
+bool SavedGameBytes(const GameState& state, const std::function<void(const std::string&)>& status,
+                    std::vector<std::uint8_t>& bytes, std::string& error);
+// The same, showing each status text on the host's status line.
 bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
                     std::string& error);
 
-// Writes the session's game to the file. A failed save leaves the previous
-// file as it was; the error names the file.
+// Writes the session's game to the file, through a symbolic link to the file
+// it points to. The status texts of the sections are shown once the file is
+// written; a failed save leaves the previous file as it was and shows its
+// error, which names the file, on the status line.
 bool SaveGame(GameSession& session, const std::string& path, std::string& error);
 
 // Parses a saved game already in memory into a freshly created game state,

@@ -188,6 +188,24 @@ TEST_F(SavedGameTest, AFailedLoadLeavesNoGameOpen) {
   EXPECT_NE(error.find("missing.gam"), std::string::npos) << error;
 }
 
+// A save whose file cannot be written says so on the status line and never
+// shows the texts of a save that happened; a good save shows them all.
+TEST_F(SavedGameTest, AFailedSaveShowsItsErrorAndNoneOfTheSavedTexts) {
+  AddCompanies(2);
+  std::string error;
+  host.statusTexts.clear();
+  const std::string vanished = PathOf("gone/game.gam");
+  EXPECT_FALSE(SaveGame(session, vanished, error));
+  ASSERT_EQ(host.statusTexts.size(), 1u);
+  EXPECT_EQ(host.statusTexts.back(), error);
+  EXPECT_NE(error.find(vanished), std::string::npos) << error;
+
+  host.statusTexts.clear();
+  ASSERT_TRUE(SaveGame(session, PathOf("game.gam"), error)) << error;
+  EXPECT_EQ(host.statusTexts.front(), "Saved game ID info");
+  EXPECT_EQ(host.statusTexts.back(), "Timer info saved");
+}
+
 // Open replaces the game and reads the file into that fresh state: no second
 // state is built, so no draws beyond those of the companies read (each new
 // stock draws its placeholder symbol).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/ticker_step.h"
 #include "market/market_activity.h"
 #include "options/option_market.h"
@@ -146,6 +148,32 @@ TEST_F(OptionMarketTest, TradeAbandonedWhenThePlayersContractsWouldGoBelowZero) 
   SetNextDraw(2, 0);
   EXPECT_TRUE(Equity());
   EXPECT_EQ(Series(1).liOpenInterest, 95);
+}
+
+// Counts from a saved game near the 32-bit limit: the player's contracts are
+// summed wide, and the open interest is held at its least value.
+TEST_F(OptionMarketTest, NearExpiryTradesOnCountsAtTheirLimits) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  NearExpiryIn(3);
+  SetCloses(26.7, 25);  // near calls in the money: exercised in series 1 on a draw of 0
+  struct Case {
+    std::int32_t openInterest, eachOfTwoRecords;
+    bool trades;
+    std::int32_t openInterestAfter;
+  };
+  const Case cases[] = {
+      {kLeast + 2, kLeast, true, kLeast},  // the two records sum to -2^32
+      {kMost, kMost, false, kMost},        // 2^32 - 2 held: no room for 5 more
+  };
+  for (const Case& c : cases) {
+    state.TradeRecords.clear();
+    acme->EquityOptions.At(1).liOpenInterest = c.openInterest;
+    for (int i = 0; i < 2; ++i) AddOption(tkLongOption, false, false, c.eachOfTwoRecords, 1, 26, 35).iSeries = 1;
+    SetNextDraw(2, 0);
+    EXPECT_EQ(Equity(), c.trades) << c.openInterest;
+    EXPECT_EQ(Series(1).liOpenInterest, c.openInterestAfter) << c.openInterest;
+  }
 }
 
 TEST_F(OptionMarketTest, CompanyWithoutOptionsTradesNone) {
