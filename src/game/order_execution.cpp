@@ -38,8 +38,7 @@ double BandPrice(double p, const StockC& stock) {
 }  // namespace
 
 CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
-  for (const auto& company : state.Companies)
-    if (company->Stock.sSymbol == symbol) return company.get();
+  if (CompanyC* company = CompanyWithSymbol(state.Companies, symbol)) return company;
   return state.Companies.empty() ? nullptr : state.Companies.back().get();
 }
 

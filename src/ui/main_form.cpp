@@ -285,6 +285,17 @@ void TMainForm::AddChild(TChildForm* form, const QRect& geometry) {
   mdi_->setActiveSubWindow(frame);
 }
 
+void TMainForm::AddChildAt(TChildForm* form, const QPoint& place, bool fixed) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(form);
+  form->AttachTo(frame);
+  frame->move(place);
+  frame->resize(frame->sizeHint());
+  if (fixed) frame->setFixedSize(frame->size());
+  frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  frame->show();
+  mdi_->setActiveSubWindow(frame);
+}
+
 void TMainForm::Single(const QString& title, const std::function<void()>& open) {
   if (!GameIsOpen()) {
     RequireOpenGame(title);

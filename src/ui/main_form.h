@@ -10,6 +10,7 @@
 
 #include "core/host.h"
 #include "game/game_session.h"
+#include "market/market_tables.h"
 #include "ui/app_title.h"
 #include "ui/frame/help_form.h"
 #include "ui/frame/tone_player.h"
@@ -69,12 +70,18 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   bool VisualEffectsOn() const override;
   double RandomFraction() override;
   bool Confirm(const QString& question) override;
+  void ShowInformation(const QString& text) override;
+  void OpenCorporateStatement(CompanyC& company) override;
+  void OpenCompositeIndexWindow() override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
   QList<TChildForm*> ChildForms() const;
   // Puts a new child window into the frame at its opening place and size.
   void AddChild(TChildForm* form, const QRect& geometry);
+  // Puts a new child window at its opening place with the size it asks for,
+  // without a maximize button; a fixed one cannot be resized either.
+  void AddChildAt(TChildForm* form, const QPoint& place, bool fixed);
   // Runs open when a game is open and no window has the title; brings it to
   // the front when it has; asks for a game otherwise.
   void Single(const QString& title, const std::function<void()>& open);
@@ -121,6 +128,10 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
 
   // Menu commands that open windows.
   void ListedCompaniesCommand();
+  void StockAverageCommand();
+  void CorporateStatementsCommand();
+  void TradingHistoryCommand(TradingPeriod mode);
+  void InsiderTradingCommand();
   void NewsHistoryCommand();
   void TickerHistoryCommand();
   void CommentaryCommand();

@@ -71,19 +71,24 @@ void TMainForm::BuildMenus() {
            {},
            {QStringLiteral("Buy or sell &options..."), {}, {}}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
-          {{QStringLiteral("&Composite index..."), {}, {}},
-           {QStringLiteral("&Stock average..."), {}, {}},
+          {{QStringLiteral("&Composite index..."), {}, [this] { OpenCompositeIndexWindow(); }},
+           {QStringLiteral("&Stock average..."), {}, [this] { StockAverageCommand(); }},
            {QStringLiteral("&Available options..."), {}, {}},
-           {QStringLiteral("C&orporate statements..."), {}, {}},
+           {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Economic indicators..."), {}, {}},
            {},
-           {QStringLiteral("&Day's trading..."), {}, {}},
-           {QStringLiteral("&Week's trading..."), {}, {}},
-           {QStringLiteral("&Month's trading..."), {}, {}},
-           {QStringLiteral("&Year's trading..."), {}, {}},
+           {QStringLiteral("&Day's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Day); }},
+           {QStringLiteral("&Week's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Week); }},
+           {QStringLiteral("&Month's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Month); }},
+           {QStringLiteral("&Year's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Year); }},
            {},
-           {QStringLiteral("&Insider trading..."), {}, {}},
-           {QStringLiteral("S&pecific company trading..."), {}, {}},
+           {QStringLiteral("&Insider trading..."), {}, [this] { InsiderTradingCommand(); }},
+           {QStringLiteral("S&pecific company trading..."), {},
+            [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Listed companies..."), {}, [this] { ListedCompaniesCommand(); }},
            {},
            {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
@@ -121,7 +126,12 @@ void TMainForm::ListedCompaniesCommand() {
   Single(kListedCompaniesCaption, [this] {
     std::vector<std::string> names;
     for (const auto& company : session_->State().Companies) names.push_back(company->sName);
-    auto* form = new TCompanyForm(*this, std::move(names), CompanyCommands{});
+    CompanyCommands commands;
+    commands.openStatement = [this](const std::string& name) {
+      if (CompanyC* company = CompanyNamed(session_->State().Companies, name))
+        OpenCorporateStatement(*company);
+    };
+    auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });
 }

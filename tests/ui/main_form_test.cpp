@@ -364,7 +364,8 @@ class MainFormTest : public QObject {
                               "&Listed companies...", "&Ticker trading history...",
                               "&News history...", "&Open saved game..", "&Save current game",
                               "Save current game &as...",
-                              "Trading &commentary...", "&Help contents...",
+                              "Trading &commentary...", "&Composite index...",
+                              "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
                               "&About Taviro Market..."};
     for (const QString& caption : enabled) {
@@ -372,7 +373,7 @@ class MainFormTest : public QObject {
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
     }
     for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("Pre&ferences..."),
-                                   QStringLiteral("&Composite index...")}) {
+                                   QStringLiteral("&Available options...")}) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
     }
