@@ -18,7 +18,8 @@ class GameSession {
   const GameState& State() const { return *state_; }
   bool GameIsOpen() const { return state_->GameIsOpen(); }
 
-  // Closes every child window, destroys the game state and creates a fresh one.
+  // Closes every child window, destroys the game state and creates a fresh
+  // one, and puts the ticker and news bars back to their texts of no game.
   void ReplaceGame();
 
  private:

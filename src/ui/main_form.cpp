@@ -113,8 +113,8 @@ void TMainForm::BuildBars() {
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   layout->addWidget(mdi_, 1);
 
-  tickerBar_ = MakeBar(QStringLiteral("Ticker bar"), 25, true);
-  newsBar_ = MakeBar(QStringLiteral("News bar"), 25, false);
+  tickerBar_ = MakeBar(ToQt(kTickerBarStartText), 25, true);
+  newsBar_ = MakeBar(ToQt(kNewsBarStartText), 25, false);
   statusBar_ = MakeBar(QStringLiteral("Status bar"), 26, true);
   dateBar_ = MakeBar(QStringLiteral("DateBar"), 26, false);
   dateBar_->setFixedWidth(126);

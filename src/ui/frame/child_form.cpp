@@ -7,8 +7,8 @@
 #include "ui/frame/tunes.h"
 
 TChildForm::TChildForm(WindowServices& services, const QString& caption, int helpContext,
-                       CreationEventSkip skip, bool closeWipe)
-    : services_(services), helpContext_(helpContext), skip_(skip), closeWipe_(closeWipe) {
+                       CreationEventSkip /*creation*/, bool closeWipe)
+    : services_(services), helpContext_(helpContext), closeWipe_(closeWipe) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -40,30 +40,17 @@ void TChildForm::CloseWindow() {
   }
 }
 
-void TChildForm::CountMoveOrResize(bool isMove) {
-  if (skip_.shared) {
-    if (moveCount_ < skip_.moves) {
-      ++moveCount_;
-      return;
-    }
-  } else {
-    int& count = isMove ? moveCount_ : resizeCount_;
-    if (count < (isMove ? skip_.moves : skip_.resizes)) {
-      ++count;
-      return;
-    }
-  }
-  services_.PlayTuneIfSoundsOn(isMove ? kMoveTune : kResizeTune);
-}
-
 bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && !closing_) {
     switch (event->type()) {
+      case QEvent::Show:
+        shown_ = true;
+        break;
       case QEvent::Move:
-        CountMoveOrResize(true);
+        if (shown_) services_.PlayTuneIfSoundsOn(kMoveTune);
         break;
       case QEvent::Resize:
-        CountMoveOrResize(false);
+        if (shown_) services_.PlayTuneIfSoundsOn(kResizeTune);
         break;
       case QEvent::Close:
         closing_ = true;

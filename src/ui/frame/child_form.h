@@ -1,7 +1,7 @@
 #pragma once
 // The base of every child window inside the main window's MDI area: reacts to
 // the notification codes, opens its help topic, plays the move, resize and
-// close tunes after its creation events, and wipes itself as it closes.
+// close tunes once it is on the screen, and wipes itself as it closes.
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +12,10 @@
 
 inline constexpr int kHelpRequestCode = 1137;
 
-// How many move and resize events a window takes silently after its creation.
+// How many move and resize events a window's creation brings, as its Part
+// counts them. Qt brings its own number of them, so the window does not count:
+// it takes every event before it is first shown silently, and plays a tune
+// for each one after (see TChildForm).
 struct CreationEventSkip {
   int moves = 0;
   int resizes = 0;
@@ -23,8 +26,10 @@ struct CreationEventSkip {
 class TChildForm : public QWidget {
   Q_OBJECT
  public:
+  // The creation counts are the window's Part's; the window takes its whole
+  // creation silently, so its first move or resize by the player plays.
   TChildForm(WindowServices& services, const QString& caption, int helpContext,
-             CreationEventSkip skip, bool closeWipe);
+             CreationEventSkip creation, bool closeWipe);
   ~TChildForm() override;
 
   int HelpContext() const { return helpContext_; }
@@ -49,13 +54,11 @@ class TChildForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CountMoveOrResize(bool isMove);
-
   int helpContext_;
-  CreationEventSkip skip_;
   bool closeWipe_;
-  int moveCount_ = 0;
-  int resizeCount_ = 0;
+  // Set by the sub-window's first show, which follows the move and resize
+  // events of its placing.
+  bool shown_ = false;
   bool closing_ = false;
   QPointer<QMdiSubWindow> frame_;
 };

@@ -34,31 +34,31 @@ int Count(const std::vector<int>& tunes, int tune) {
 class ChildFormTest : public QObject {
   Q_OBJECT
  private slots:
-  void sharedSkipCountsMovesAndResizesTogether() {
-    FakeServices s;
-    Framed<ProbeForm> w(new ProbeForm(s, {4, 0, true}, false));
-    s.tunes.clear();
-    w.Move(); w.Resize(); w.Move(); w.Resize();  // the first four: silent
-    QVERIFY(s.tunes.empty());
-    w.Move();
-    w.Resize();
-    QCOMPARE(s.tunes, (std::vector<int>{kMoveTune, kResizeTune}));
-  }
-
-  void separateSkipsCountEachKind() {
-    FakeServices s;
-    Framed<ProbeForm> w(new ProbeForm(s, {2, 0, false}, false));
-    s.tunes.clear();
-    w.Resize();  // no resize is skipped
-    w.Move(); w.Move();
-    w.Move();
-    QCOMPARE(s.tunes, (std::vector<int>{kResizeTune, kMoveTune}));
+  // Whatever creation counts a window's Part gives, the move and resize
+  // events of its placing are silent and the player's first move or resize
+  // plays its tune.
+  void creationIsSilentAndTheFirstMoveAndResizePlay() {
+    const CreationEventSkip counts[] = {{4, 0, true}, {2, 0, false}, {1, 1, false}, {0, 0, false}};
+    for (const CreationEventSkip& count : counts) {
+      FakeServices s;
+      Framed<ProbeForm> w(new ProbeForm(s, count, false));
+      w.Move();
+      w.Resize();
+      w.ShowAtItsSize();
+      QVERIFY(s.tunes.empty());
+      w.frame->move(w.frame->pos() + QPoint(5, 5));
+      QCOMPARE(s.tunes, std::vector<int>{kMoveTune});
+      w.frame->resize(w.frame->size() + QSize(10, 10));
+      w.frame->move(w.frame->pos() + QPoint(5, 5));
+      QCOMPARE(s.tunes, (std::vector<int>{kMoveTune, kResizeTune, kMoveTune}));
+    }
   }
 
   void soundsOffPlayNothing() {
     FakeServices s;
     s.sound = false;
     Framed<ProbeForm> w(new ProbeForm(s, {0, 0, false}, true));
+    w.ShowAtItsSize();
     w.Move();
     w.Resize();
     w.form->Notify(kCloseAllWindowsCode);
