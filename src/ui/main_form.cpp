@@ -358,6 +358,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         return true;
       }
     }
+    // With no child window open, F1 in the frame opens the contents, as the
+    // help-on-current-topic command does.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && ChildForms().isEmpty()) {
+      ShowHelp(kHelpContents);
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, e);
 }

@@ -491,6 +491,21 @@ class MainFormTest : public QObject {
     QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
   }
 
+  // F1 with no child window open shows the contents, as the menu command does.
+  void f1WithoutAWindowShowsTheContents() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.ChildForms().isEmpty());
+    QTest::keyRelease(form.MdiArea(), Qt::Key_F1);
+    QVERIFY(form.HelpViewer());
+    QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
+    form.HelpViewer()->ShowContext(80);
+    QTest::keyRelease(&form, Qt::Key_F1);
+    QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
+  }
+
   void missingHelpFileSaysSo() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs, nullptr, dir_.filePath(QStringLiteral("nowhere.hlp")));
