@@ -16,6 +16,7 @@
 #include "ui/frame/tone_player.h"
 #include "ui/frame/window_services.h"
 #include "ui/information/commentary_form.h"
+#include "ui/options/underlying_windows.h"
 #include "ui/player_dialogs.h"
 
 class QAction;
@@ -24,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class TChildForm;
 class GameFileStore;
+struct OptionSeriesChoice;
 
 // Everything the main window takes from outside; tests replace the dialogs,
 // the clock and the files.
@@ -63,6 +65,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BroadcastToWindows(int code) override;
   void AddCommentary(const std::string& text) override;
   ClockTime TimeOfDay() override;
+  // A mail window for the record, its texts taken now.
+  void ShowConfirmationMail(const TradeRecordC& record) override;
 
   // WindowServices.
   void ShowHelp(int context) override;
@@ -73,15 +77,24 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void ShowInformation(const QString& text) override;
   void OpenCorporateStatement(CompanyC& company) override;
   void OpenCompositeIndexWindow() override;
+  void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override;
+  void OpenBuyStockWindow(CompanyC& company) override;
+  void OpenSellStockWindow(std::uint64_t recordSerial) override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
   QList<TChildForm*> ChildForms() const;
-  // Puts a new child window into the frame at its opening place and size.
-  void AddChild(TChildForm* form, const QRect& geometry);
+  // Puts a new child window into the frame at its opening place and size;
+  // one that is not maximizable has no maximize button.
+  void AddChild(TChildForm* form, const QRect& geometry, bool maximizable = true);
   // Puts a new child window at its opening place with the size it asks for,
   // without a maximize button; a fixed one cannot be resized either.
   void AddChildAt(TChildForm* form, const QPoint& place, bool fixed);
+  // Puts a new child window of fixed size into the frame, centred, with a
+  // close box and, when minimizable, a minimize box.
+  void AddFixedChild(TChildForm* form, bool minimizable);
+  // A place of that size in the middle of the frame's window area.
+  QRect CentredGeometry(QSize size) const;
   // Runs open when a game is open and no window has the title; brings it to
   // the front when it has; asks for a game otherwise.
   void Single(const QString& title, const std::function<void()>& open);
@@ -100,6 +113,9 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void DayTimerTimer();
   void NewsTimerTimer();
   void TickerTimerTimer();
+  // The ticker timer takes the interval of the game's ticker speed now, not
+  // only at its next tick; with the ticker off it keeps its interval.
+  void ApplyTickerSpeed();
 
   // The bars and the menu, as the player sees them.
   QLabel* TickerBar() const { return tickerBar_; }
@@ -124,6 +140,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void FormActivate();
   void BuildBars();
   void BuildMenus();
+  void ShowChild(TChildForm* form, QMdiSubWindow* frame, const QRect& geometry);
   void StartTimers();
 
   // Menu commands that open windows.
@@ -135,6 +152,20 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void NewsHistoryCommand();
   void TickerHistoryCommand();
   void CommentaryCommand();
+  void EconomicIndicatorsCommand();
+  void PersonalInfoCommand();
+  void BankLoanCommand();
+  void PreferencesCommand();
+  void SummaryCommand();
+  void AvailableOptionsCommand();
+  void BuyOrSellOptionsCommand();
+  void OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action);
+  // The research windows the option windows open for an underlying.
+  UnderlyingWindows OptionUnderlyingWindows();
+  // The trading commands.
+  void BuyStockCommand();
+  void TradingAccountCommand();
+  void BrokerCommand();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 

@@ -7,7 +7,12 @@
 #include "ui/frame/child_form.h"
 #include "ui/frame/help_form.h"
 #include "ui/frame/text_convert.h"
+#include "ui/information/bank_form.h"
 #include "ui/information/commentary_form.h"
+#include "ui/information/economic_indicators_form.h"
+#include "ui/information/game_summary_form.h"
+#include "ui/information/personal_info_form.h"
+#include "ui/information/preferences_dlg.h"
 #include "ui/main_form.h"
 #include "ui/market/company_form.h"
 #include "ui/market/news_history_form.h"
@@ -63,19 +68,19 @@ void TMainForm::BuildMenus() {
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
   AddMenu(bar, style, QStringLiteral("&Trading"), {},
-          {{QStringLiteral("Buy &stock..."), {}, {}},
-           {QStringLiteral("Sell s&tock..."), {}, {}},
-           {QStringLiteral("&Close out..."), {}, {}},
-           {QStringLiteral("E&xercise..."), {}, {}},
-           {QStringLiteral("Ca&ncel order..."), {}, {}},
+          {{QStringLiteral("Buy &stock..."), {}, [this] { BuyStockCommand(); }},
+           {QStringLiteral("Sell s&tock..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("&Close out..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("E&xercise..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("Ca&ncel order..."), {}, [this] { TradingAccountCommand(); }},
            {},
-           {QStringLiteral("Buy or sell &options..."), {}, {}}});
+           {QStringLiteral("Buy or sell &options..."), {}, [this] { BuyOrSellOptionsCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
           {{QStringLiteral("&Composite index..."), {}, [this] { OpenCompositeIndexWindow(); }},
            {QStringLiteral("&Stock average..."), {}, [this] { StockAverageCommand(); }},
-           {QStringLiteral("&Available options..."), {}, {}},
+           {QStringLiteral("&Available options..."), {}, [this] { AvailableOptionsCommand(); }},
            {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
-           {QStringLiteral("&Economic indicators..."), {}, {}},
+           {QStringLiteral("&Economic indicators..."), {}, [this] { EconomicIndicatorsCommand(); }},
            {},
            {QStringLiteral("&Day's trading..."), {},
             [this] { TradingHistoryCommand(TradingPeriod::Day); }},
@@ -94,15 +99,15 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
            {QStringLiteral("&Ticker trading history..."), {}, [this] { TickerHistoryCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Information"), {},
-          {{QStringLiteral("&Personal information..."), {}, {}},
-           {QStringLiteral("B&ank loan..."), {}, {}},
-           {QStringLiteral("&Trading account..."), {}, {}},
+          {{QStringLiteral("&Personal information..."), {}, [this] { PersonalInfoCommand(); }},
+           {QStringLiteral("B&ank loan..."), {}, [this] { BankLoanCommand(); }},
+           {QStringLiteral("&Trading account..."), {}, [this] { TradingAccountCommand(); }},
            {QStringLiteral("Trading &commentary..."), {}, [this] { CommentaryCommand(); }},
-           {QStringLiteral("&Broker's commission schedule..."), {}, {}},
+           {QStringLiteral("&Broker's commission schedule..."), {}, [this] { BrokerCommand(); }},
            {QStringLiteral("Pre&ferences..."),
             QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
-            {}},
-           {QStringLiteral("&Summary..."), {}, {}}});
+            [this] { PreferencesCommand(); }},
+           {QStringLiteral("&Summary..."), {}, [this] { SummaryCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Help"), QStringLiteral("Help topics"),
           {{QStringLiteral("&Help contents..."), {}, [this] { ShowHelp(kHelpContents); }},
            {QStringLiteral("Help on current &topic..."), {}, [this] { HelpOnCurrentTopic(); }},
@@ -131,6 +136,11 @@ void TMainForm::ListedCompaniesCommand() {
       if (CompanyC* company = CompanyNamed(session_->State().Companies, name))
         OpenCorporateStatement(*company);
     };
+    commands.buyStock = [this](const std::string& name) {
+      if (CompanyC* company = CompanyNamed(session_->State().Companies, name)) OpenBuyStockWindow(*company);
+    };
+    commands.tradingAccount = [this] { TradingAccountCommand(); };
+    commands.options = [this] { BuyOrSellOptionsCommand(); };
     auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });
@@ -158,6 +168,44 @@ void TMainForm::CommentaryCommand() {
     AddChild(form, TCommentaryForm::InitialGeometry(size()));
     commentary_ = form;
     connect(form, &TCommentaryForm::Closing, this, [this] { commentary_ = nullptr; });
+  });
+}
+
+void TMainForm::EconomicIndicatorsCommand() {
+  Single(kEconomicIndicatorsCaption, [this] {
+    const GameState& state = session_->State();
+    AddFixedChild(new TEconomicIndicatorsForm(*this, *state.Economy, *state.Government), false);
+  });
+}
+
+void TMainForm::PersonalInfoCommand() {
+  Single(kPersonalInfoCaption, [this] {
+    AddFixedChild(new TPersonalInfoForm(*this, *this, *session_->State().PersonalInfo), true);
+  });
+}
+
+void TMainForm::BankLoanCommand() {
+  Single(kBankLoanCaption, [this] {
+    GameState& state = session_->State();
+    AddFixedChild(new TBankForm(*this, session_->context, *state.PersonalInfo, *state.Bank,
+                                *state.Timer),
+                  true);
+  });
+}
+
+void TMainForm::PreferencesCommand() {
+  Single(kPreferencesCaption, [this] {
+    GameState& state = session_->State();
+    AddFixedChild(new TPreferencesDlg(*this, *this, *state.Government, *state.Prefs, *state.Timer,
+                                      [this] { ApplyTickerSpeed(); }),
+                  false);
+  });
+}
+
+void TMainForm::SummaryCommand() {
+  Single(kGameSummaryCaption, [this] {
+    auto* form = new TGameSummaryForm(*this, session_->State());
+    AddChild(form, CentredGeometry(TGameSummaryForm::InitialSize()));
   });
 }
 

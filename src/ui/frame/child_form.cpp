@@ -11,6 +11,11 @@ TChildForm::TChildForm(WindowServices& services, const QString& caption, int hel
     : services_(services), helpContext_(helpContext), closeWipe_(closeWipe) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
+  // The frame's 13-pixel font from the start, so that a window measures its
+  // texts in the font it shows them in.
+  QFont windowFont = font();
+  windowFont.setPixelSize(13);
+  setFont(windowFont);
 }
 
 TChildForm::~TChildForm() = default;
@@ -30,6 +35,7 @@ void TChildForm::AttachTo(QMdiSubWindow* frame) {
   frame_ = frame;
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->installEventFilter(this);
+  OnAttached();
 }
 
 void TChildForm::CloseWindow() {
@@ -54,7 +60,7 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::Close:
         closing_ = true;
-        services_.PlayTuneIfSoundsOn(kCloseTune);
+        if (closeTune_) services_.PlayTuneIfSoundsOn(kCloseTune);
         if (closeWipe_ && services_.VisualEffectsOn()) {
           CloseWipe(this, [this] { return services_.RandomFraction(); });
         }

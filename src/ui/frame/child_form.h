@@ -4,6 +4,7 @@
 // close tunes once it is on the screen, and wipes itself as it closes.
 #include <QPointer>
 #include <QWidget>
+#include <limits>
 
 #include "game/game_session.h"
 #include "ui/frame/window_services.h"
@@ -22,6 +23,10 @@ struct CreationEventSkip {
   // One count for moves and resizes together, up to `moves`.
   bool shared = false;
 };
+
+// Resizes a window of fixed size takes silently: all of them, as only its
+// creation and minimizing resize it.
+inline constexpr int kAllResizes = std::numeric_limits<int>::max();
 
 class TChildForm : public QWidget {
   Q_OBJECT
@@ -42,12 +47,19 @@ class TChildForm : public QWidget {
   QMdiSubWindow* Frame() const { return frame_; }
   // Closes the window with its close effects.
   void CloseWindow();
+  // Whether the window moves something at idle moments; while one does, the
+  // idle moments keep coming at their pace when nothing else happens.
+  virtual bool AnimatesWhenIdle() const { return false; }
 
  protected:
   // Codes other than close and help.
   virtual void OnNotify(int code) { (void)code; }
   // Runs once as the window closes, before it is destroyed.
   virtual void OnClosing() {}
+  // Runs once the window sits in its sub-window.
+  virtual void OnAttached() {}
+  // Windows whose own buttons sound as they close play no close tune.
+  void SetCloseTune(bool on) { closeTune_ = on; }
 
   WindowServices& services_;
 
@@ -60,5 +72,6 @@ class TChildForm : public QWidget {
   // events of its placing.
   bool shown_ = false;
   bool closing_ = false;
+  bool closeTune_ = true;
   QPointer<QMdiSubWindow> frame_;
 };
