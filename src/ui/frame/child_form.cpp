@@ -7,8 +7,12 @@
 #include "ui/frame/tunes.h"
 
 TChildForm::TChildForm(WindowServices& services, const QString& caption, int helpContext,
-                       CreationEventSkip /*creation*/, bool closeWipe)
-    : services_(services), helpContext_(helpContext), closeWipe_(closeWipe) {
+                       CreationEventSkip skip, bool closeWipe)
+    : services_(services),
+      helpContext_(helpContext),
+      playsMoveTune_(skip.moves != kAllEvents),
+      playsResizeTune_(skip.shared ? skip.moves != kAllEvents : skip.resizes != kAllEvents),
+      closeWipe_(closeWipe) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
   // The frame's 13-pixel font from the start, so that a window measures its
@@ -46,6 +50,11 @@ void TChildForm::CloseWindow() {
   }
 }
 
+void TChildForm::PlayMoveOrResizeTune(bool isMove) {
+  if (!shown_ || !(isMove ? playsMoveTune_ : playsResizeTune_)) return;
+  services_.PlayTuneIfSoundsOn(isMove ? kMoveTune : kResizeTune);
+}
+
 bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && !closing_) {
     switch (event->type()) {
@@ -53,10 +62,10 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
         shown_ = true;
         break;
       case QEvent::Move:
-        if (shown_) services_.PlayTuneIfSoundsOn(kMoveTune);
+        PlayMoveOrResizeTune(true);
         break;
       case QEvent::Resize:
-        if (shown_) services_.PlayTuneIfSoundsOn(kResizeTune);
+        PlayMoveOrResizeTune(false);
         break;
       case QEvent::Close:
         closing_ = true;

@@ -14,9 +14,10 @@
 inline constexpr int kHelpRequestCode = 1137;
 
 // How many move and resize events a window's creation brings, as its Part
-// counts them. Qt brings its own number of them, so the window does not count:
-// it takes every event before it is first shown silently, and plays a tune
-// for each one after (see TChildForm).
+// counts them. Qt brings a number of its own, so the window does not count
+// them: it takes every event before it is first shown silently, as its
+// creation, and plays the tune of each later one. A count of kAllEvents
+// (kAllResizes) instead keeps that kind of event silent for good.
 struct CreationEventSkip {
   int moves = 0;
   int resizes = 0;
@@ -24,17 +25,19 @@ struct CreationEventSkip {
   bool shared = false;
 };
 
+// Events of a kind a window never plays a tune for.
+inline constexpr int kAllEvents = std::numeric_limits<int>::max();
 // Resizes a window of fixed size takes silently: all of them, as only its
 // creation and minimizing resize it.
-inline constexpr int kAllResizes = std::numeric_limits<int>::max();
+inline constexpr int kAllResizes = kAllEvents;
 
 class TChildForm : public QWidget {
   Q_OBJECT
  public:
-  // The creation counts are the window's Part's; the window takes its whole
-  // creation silently, so its first move or resize by the player plays.
+  // The window takes its whole creation silently, so that the player's first
+  // move or resize plays its tune (unless the skip keeps that kind silent).
   TChildForm(WindowServices& services, const QString& caption, int helpContext,
-             CreationEventSkip creation, bool closeWipe);
+             CreationEventSkip skip, bool closeWipe);
   ~TChildForm() override;
 
   int HelpContext() const { return helpContext_; }
@@ -66,7 +69,12 @@ class TChildForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The tune for a move or resize after the window's creation, if it plays one.
+  void PlayMoveOrResizeTune(bool isMove);
+
   int helpContext_;
+  bool playsMoveTune_;
+  bool playsResizeTune_;
   bool closeWipe_;
   // Set by the sub-window's first show, which follows the move and resize
   // events of its placing.

@@ -55,6 +55,13 @@ class ChildFormTest : public QObject {
       w.frame->move(w.frame->pos() + QPoint(5, 5));
       QCOMPARE(s.tunes, (std::vector<int>{kMoveTune, kResizeTune, kMoveTune}));
     }
+    // A kind the window takes silently for good stays silent.
+    FakeServices s;
+    Framed<ProbeForm> w(new ProbeForm(s, {3, kAllResizes, false}, false));
+    w.ShowAtItsSize();
+    w.frame->resize(w.frame->size() + QSize(10, 10));
+    w.frame->move(w.frame->pos() + QPoint(5, 5));
+    QCOMPARE(s.tunes, std::vector<int>{kMoveTune});
   }
 
   void soundsOffPlayNothing() {
