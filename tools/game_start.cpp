@@ -37,7 +37,12 @@ StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& s
 }
 
 bool StartGame(GameSession& session, const GameStart& start, const char* command, std::ostream& err) {
-  if (!start.companyFile.empty()) return NewGame(session, start.companyFile);
+  if (!start.companyFile.empty()) {
+    // As File > New and `new` do: the game the program started with is
+    // replaced before the file is read, so the same clock starts the same game.
+    session.ReplaceGame();
+    return NewGame(session, start.companyFile);
+  }
   std::string error;
   if (!LoadGame(session, start.gameFile, error)) {
     err << command << ": " << error << "\n";

@@ -32,7 +32,7 @@ void ThrowIfRefused(const ServeHost& host) {
 std::optional<double> RateField(const RequestFields& f, std::string_view name) {
   const std::optional<std::string> typed = f.OptionalEntry(name, EntryKind::Decimal, kRateFieldCapacity);
   if (!typed) return std::nullopt;
-  return RoundUpToTwentieth(AmountFromText(*typed));
+  return RoundTypedUpToTwentieth(AmountFromText(*typed));
 }
 
 // The income and expenses edits of the Personal Information window when

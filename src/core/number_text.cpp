@@ -9,21 +9,6 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// Digits of |value| rounded to 15 significant places, trailing zeros dropped,
-// with the decimal exponent of the first digit.
-void Digits(double value, std::string& digits, int& exponent) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string text(buffer, result.ptr);
-  const auto e = text.find('e');
-  digits.clear();
-  for (std::size_t i = 0; i < e; ++i)
-    if (text[i] != '.') digits += text[i];
-  exponent = std::atoi(text.c_str() + e + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Sign, digits with at most one point and at least one digit, an optional
@@ -50,13 +35,30 @@ bool WellFormed(const std::string& s) {
 
 }  // namespace
 
+// Digits of |value| rounded to 15 significant places, trailing zeros dropped,
+// with the decimal exponent of the first digit.
+DecimalDigits DecimalDigitsOf(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string text(buffer, result.ptr);
+  const auto e = text.find('e');
+  DecimalDigits d;
+  d.negative = value < 0;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') d.digits += text[i];
+  d.exponent = std::atoi(text.c_str() + e + 1);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
 std::string FloatToText(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
-  std::string digits;
-  int exponent = 0;
-  Digits(value, digits, exponent);
+  const DecimalDigits decimal = DecimalDigitsOf(value);
+  const std::string& digits = decimal.digits;
+  const int exponent = decimal.exponent;
   std::string out = value < 0 ? "-" : "";
   if (exponent < -5 || exponent >= kSignificantDigits) {
     out += digits[0];
