@@ -115,8 +115,8 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, E
                                                         std::size_t capacity) const {
   const bool whole = kind == EntryKind::WholeNumber;
   const std::string rule = std::string("must be ") + (whole ? "a whole number" : "a number") +
-                           " of 0 or more that the field's " + IntToText(static_cast<long long>(capacity)) +
-                           " characters hold";
+                           ", 0 or more, that fits in the field's " + IntToText(static_cast<long long>(capacity)) +
+                           " characters";
   const JsonValue* value = Typed(name, JsonValue::Kind::Number, rule);
   if (!value) return std::nullopt;
   const double number = value->AsNumber();

@@ -61,7 +61,8 @@ std::string WithoutCommissionPaid(const std::string& answer) {
   return std::regex_replace(answer, kCommission, "");
 }
 
-const char* const kStateViews[] = {"summary", "companies", "economy", "prefs", "personal", "news", "ticker"};
+const char* const kStateViews[] = {"summary", "companies", "options", "economy", "prefs", "personal", "news",
+                                   "ticker"};
 
 class ServeTest : public ::testing::Test {
  protected:
@@ -83,6 +84,21 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     ASSERT_TRUE(Ok(bought)) << ToJsonText(bought);
     const double id = Number(bought, "id");
     ASSERT_TRUE(AdvanceUntilMailed(serve, id, 20));
+    const JsonValue account = Parsed(serve.Ask(R"({"request":"state","what":"account"})"));
+    ASSERT_EQ(account.Find("portfolio")->Items().size(), 1u);
+    const JsonValue& position = account.Find("portfolio")->Items()[0];
+    EXPECT_EQ(Number(position, "id"), id);
+    EXPECT_EQ(Number(position, "quantity"), 100);
+    EXPECT_TRUE(position.Find("canSell")->AsBool());
+
+    // An order waiting for its fill is cancelled once the question is answered Yes.
+    const double waiting = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"MOL","quantity":100})")), "id");
+    const std::string cancel = R"({"request":"cancel","id":)" + std::to_string(waiting);
+    EXPECT_FALSE(Parsed(serve.Ask(cancel + "}")).Find("cancelled")->AsBool());
+    const JsonValue cancelled = Parsed(serve.Ask(cancel + R"(,"answer":"yes"})"));
+    EXPECT_TRUE(cancelled.Find("cancelled")->AsBool());
+    EXPECT_EQ(cancelled.Find("questions")->Items()[0].Find("answer")->AsString(), "yes");
+    EXPECT_TRUE(Parsed(serve.Ask(R"({"request":"state","what":"account"})")).Find("unfilled")->Items().empty());
 
     // The position sells at a price near the market too, and its sale is mailed.
     ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + R"(,"price":1})"))));
@@ -146,15 +162,17 @@ const BadLine kBadLines[] = {
     {R"({"request":"state","what":"summary","symbol":"JOR"})", "state: \"symbol\" is no field of this request"},
     {R"({"request":"buy"})", "buy: \"symbol\" is missing"},
     {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request"},
-    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number of 0 or more"},
-    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number of 0 or more"},
-    {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number of 0 or more that the field's 7 characters hold"},
-    {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number of 0 or more"},
+    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more"},
+    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more"},
+    {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
+    {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0"},
     {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\""},
     {R"({"request":"sell","id":999})", "This position is no longer held, so no sale order was placed."},
     {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to"},
     {R"({"request":"analyse-sell","id":999})", "analyse-sell: no stock position is held with id 999"},
+    {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999"},
+    {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request"},
     {R"({"request":"close-out","id":1})", "This option position is no longer held, so no order was placed."},
     {R"({"request":"exercise","id":1,"premium":2})", "exercise: \"premium\" is no field of this request"},
     {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
@@ -163,7 +181,7 @@ const BadLine kBadLines[] = {
     {R"({"request":"borrow","amount":0})", "Enter an amount to borrow!"},
     {R"({"request":"payback","amount":100})", "You don't owe anything!"},
     {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\""},
-    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number of 0 or more that the field's 5 characters hold"},
+    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters"},
     {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters"},
     {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number"},
     {R"({"request":"save","file":""})", "save: \"file\" must be a file name"},
@@ -195,16 +213,19 @@ const char* const kScript[] = {
     R"({"request":"buy","symbol":"MOL","quantity":200,"price":50,"fill":"Any part","time":"Day"})",
     R"({"request":"advance","days":3})",
     R"({"request":"state","what":"summary"})",
-    R"({"request":"option-order","symbol":"Index","series":2,"action":"buy","quantity":9})",
+    R"({"request":"option-order","symbol":"Index","series":6,"action":"buy","quantity":9})",
     R"({"request":"borrow","amount":99999,"answer":"yes"})",
     R"({"request":"advance","seconds":900})",
     R"({"request":"state","what":"bank"})",
+    R"({"request":"analyse-close-out","id":2})",
     R"({"request":"state","what":"companies"})",
     R"({"request":"state","what":"news"})",
     R"({"request":"set-prefs","tickerSpeed":"Fast"})",
     R"({"request":"advance","days":25})",
     R"({"request":"state","what":"ticker"})",
     R"({"request":"state","what":"company","symbol":"ZEL"})",
+    R"({"request":"state","what":"account"})",
+    R"({"request":"state","what":"options"})",
 };
 
 std::vector<std::string> PlayScript(const std::string& clock) {

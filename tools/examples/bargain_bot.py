@@ -79,11 +79,14 @@ def main():
         sell_winners(game, gain=1.10)
     game.close()
 
-    worth = final["summary"]["netWorth"]
+    summary = final["summary"]
+    worth = summary["netWorth"]
     index = final["day"]["index"]
-    print(f"Game over on {final['summary']['date'].strip()} after {final['summary']['yearsPlayed']} game years.")
-    print(f"Net worth:       $ {start_worth:,.2f} -> $ {worth:,.2f} ({(worth / start_worth - 1) * 100:+.1f} %)")
-    print(f"Composite index:   {start_index:,.2f} ->   {index:,.2f} ({(index / start_index - 1) * 100:+.1f} %)")
+    print(f"Game over on {summary['date'].strip()} after {summary['yearsPlayed']} game years.")
+    print(f"Net worth:        $ {start_worth:,.2f} -> $ {worth:,.2f} ({(worth / start_worth - 1) * 100:+.1f} %)")
+    print(f"Composite index:    {start_index:,.2f} ->   {index:,.2f} ({(index / start_index - 1) * 100:+.1f} %)")
+    print(f"Capital gains:    $ {summary['capitalGains']:,.2f} from {summary['profitableTrades']} profitable "
+          f"and {summary['losingTrades']} losing trades")
 
 
 if __name__ == "__main__":
