@@ -6,16 +6,15 @@
 #include <string>
 #include <string_view>
 
-// The game's texts are Latin-1 bytes; each becomes its code point in UTF-8.
-std::string Latin1ToUtf8(std::string_view latin1);
-// Valid UTF-8 back to Latin-1; nothing when a character lies beyond U+00FF
-// or the bytes are no valid UTF-8.
+// Valid UTF-8 as one of the game's texts, which are Latin-1 bytes; nothing
+// when a character lies beyond U+00FF or the bytes are no valid UTF-8.
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8);
 
 // A quoted JSON string of valid UTF-8: quotes and backslashes escaped, and
 // the control characters (U+0000 to U+001F, U+007F to U+009F) as \u00XX.
 void AppendJsonString(std::string& out, std::string_view utf8);
-// The same string of one of the game's Latin-1 texts.
+// The same string of one of the game's Latin-1 texts, each byte written as
+// its code point.
 void AppendJsonGameText(std::string& out, std::string_view latin1);
 // The shortest text that reads back as the same double, whole numbers up to
 // 2^53 in plain digits; NaN and the

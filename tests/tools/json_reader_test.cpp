@@ -98,7 +98,9 @@ TEST(JsonReaderTest, MembersKeepTheirOrderAndAreFoundByKey) {
 }
 
 TEST(JsonTextTest, GameTextsCrossBetweenLatin1AndUtf8) {
-  EXPECT_EQ(Latin1ToUtf8("Caf\xe9 \xa3"), "Caf\u00e9 \u00a3");
+  std::string json;
+  AppendJsonGameText(json, "Caf\xe9 \xa3 \"\x85");
+  EXPECT_EQ(json, "\"Caf\u00e9 \u00a3 \\\"\\u0085\"");
   EXPECT_EQ(Utf8ToLatin1("Caf\u00e9 \u00a3"), "Caf\xe9 \xa3");
   EXPECT_EQ(Utf8ToLatin1("\u20ac"), std::nullopt);  // the euro sign has no Latin-1 byte
   EXPECT_EQ(Utf8ToLatin1("\xc3"), std::nullopt);

@@ -21,7 +21,7 @@ class Game:
                                         text=True, encoding="utf-8", bufsize=1)
 
     def ask(self, request, **fields):
-        self.process.stdin.write(json.dumps({"request": request, **fields}) + "\n")
+        self.process.stdin.write(json.dumps({"request": request, **fields}, separators=(",", ":")) + "\n")
         self.process.stdin.flush()
         line = self.process.stdout.readline()
         if not line:
