@@ -3,7 +3,6 @@
 #include <istream>
 #include <ostream>
 
-#include "core/number_text.h"
 #include "game/saved_game.h"
 #include "json_reader.h"
 #include "serve_answers.h"
@@ -138,11 +137,12 @@ void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
   const std::optional<std::int64_t> seconds = fields.OptionalWhole("seconds", 1, kMostAdvanceSeconds);
   if (days.has_value() == seconds.has_value()) throw ProtocolError("advance: give \"days\" or \"seconds\", one of them");
 
-  const std::int64_t until = host_.ElapsedMs() + seconds.value_or(0) * 1000;
+  const std::int64_t until =
+      host_.ElapsedMs() + (days ? *days * kMostMsPerAdvancedDay : *seconds * 1000);
   std::int64_t daysStarted = 0;
   {
     const auto dayList = w.Array("days");
-    while (session_.GameIsOpen() && (days ? daysStarted < *days : timers_.NextDueMs() <= until)) {
+    while (session_.GameIsOpen() && (!days || daysStarted < *days) && timers_.NextDueMs() <= until) {
       const TimerFiring firing = timers_.FireNext();
       if (!firing.dayStarted) continue;
       ++daysStarted;

@@ -14,9 +14,14 @@
 #include "serve_host.h"
 #include "virtual_timers.h"
 
-// The most an advance may ask for at once.
+// The most an advance may ask for at once: more than a whole game.
 inline constexpr std::int64_t kMostAdvanceDays = 10000;
-inline constexpr std::int64_t kMostAdvanceSeconds = 100000000;
+inline constexpr std::int64_t kMostAdvanceSeconds = 1000000;
+// A game day starts within 80 seconds of the virtual clock at the longest
+// day the preferences offer; an advance by days stops after twice that per
+// day asked for, so that a saved game with a day length no preference
+// gives (one that a day may never reach) cannot keep it running.
+inline constexpr std::int64_t kMostMsPerAdvancedDay = 160000;
 
 class ServeSession {
  public:

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/saved_game.h"
 #include "json_reader.h"
+#include "quiet_host.h"
 #include "serve_process.h"
 #include "support/scratch_folder.h"
 
@@ -277,6 +281,24 @@ TEST_F(ServeTest, AfterGameOverOnlyQuitIsAnswered) {
   }
   EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
   EXPECT_EQ(serve.Finish(), 0);
+}
+
+TEST_F(ServeTest, AnAdvanceByDaysEndsEvenWhenTheGamesDayLengthIsOneNoDayReaches) {
+  // A saved game whose day is longer than a whole day of the clock: a day
+  // starts only when the clock passes midnight.
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    session.State().Timer->liDayLength = 2000000000;
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("long-days.gam"), error)) << error;
+  }
+  ServeProcess serve({File("long-days.gam"), "--clock", kClock});
+  const JsonValue advanced = Parsed(serve.Ask(R"({"request":"advance","days":30})"));
+  ASSERT_TRUE(Ok(advanced));
+  EXPECT_LT(advanced.Find("days")->Items().size(), 30u);
+  EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
 }
 
 TEST_F(ServeTest, EndsAtTheEndOfItsInputAndRefusesABadStart) {
