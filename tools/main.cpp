@@ -7,6 +7,7 @@
 #include "make_market_command.h"
 #include "new_command.h"
 #include "play_command.h"
+#include "serve_command.h"
 #include "subcommand.h"
 
 namespace {
@@ -16,6 +17,7 @@ const Subcommand kSubcommands[] = {
     {"dump", kDumpSummary, RunDump},
     {"new", kNewSummary, RunNew},
     {"play", kPlaySummary, RunPlay},
+    {"serve", kServeSummary, RunServe},
 };
 
 void PrintUsage(std::ostream& out) {

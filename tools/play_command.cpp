@@ -1,17 +1,14 @@
 #include "play_command.h"
 
 #include <charconv>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/file_io.h"
 #include "game/game_session.h"
-#include "game/new_game.h"
 #include "game/saved_game.h"
-#include "market/company_file.h"
-#include "new_command.h"
+#include "game_start.h"
 #include "play_checks.h"
 #include "play_host.h"
 #include "play_runner.h"
@@ -40,10 +37,8 @@ constexpr const char* kHelp =
     "\"problem: DATE: TEXT\", and the exit status is 3 when there was any.\n";
 
 struct PlayArgs {
-  std::string gameFile;
-  std::string companyFile;
+  GameStart start;
   std::string outFile;
-  std::optional<ClockTime> clock;
   long long seconds = -1;
   bool check = false;
 };
@@ -60,29 +55,16 @@ bool ParseArgs(const SubcommandArgs& args, PlayArgs& parsed, std::ostream& err) 
       parsed.check = true;
       continue;
     }
-    if (word.rfind("--", 0) != 0) {
-      if (!parsed.gameFile.empty()) {
-        err << "play: one saved game at a time ('" << word << "')\n";
-        return false;
-      }
-      parsed.gameFile = word;
-      continue;
-    }
+    const StartWord start = TakeStartWord(args, i, parsed.start, "play", err);
+    if (start == StartWord::Bad) return false;
+    if (start == StartWord::Taken) continue;
     if (i + 1 >= args.size()) {
       err << "play: '" << word << "' needs a value\n";
       return false;
     }
     const std::string& value = args[++i];
-    if (word == "--company-file") {
-      parsed.companyFile = value;
-    } else if (word == "--out") {
+    if (word == "--out") {
       parsed.outFile = value;
-    } else if (word == "--clock") {
-      parsed.clock = ParseClockTime(value);
-      if (!parsed.clock) {
-        err << "play: --clock needs a time of day HH:MM:SS.CC, e.g. 09:30:00.00\n";
-        return false;
-      }
     } else if (word == "--seconds") {
       if (!ParseSeconds(value, parsed.seconds)) {
         err << "play: --seconds needs a whole number of seconds, 0 or more\n";
@@ -93,28 +75,8 @@ bool ParseArgs(const SubcommandArgs& args, PlayArgs& parsed, std::ostream& err) 
       return false;
     }
   }
-  const bool oneStart = parsed.gameFile.empty() != parsed.companyFile.empty();
-  if (!oneStart || !parsed.clock || parsed.seconds < 0 || parsed.outFile.empty()) {
+  if (!parsed.start.Complete() || parsed.seconds < 0 || parsed.outFile.empty()) {
     err << kHelp;
-    return false;
-  }
-  return true;
-}
-
-bool StartGame(GameSession& session, const PlayArgs& args, std::ostream& err) {
-  if (!args.companyFile.empty()) {
-    // As File > New and `new` do: the game the program started with is
-    // replaced before the file is read, so the same clock starts the same game.
-    session.ReplaceGame();
-    return NewGame(session, args.companyFile);
-  }
-  std::string error;
-  if (!LoadGame(session, args.gameFile, error)) {
-    err << "play: " << error << "\n";
-    return false;
-  }
-  if (!session.GameIsOpen()) {
-    err << "play: " << args.gameFile << " holds no open game\n";
     return false;
   }
   return true;
@@ -136,9 +98,9 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
   }
   PlayArgs parsed;
   if (!ParseArgs(args, parsed, err)) return 2;
-  PlayHost host(out, *parsed.clock);
+  PlayHost host(out, *parsed.start.clock);
   GameSession session(host);
-  if (!StartGame(session, parsed, err)) return 1;
+  if (!StartGame(session, parsed.start, "play", err)) return 1;
 
   // The game as the game-over check found it, taken before the check
   // replaces it with an empty one.

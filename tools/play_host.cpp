@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "game/game_over.h"
 #include "game/game_prefs.h"
 
 namespace {
@@ -21,14 +20,10 @@ std::string OneLine(const std::string& text) {
 
 }  // namespace
 
-PlayHost::PlayHost(std::ostream& out, ClockTime start)
-    : out_(out), startHundredths_(start.Hundredths()) {}
+PlayHost::PlayHost(std::ostream& out, ClockTime start) : VirtualClockHost(start), out_(out) {}
 
 void PlayHost::ShowInformation(const std::string& text, const std::string& caption) {
-  if (caption == kGameOverCaption && !gameOverSeen_) {
-    gameOverSeen_ = true;
-    if (onGameOver) onGameOver();
-  }
+  NoteInformation(caption);
   out_ << "message [" << caption << "]: " << OneLine(text) << "\n";
 }
 
@@ -41,9 +36,4 @@ bool PlayHost::Confirm(const std::string& question) {
 
 void PlayHost::BroadcastToWindows(int code) {
   if (code == kAutoSavePromptCode) AskAutoSave(*this);
-}
-
-ClockTime PlayHost::TimeOfDay() {
-  // Counted in whole hundredths, so that the clock never drifts.
-  return ClockTime::FromHundredths(startHundredths_ + elapsedMs_ / 10);
 }

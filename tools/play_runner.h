@@ -1,7 +1,6 @@
 #pragma once
-// Plays a game headless: the day (5000 ms), news (3000 ms) and ticker timers
-// of the main window on a virtual clock, each firing at its next due time.
-// Timers due at the same moment fire in this order: day, news, ticker.
+// Plays a game headless on the virtual timers for a span of virtual time,
+// printing one line per game day.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -9,10 +8,7 @@
 
 class GameSession;
 class GameState;
-class PlayHost;
-
-// The ticker timer's interval before its first tick, as in the main window.
-inline constexpr int kFirstTickerIntervalMs = 500;
+class VirtualClockHost;
 
 struct PlayOutcome {
   bool gameEnded = false;  // the game-over check ended the game
@@ -26,7 +22,7 @@ using MonthEndHook = std::function<void(GameSession&)>;
 
 // Runs the timers for durationMs of virtual time, or until the game ends,
 // printing one line per game day.
-PlayOutcome PlayGame(GameSession& session, PlayHost& host, std::int64_t durationMs,
+PlayOutcome PlayGame(GameSession& session, VirtualClockHost& host, std::int64_t durationMs,
                      std::ostream& out, const MonthEndHook& atMonthEnd = {});
 
 // Date, composite index, stock average and available cash of the game.

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kInvalidPrice = "Invalid price! Can't be <= 0";
 constexpr const char* kInvalidQuantity = "Invalid quantity! Can't be <= 0";
-constexpr const char* kPositionGone = "This position is no longer held, so no sale order was placed.";
 
 OrderEntryResult Refuse(HostInterface& host, const std::string& message) {
   host.Beep();
@@ -210,7 +209,7 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
   TradeRecordC* r = FindTradeRecord(state, positionSerial);
-  if (!r || !IsSellablePosition(*r)) return Refuse(host, kPositionGone);
+  if (!r || !IsSellablePosition(*r)) return Refuse(host, kSalePositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)

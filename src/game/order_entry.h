@@ -59,6 +59,8 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position);
 
 // A stock position the sell form may open on: filled, not finished, kind 0 or 3.
 bool IsSellablePosition(const TradeRecordC& record);
+// What a sale order on a position that is no longer one is refused with.
+inline constexpr const char* kSalePositionGone = "This position is no longer held, so no sale order was placed.";
 // The company of a position: the first one named as its security, the last
 // company of the list when none is; none when the list is empty.
 CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position);

@@ -4,9 +4,13 @@
 #include "game/game_state.h"
 #include "market/company.h"
 
+double SummaryTotal(const SummaryFigures& f) { return f.dAvailCash + f.marketValue; }
+
+double SummaryNetWorth(const SummaryFigures& f) { return SummaryTotal(f) - f.brokerLoan - f.bankLoan; }
+
 GameSummary SummaryFromFigures(const SummaryFigures& f) {
-  const double total = f.dAvailCash + f.marketValue;
-  const double netWorth = total - f.brokerLoan - f.bankLoan;
+  const double total = SummaryTotal(f);
+  const double netWorth = SummaryNetWorth(f);
   GameSummary summary;
   summary.netWorthNegative = netWorth < 0;
   summary.lines = {
@@ -49,7 +53,7 @@ bool IsOpenLongStock(const TradeRecordC& r) {
 
 }  // namespace
 
-GameSummary BuildSummary(const GameState& state) {
+SummaryFigures GatherSummaryFigures(const GameState& state) {
   const TimerC& timer = *state.Timer;
   const PersonalInfoC& player = *state.PersonalInfo;
   SummaryFigures f;
@@ -75,5 +79,7 @@ GameSummary BuildSummary(const GameState& state) {
   f.iProfitableTrades = player.iProfitableTrades;
   f.iBreakEvenTrades = player.iBreakEvenTrades;
   f.iLosingTrades = player.iLosingTrades;
-  return SummaryFromFigures(f);
+  return f;
 }
+
+GameSummary BuildSummary(const GameState& state) { return SummaryFromFigures(GatherSummaryFigures(state)); }

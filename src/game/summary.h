@@ -27,12 +27,18 @@ struct SummaryFigures {
   std::int16_t iLosingTrades = 0;
 };
 
+// Available cash plus the market value; and that total less both loans.
+double SummaryTotal(const SummaryFigures& figures);
+double SummaryNetWorth(const SummaryFigures& figures);
+
 struct GameSummary {
   std::vector<std::string> lines;
   bool netWorthNegative = false;  // the list is shown in red then, else black
 };
 
 GameSummary SummaryFromFigures(const SummaryFigures& figures);
-// The summary of the open game: open long stock positions (also those with a
+// The figures of the open game: open long stock positions (also those with a
 // sale order pending) at the last completed day's close.
+SummaryFigures GatherSummaryFigures(const GameState& state);
+// The summary of the open game, from its figures.
 GameSummary BuildSummary(const GameState& state);

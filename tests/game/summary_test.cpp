@@ -52,6 +52,9 @@ TEST(SummaryTest, TwentySixLinesInOrder) {
   };
   EXPECT_EQ(s.lines, expected);
   EXPECT_FALSE(s.netWorthNegative);
+  // The figures the lines show, for callers that want them as numbers.
+  EXPECT_EQ(SummaryTotal(f), 17437.5);
+  EXPECT_EQ(SummaryNetWorth(f), 14437.25);
 }
 
 TEST(SummaryTest, NoPositionsNetWorthIsCashLessBankLoanAndRedWhenNegative) {

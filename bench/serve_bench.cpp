@@ -1,0 +1,204 @@
+// Five game years on the shipped standard market, from the same start clock:
+// played headless by `taviro-tool play`; served to the example bargain bot of
+// tools/examples (its strategy written here in C++, its requests and answers
+// going through the protocol's text as they do over the pipe); and the same
+// bot calling the engine directly. The bot's game carries its trades, so the
+// engine does more in it than in the played one; the difference between the
+// last two is what the protocol costs.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/order_entry.h"
+#include "game/summary.h"
+#include "game/trade_record_lookup.h"
+#include "game/trading_account.h"
+#include "json_reader.h"
+#include "json_text.h"
+#include "play_host.h"
+#include "play_runner.h"
+#include "serve_session.h"
+#include "virtual_timers.h"
+
+namespace {
+
+const std::string kStandardMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/standard.cos";
+const ClockTime kStart{9, 30, 0, 0};
+constexpr std::int64_t kSixYearsMs = 6LL * 270 * 30 * 1000;
+
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+// A game on the headless player's virtual clock, its lines swallowed.
+struct PlayedGame {
+  NullBuffer buffer;
+  std::ostream out{&buffer};
+  PlayHost host{out, kStart};
+  GameSession session{host};
+
+  // A new game on the standard market, or the benchmark stopped with an error.
+  bool Start(benchmark::State& bench) {
+    if (NewGame(session, kStandardMarket)) return true;
+    bench.SkipWithError("no shipped market");
+    return false;
+  }
+};
+
+void PlayFiveYears(benchmark::State& bench) {
+  for (auto _ : bench) {
+    PlayedGame game;
+    if (!game.Start(bench)) break;
+    benchmark::DoNotOptimize(PlayGame(game.session, game.host, kSixYearsMs, game.out));
+  }
+}
+BENCHMARK(PlayFiveYears)->Unit(benchmark::kMillisecond);
+
+// The bargain bot: every game month the three cheapest stocks, each with a
+// quarter of the cash; every day a sale of each position 10 % up.
+class BargainBot {
+ public:
+  explicit BargainBot(ServeSession& session) : session_(session) {}
+
+  // Plays until the game ends; the number of requests it sent.
+  int Play() {
+    std::string month;
+    while (true) {
+      const JsonValue advanced = Ask(R"({"request":"advance","days":1})");
+      if (advanced.Find("gameOver")->AsBool()) return requests_;
+      const std::string& date = advanced.Find("days")->Items().back().Find("date")->AsString();
+      const std::string thisMonth = date.substr(5, 3);
+      if (thisMonth != month) {
+        month = thisMonth;
+        BuyCheapest();
+      }
+      SellWinners();
+    }
+  }
+
+ private:
+  JsonValue Ask(const std::string& line) {
+    ++requests_;
+    std::string error;
+    return *ParseJson(session_.Answer(line), error);
+  }
+
+  void BuyCheapest() {
+    const JsonValue companies = Ask(R"({"request":"state","what":"companies"})");
+    const double cash = Ask(R"({"request":"state","what":"summary"})").Find("availCash")->AsNumber();
+    std::vector<const JsonValue*> listed;
+    for (const JsonValue& c : companies.Find("companies")->Items())
+      if (!c.Find("defunct")->AsBool() && c.Find("close")->AsNumber() > 0) listed.push_back(&c);
+    std::stable_sort(listed.begin(), listed.end(), [](const JsonValue* a, const JsonValue* b) {
+      return a->Find("close")->AsNumber() < b->Find("close")->AsNumber();
+    });
+    for (std::size_t i = 0; i < listed.size() && i < 3; ++i) {
+      const long quantity = static_cast<long>(cash * 0.25 / listed[i]->Find("close")->AsNumber() / 100) * 100;
+      if (quantity <= 0) continue;
+      std::string line = R"({"request":"buy","symbol":)";
+      AppendJsonString(line, listed[i]->Find("symbol")->AsString());
+      Ask(line + ",\"quantity\":" + std::to_string(quantity) + "}");
+    }
+  }
+
+  void SellWinners() {
+    const JsonValue account = Ask(R"({"request":"state","what":"account"})");
+    std::set<double> onSale;
+    for (const JsonValue& row : account.Find("unfilled")->Items())
+      if (row.Find("order")->AsString() == "Secondary") onSale.insert(row.Find("id")->AsNumber());
+    for (const JsonValue& row : account.Find("portfolio")->Items()) {
+      const double id = row.Find("id")->AsNumber();
+      if (row.Find("type")->AsString() == "Long Equity" && !onSale.count(id) &&
+          row.Find("marketPrice")->AsNumber() >= row.Find("price")->AsNumber() * 1.10)
+        Ask(R"({"request":"sell","id":)" + std::to_string(static_cast<long long>(id)) + "}");
+    }
+  }
+
+  ServeSession& session_;
+  int requests_ = 0;
+};
+
+void BuyCheapestDirect(GameState& state, HostInterface& host) {
+  std::vector<const CompanyC*> listed;
+  for (const auto& c : state.Companies)
+    if (!c->ffIsDefunct && c->Stock.DailyRecords[1].dClose > 0) listed.push_back(c.get());
+  std::stable_sort(listed.begin(), listed.end(), [](const CompanyC* a, const CompanyC* b) {
+    return a->Stock.DailyRecords[1].dClose < b->Stock.DailyRecords[1].dClose;
+  });
+  const double cash = GatherSummaryFigures(state).dAvailCash;
+  for (std::size_t i = 0; i < listed.size() && i < 3; ++i) {
+    const long quantity = static_cast<long>(cash * 0.25 / listed[i]->Stock.DailyRecords[1].dClose / 100) * 100;
+    if (quantity <= 0) continue;
+    BuyOrderForm form = NewBuyOrderForm(*listed[i]);
+    form.sQuantity = BuyQuantityExit(IntToText(quantity));
+    form.sMargin = AnalyseBuyOrder(*state.Broker, form.sQuantity, form.sPrice, form.sMargin).sMargin;
+    EnterBuyOrder(state, host, *listed[i], form);
+  }
+}
+
+void SellWinnersDirect(GameState& state, HostInterface& host) {
+  const AccountStatement account = BuildAccountStatement(state);
+  std::set<std::uint64_t> onSale;
+  for (const AccountRow& row : account.unfilled)
+    if (row.bHasRecord && row.bSecondary) onSale.insert(row.serial);
+  for (const AccountRow& row : account.portfolio) {
+    if (!row.bHasRecord || row.cells[kTypeColumn] != "Long Equity" || onSale.count(row.serial)) continue;
+    if (AmountFromText(row.cells[6]) < AmountFromText(row.cells[4]) * 1.10) continue;
+    const TradeRecordC& position = *FindTradeRecord(state, row.serial);
+    const CompanyC& company = *CompanyOfPosition(state, position);
+    EnterSellOrder(state, host, row.serial, company, NewSellOrderForm(position, company));
+  }
+}
+
+void ServeFiveYearsToTheBargainBot(benchmark::State& bench) {
+  int requests = 0;
+  for (auto _ : bench) {
+    ServeSession session(kStart);
+    GameStart start;
+    start.companyFile = kStandardMarket;
+    start.clock = kStart;
+    std::ostringstream err;
+    if (!session.Start(start, err)) {
+      bench.SkipWithError("no shipped market");
+      break;
+    }
+    requests = BargainBot(session).Play();
+  }
+  bench.counters["requests"] = requests;
+}
+BENCHMARK(ServeFiveYearsToTheBargainBot)->Unit(benchmark::kMillisecond);
+
+// The same bot calling the engine functions that serve calls, without the
+// protocol: what its game costs the engine alone.
+void EngineFiveYearsForTheBargainBot(benchmark::State& bench) {
+  for (auto _ : bench) {
+    PlayedGame game;
+    if (!game.Start(bench)) break;
+    VirtualTimers timers(game.session, game.host);
+    GameState& state = game.session.State();
+    int month = 0;
+    while (true) {
+      TimerFiring firing;
+      while (!firing.dayStarted && !firing.gameEnded) firing = timers.FireNext();
+      if (firing.gameEnded) break;
+      if (state.Timer->Today.bMonth != month) {
+        month = state.Timer->Today.bMonth;
+        BuyCheapestDirect(state, game.host);
+      }
+      SellWinnersDirect(state, game.host);
+    }
+  }
+}
+BENCHMARK(EngineFiveYearsForTheBargainBot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "game/saved_game.h"
+#include "json_reader.h"
+#include "quiet_host.h"
+#include "serve_process.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const std::string kSmallMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/small.cos";
+const std::string kClock = "10:00:00.00";
+
+JsonValue Parsed(const std::string& answer) {
+  std::string error;
+  const std::optional<JsonValue> value = ParseJson(answer, error);
+  EXPECT_TRUE(value && value->IsObject()) << "not a JSON object: " << answer << " (" << error << ")";
+  return value ? *value : JsonValue::Object();
+}
+
+bool Ok(const JsonValue& answer) {
+  const JsonValue* ok = answer.Find("ok");
+  return ok && ok->AsBool();
+}
+
+double Number(const JsonValue& object, const char* key) {
+  const JsonValue* value = object.Find(key);
+  EXPECT_TRUE(value && value->IsNumber()) << key;
+  return value && value->IsNumber() ? value->AsNumber() : 0.0;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool HasMailFor(const JsonValue& advanced, double id) {
+  for (const JsonValue& mail : advanced.Find("mails")->Items()) {
+    if (Number(mail, "id") == id) return true;
+  }
+  return false;
+}
+
+// Advances a day at a time, at most `days` days, until a mail for the
+// record arrives; whether it did.
+bool AdvanceUntilMailed(ServeProcess& serve, double id, int days) {
+  for (int day = 0; day < days; ++day) {
+    const JsonValue advanced = Parsed(serve.Ask(R"({"request":"advance","days":1})"));
+    if (!Ok(advanced)) return false;
+    if (HasMailFor(advanced, id)) return true;
+  }
+  return false;
+}
+
+std::string WithoutCommissionPaid(const std::string& answer) {
+  static const std::regex kCommission(R"("commissionPaid":[^,]*,|Game total commission paid: \$ [^"]*)");
+  return std::regex_replace(answer, kCommission, "");
+}
+
+const char* const kStateViews[] = {"summary", "companies", "options", "economy", "prefs", "personal", "news",
+                                   "ticker"};
+
+class ServeTest : public ::testing::Test {
+ protected:
+  std::string File(const std::string& name) const { return folder_.PathOf(name); }
+  std::string SaveLine(const std::string& name) const {
+    return R"({"request":"save","file":")" + File(name) + "\"}";
+  }
+
+ private:
+  ScratchFolder folder_{"taviro-serve"};
+};
+
+TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheSameGame) {
+  std::vector<std::string> views;
+  {
+    ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+    // A price well above the market: the fill comes at the market's price.
+    const JsonValue bought = Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"price":40})"));
+    ASSERT_TRUE(Ok(bought)) << ToJsonText(bought);
+    const double id = Number(bought, "id");
+    ASSERT_TRUE(AdvanceUntilMailed(serve, id, 20));
+    const JsonValue account = Parsed(serve.Ask(R"({"request":"state","what":"account"})"));
+    ASSERT_EQ(account.Find("portfolio")->Items().size(), 1u);
+    const JsonValue& position = account.Find("portfolio")->Items()[0];
+    EXPECT_EQ(Number(position, "id"), id);
+    EXPECT_EQ(Number(position, "quantity"), 100);
+    EXPECT_TRUE(position.Find("canSell")->AsBool());
+
+    // An order waiting for its fill is cancelled once the question is answered Yes.
+    const double waiting = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"MOL","quantity":100})")), "id");
+    const std::string cancel = R"({"request":"cancel","id":)" + std::to_string(waiting);
+    EXPECT_FALSE(Parsed(serve.Ask(cancel + "}")).Find("cancelled")->AsBool());
+    const JsonValue cancelled = Parsed(serve.Ask(cancel + R"(,"answer":"yes"})"));
+    EXPECT_TRUE(cancelled.Find("cancelled")->AsBool());
+    EXPECT_EQ(cancelled.Find("questions")->Items()[0].Find("answer")->AsString(), "yes");
+    EXPECT_TRUE(Parsed(serve.Ask(R"({"request":"state","what":"account"})")).Find("unfilled")->Items().empty());
+
+    // The position sells at a price near the market too, and its sale is mailed.
+    ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + R"(,"price":1})"))));
+    ASSERT_TRUE(AdvanceUntilMailed(serve, id, 20));
+    const JsonValue summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
+    EXPECT_EQ(Number(summary, "profitableTrades") + Number(summary, "breakEvenTrades") +
+                  Number(summary, "losingTrades"),
+              1);
+    // The position is gone: another sale of it is refused.
+    const JsonValue again = Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + "}"));
+    EXPECT_FALSE(Ok(again));
+    EXPECT_EQ(again.Find("error")->AsString(), "This position is no longer held, so no sale order was placed.");
+
+    const JsonValue lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
+    ASSERT_TRUE(Ok(lent)) << ToJsonText(lent);
+    EXPECT_EQ(Number(lent, "principal"), 1000);
+    const JsonValue repaid = Parsed(serve.Ask(R"({"request":"payback","amount":500})"));
+    ASSERT_TRUE(Ok(repaid)) << ToJsonText(repaid);
+    EXPECT_EQ(Number(repaid, "total"), 500);
+    EXPECT_EQ(Number(repaid, "availCash"), Number(lent, "availCash") - 500);
+
+    ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("played.gam")))));
+    for (const char* what : kStateViews)
+      views.push_back(serve.Ask(std::string(R"({"request":"state","what":")") + what + "\"}"));
+    EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
+    EXPECT_EQ(serve.Finish(), 0);
+  }
+  ServeProcess reopened({File("played.gam"), "--clock", kClock});
+  for (std::size_t i = 0; i < std::size(kStateViews); ++i) {
+    // The broker's commission total is not in a saved game: after a load
+    // it counts again from 0.
+    EXPECT_EQ(WithoutCommissionPaid(reopened.Ask(std::string(R"({"request":"state","what":")") + kStateViews[i] + "\"}")),
+              WithoutCommissionPaid(views[i]));
+  }
+  EXPECT_EQ(Number(Parsed(reopened.Ask(R"({"request":"state","what":"summary"})")), "commissionPaid"), 0);
+  ASSERT_TRUE(Ok(Parsed(reopened.Ask(SaveLine("again.gam")))));
+  EXPECT_EQ(Bytes(File("again.gam")), Bytes(File("played.gam")));
+}
+
+struct BadLine {
+  const char* line;
+  const char* error;  // the start of the answer's error
+};
+
+const BadLine kBadLines[] = {
+    {"not json", "not JSON: expected a value at character 1"},
+    {"", "not JSON: expected a value at character 1"},
+    {"[1,2]", "a request is a JSON object"},
+    {"{}", "a request names itself in \"request\""},
+    {R"({"request":7})", "a request names itself in \"request\""},
+    {R"({"request":"fly"})", "unknown request \"fly\"; the requests are advance, state,"},
+    {R"({"request":"advance"})", "advance: give \"days\" or \"seconds\", one of them"},
+    {R"({"request":"advance","days":1,"seconds":5})", "advance: give \"days\" or \"seconds\", one of them"},
+    {R"({"request":"advance","days":0})", "advance: \"days\" must be a whole number from 1 to 10000"},
+    {R"({"request":"advance","days":"5"})", "advance: \"days\" must be a whole number from 1 to 10000"},
+    {R"({"request":"advance","days":2.5})", "advance: \"days\" must be a whole number from 1 to 10000"},
+    {R"({"request":"advance","days":1,"answer":"maybe"})", "advance: \"answer\" must be one of \"no\", \"yes\""},
+    {R"({"request":"state"})", "state: \"what\" is missing"},
+    {R"({"request":"state","what":"everything"})", "state: \"what\" must be one of \"summary\""},
+    {R"({"request":"state","what":"company","symbol":"NOPE"})", "state: no listed company has the symbol \"NOPE\""},
+    {R"({"request":"state","what":"summary","symbol":"JOR"})", "state: \"symbol\" is no field of this request"},
+    {R"({"request":"buy"})", "buy: \"symbol\" is missing"},
+    {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request"},
+    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more"},
+    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more"},
+    {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
+    {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters"},
+    {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0"},
+    {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\""},
+    {R"({"request":"sell","id":999})", "This position is no longer held, so no sale order was placed."},
+    {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to"},
+    {R"({"request":"analyse-sell","id":999})", "analyse-sell: no stock position is held with id 999"},
+    {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999"},
+    {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request"},
+    {R"({"request":"close-out","id":1})", "This option position is no longer held, so no order was placed."},
+    {R"({"request":"exercise","id":1,"premium":2})", "exercise: \"premium\" is no field of this request"},
+    {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
+    {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing"},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0"},
+    {R"({"request":"borrow","amount":0})", "Enter an amount to borrow!"},
+    {R"({"request":"payback","amount":100})", "You don't owe anything!"},
+    {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\""},
+    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters"},
+    {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters"},
+    {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number"},
+    {R"({"request":"save","file":""})", "save: \"file\" must be a file name"},
+    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", ""},
+    {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request"},
+};
+
+TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"price":40})"))));
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":3})"))));
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("before.gam")))));
+  for (const BadLine& bad : kBadLines) {
+    const JsonValue answer = Parsed(serve.Ask(bad.line));
+    EXPECT_FALSE(Ok(answer)) << bad.line;
+    const JsonValue* error = answer.Find("error");
+    ASSERT_TRUE(error && error->IsString()) << bad.line;
+    EXPECT_EQ(error->AsString().rfind(bad.error, 0), 0u) << bad.line << "\n  answered: " << error->AsString();
+  }
+  // A line too long to be a request is read to its end and refused.
+  const JsonValue tooLong = Parsed(serve.Ask(std::string(100000, ' ') + R"({"request":"quit"})"));
+  EXPECT_EQ(tooLong.Find("error")->AsString(), "a request line holds at most 65536 bytes");
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
+  EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
+}
+
+// A session of every kind of request that changes or shows the game.
+const char* const kScript[] = {
+    R"({"request":"buy","symbol":"MOL","quantity":200,"price":50,"fill":"Any part","time":"Day"})",
+    R"({"request":"advance","days":3})",
+    R"({"request":"state","what":"summary"})",
+    R"({"request":"option-order","symbol":"Index","series":6,"action":"buy","quantity":9})",
+    R"({"request":"borrow","amount":99999,"answer":"yes"})",
+    R"({"request":"advance","seconds":900})",
+    R"({"request":"state","what":"bank"})",
+    R"({"request":"analyse-close-out","id":2})",
+    R"({"request":"state","what":"companies"})",
+    R"({"request":"state","what":"news"})",
+    R"({"request":"set-prefs","tickerSpeed":"Fast"})",
+    R"({"request":"advance","days":25})",
+    R"({"request":"state","what":"ticker"})",
+    R"({"request":"state","what":"company","symbol":"ZEL"})",
+    R"({"request":"state","what":"account"})",
+    R"({"request":"state","what":"options"})",
+};
+
+std::vector<std::string> PlayScript(const std::string& clock) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", clock});
+  std::vector<std::string> answers;
+  for (const char* line : kScript) answers.push_back(serve.Ask(line));
+  return answers;
+}
+
+TEST_F(ServeTest, ASessionReplayedFromTheSameClockGivesTheSameAnswersByteForByte) {
+  const std::vector<std::string> first = PlayScript(kClock);
+  for (const std::string& answer : first) EXPECT_TRUE(Ok(Parsed(answer))) << answer;
+  EXPECT_EQ(PlayScript(kClock), first);
+  EXPECT_NE(PlayScript("10:00:00.01"), first);
+}
+
+TEST_F(ServeTest, AdvancingInStepsPlaysTheGameThatPlayPlaysInOne) {
+  const std::string played = File("played.gam");
+  const std::string command = std::string(TAVIRO_TOOL_PATH) + " play --company-file " + kSmallMarket +
+                              " --clock " + kClock + " --seconds 3000 --out " + played + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  for (const char* seconds : {"1", "999", "1000", "1000"}) {
+    const JsonValue advanced = Parsed(serve.Ask(std::string(R"({"request":"advance","seconds":)") + seconds + "}"));
+    ASSERT_TRUE(Ok(advanced));
+  }
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("served.gam")))));
+  EXPECT_EQ(Bytes(File("served.gam")), Bytes(played));
+}
+
+TEST_F(ServeTest, AfterGameOverOnlyQuitIsAnswered) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue ended = Parsed(serve.Ask(R"({"request":"advance","days":10000})"));
+  ASSERT_TRUE(Ok(ended));
+  EXPECT_TRUE(ended.Find("gameOver")->AsBool());
+  const JsonValue& messages = *ended.Find("messages");
+  ASSERT_FALSE(messages.Items().empty());
+  EXPECT_EQ(messages.Items().back().Find("caption")->AsString(), "Game Over!");
+  // The game as the end found it, for a script to judge.
+  const JsonValue* final = ended.Find("final");
+  ASSERT_TRUE(final && final->IsObject());
+  EXPECT_EQ(Number(*final->Find("summary"), "yearsPlayed"), 5);
+  EXPECT_GT(Number(*final->Find("day"), "index"), 0);
+
+  for (const char* line : {R"({"request":"state","what":"summary"})", R"({"request":"advance","days":1})"}) {
+    const JsonValue refused = Parsed(serve.Ask(line));
+    EXPECT_FALSE(Ok(refused));
+    EXPECT_NE(refused.Find("error")->AsString().find("the game is over"), std::string::npos);
+  }
+  EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
+  EXPECT_EQ(serve.Finish(), 0);
+}
+
+TEST_F(ServeTest, AnAdvanceByDaysEndsEvenWhenTheGamesDayLengthIsOneNoDayReaches) {
+  // A saved game whose day is longer than a whole day of the clock: a day
+  // starts only when the clock passes midnight.
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    session.State().Timer->liDayLength = 2000000000;
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("long-days.gam"), error)) << error;
+  }
+  ServeProcess serve({File("long-days.gam"), "--clock", kClock});
+  const JsonValue advanced = Parsed(serve.Ask(R"({"request":"advance","days":30})"));
+  ASSERT_TRUE(Ok(advanced));
+  EXPECT_LT(advanced.Find("days")->Items().size(), 30u);
+  EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
+}
+
+TEST_F(ServeTest, EndsAtTheEndOfItsInputAndRefusesABadStart) {
+  ServeProcess served({"--company-file", kSmallMarket, "--clock", kClock});
+  EXPECT_EQ(served.Finish(), 0);
+  ServeProcess noClock({"--company-file", kSmallMarket});
+  EXPECT_EQ(noClock.Finish(), 2);
+  ServeProcess missing({"--company-file", File("missing.cos"), "--clock", kClock});
+  EXPECT_EQ(missing.Finish(), 1);
+  ServeProcess notAGame({File("missing.gam"), "--clock", kClock});
+  EXPECT_EQ(notAGame.Finish(), 1);
+}
+
+}  // namespace
