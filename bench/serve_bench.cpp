@@ -155,7 +155,7 @@ void SellWinnersDirect(GameState& state, HostInterface& host) {
     if (!row.bHasRecord || row.cells[kTypeColumn] != "Long Equity" || onSale.count(row.serial)) continue;
     if (AmountFromText(row.cells[6]) < AmountFromText(row.cells[4]) * 1.10) continue;
     const TradeRecordC& position = *FindTradeRecord(state, row.serial);
-    const CompanyC& company = *CompanyOfPosition(state, position);
+    const CompanyC& company = *PositionCompany(state, position);
     EnterSellOrder(state, host, row.serial, company, NewSellOrderForm(position, company));
   }
 }

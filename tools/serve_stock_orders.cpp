@@ -60,7 +60,7 @@ struct SellEntry {
 SellEntry FilledSellForm(GameState& state, const RequestFields& f, std::uint64_t id, const char* gone) {
   const TradeRecordC* position = FindTradeRecord(state, id);
   if (!position || !IsSellablePosition(*position)) throw ProtocolError(gone);
-  const CompanyC& company = *CompanyOfPosition(state, *position);
+  const CompanyC& company = *PositionCompany(state, *position);
   const SellAvailability availability = SellOrderAvailability(*position);
   SellOrderForm form = NewSellOrderForm(*position, company);
   if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))

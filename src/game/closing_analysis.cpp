@@ -6,6 +6,7 @@
 #include "core/rounding.h"
 #include "game/game_state.h"
 #include "game/option_settlement.h"
+#include "game/trade_record_lookup.h"
 #include "market/company.h"
 #include "options/index_settlement.h"
 #include "options/option_units.h"
@@ -120,16 +121,6 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 }
 
 }  // namespace
-
-const CompanyC* PositionCompany(const GameState& state, const TradeRecordC& X) {
-  const CompanyC* company = CompanyNamed(state.Companies, X.sSecurity);
-  if (!company && !state.Companies.empty()) company = state.Companies.back().get();
-  return company;
-}
-
-CompanyC* PositionCompany(GameState& state, const TradeRecordC& X) {
-  return const_cast<CompanyC*>(PositionCompany(static_cast<const GameState&>(state), X));
-}
 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   ClosingMarket market;

@@ -22,10 +22,6 @@ struct ClosingMarket {
   double ownedPrice = 0.0;       // purchase price of the last of those positions
 };
 
-// The company of position X: the one its security names, the last company
-// when none does.
-const CompanyC* PositionCompany(const GameState& state, const TradeRecordC& X);
-CompanyC* PositionCompany(GameState& state, const TradeRecordC& X);
 
 // The market of position X: its company (PositionCompany), its series and
 // the player's stock positions in the company.

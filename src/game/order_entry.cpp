@@ -127,11 +127,6 @@ bool IsSellablePosition(const TradeRecordC& r) {
   return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
 }
 
-CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position) {
-  if (CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return named;
-  return state.Companies.empty() ? nullptr : state.Companies.back().get();
-}
-
 std::string BuyQuantityExit(const std::string& text) {
   if (text.empty() || text == "0") return IntToText(kDefaultOrderQuantity);
   return text;

@@ -61,9 +61,6 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position);
 bool IsSellablePosition(const TradeRecordC& record);
 // What a sale order on a position that is no longer one is refused with.
 inline constexpr const char* kSalePositionGone = "This position is no longer held, so no sale order was placed.";
-// The company of a position: the first one named as its security, the last
-// company of the list when none is; none when the list is empty.
-CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position);
 
 // Field texts after the player leaves a field.
 // Buy quantity: empty or "0" becomes "100".

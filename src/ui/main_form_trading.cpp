@@ -42,7 +42,7 @@ void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
   if (!GameIsOpen()) return;
   GameState& state = session_->State();
   const TradeRecordC* position = FindTradeRecord(state, recordSerial);
-  CompanyC* company = position ? CompanyOfPosition(state, *position) : nullptr;
+  CompanyC* company = position ? PositionCompany(state, *position) : nullptr;
   if (!position || !IsSellablePosition(*position) || !company) {
     ShowInformation(QString::fromLatin1(kPositionGone));
     return;

@@ -2,6 +2,7 @@
 
 #include "game/notification_codes.h"
 #include "game/order_entry.h"
+#include "game/trade_record_lookup.h"
 #include "support/trading_fixture.h"
 
 namespace {
@@ -213,14 +214,14 @@ namespace {
 
 TEST_F(OrderButtons, APositionsCompanyIsTheOneNamedAsItsSecurity) {
   TradeRecordC& r = Position();
-  EXPECT_EQ(CompanyOfPosition(*state, r), state->Companies[0].get());
+  EXPECT_EQ(PositionCompany(*state, r), state->Companies[0].get());
   r.sSecurity = "Nobody Listed";
-  EXPECT_EQ(CompanyOfPosition(*state, r), state->Companies[1].get());
+  EXPECT_EQ(PositionCompany(*state, r), state->Companies[1].get());
   EXPECT_TRUE(IsSellablePosition(r));
   r.enTradeKind = tkLongOption;
   EXPECT_FALSE(IsSellablePosition(r));
   state->Companies.clear();
-  EXPECT_EQ(CompanyOfPosition(*state, r), nullptr);
+  EXPECT_EQ(PositionCompany(*state, r), nullptr);
 }
 
 }  // namespace
