@@ -2,20 +2,33 @@
 
 #include <bit>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 std::string CutText(const std::string& text, std::size_t n) {
   return text.size() <= n ? text : text.substr(0, n);
+}
+
+bool SameSavedReal(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameSavedText(const std::string& a, const std::string& b, std::size_t capacity) {
+  return std::string_view(a).substr(0, capacity) == std::string_view(b).substr(0, capacity);
 }
 
 std::string ListIndexMessage(int index) {
   return "List index out of bounds (" + std::to_string(index) + ")";
 }
 
-BinaryReader::BinaryReader(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+BinaryReader::BinaryReader(std::vector<std::uint8_t>&& data)
+    : owned_(std::move(data)), data_(owned_.data()), size_(owned_.size()) {}
+
+BinaryReader::BinaryReader(const std::vector<std::uint8_t>& data) : data_(data.data()), size_(data.size()) {}
 
 void BinaryReader::Fail(const std::string& message) {
   if (error_.empty()) error_ = message.empty() ? std::string(kReadPastEndMessage) : message;
-  pos_ = data_.size();
+  pos_ = size_;
 }
 
 bool BinaryReader::Require(std::size_t n) {
@@ -40,7 +53,7 @@ bool BinaryReader::RequireRecords(int count, std::size_t recordSize) {
 
 const std::uint8_t* BinaryReader::Take(std::size_t n) {
   if (!Require(n)) return nullptr;
-  const std::uint8_t* p = data_.data() + pos_;
+  const std::uint8_t* p = data_ + pos_;
   pos_ += n;
   return p;
 }
@@ -97,30 +110,36 @@ void BinaryReader::LineList(std::vector<std::string>& lines) {
 
 void BinaryReader::Skip(std::size_t n) { Take(n); }
 
+template <class T>
+void BinaryWriter::Field(T v) {
+  std::uint8_t bytes[sizeof(T)];
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &v, sizeof(T));
+  } else {
+    using Unsigned = std::make_unsigned_t<T>;
+    const auto u = static_cast<Unsigned>(v);
+    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
+  }
+  data_.insert(data_.end(), bytes, bytes + sizeof(T));
+}
+
 void BinaryWriter::U8(std::uint8_t v) { data_.push_back(v); }
 
-void BinaryWriter::U16(std::uint16_t v) {
-  data_.push_back(static_cast<std::uint8_t>(v & 0xFF));
-  data_.push_back(static_cast<std::uint8_t>(v >> 8));
-}
+void BinaryWriter::U16(std::uint16_t v) { Field(v); }
 
-void BinaryWriter::I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
+void BinaryWriter::I16(std::int16_t v) { Field(v); }
 
-void BinaryWriter::I32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) data_.push_back(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
-}
+void BinaryWriter::I32(std::int32_t v) { Field(v); }
 
-void BinaryWriter::F64(double v) {
-  const auto u = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) data_.push_back(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
-}
+void BinaryWriter::F64(double v) { Field(std::bit_cast<std::uint64_t>(v)); }
 
 void BinaryWriter::Text(const std::string& text, std::size_t capacity) {
   const std::size_t length = text.size() < capacity ? text.size() : capacity;
-  data_.push_back(static_cast<std::uint8_t>(length));
-  data_.insert(data_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
-  data_.insert(data_.end(), capacity - length, 0);
+  // One step for the whole field: the length byte, the text, zeros to the capacity.
+  const std::size_t at = data_.size();
+  data_.resize(at + capacity + 1);
+  data_[at] = static_cast<std::uint8_t>(length);
+  std::memcpy(data_.data() + at + 1, text.data(), length);
 }
 
 void BinaryWriter::LineList(const std::vector<std::string>& lines) {

@@ -13,9 +13,24 @@ inline constexpr std::size_t kLineCapacity = 255;
 // Cuts a text to at most n bytes.
 std::string CutText(const std::string& text, std::size_t n);
 
+// Whether two values are written as the same bytes: reals bit for bit, texts
+// as cut to their capacity. Lets a record tell that it changed without
+// writing itself out.
+bool SameSavedReal(double a, double b);
+bool SameSavedText(const std::string& a, const std::string& b, std::size_t capacity);
+
 class BinaryReader {
  public:
-  explicit BinaryReader(std::vector<std::uint8_t> data);
+  // Reads bytes it keeps.
+  explicit BinaryReader(std::vector<std::uint8_t>&& data);
+  // Reads bytes the caller keeps, unchanged, for as long as the reader reads:
+  // a whole file need not be copied to be parsed.
+  explicit BinaryReader(const std::vector<std::uint8_t>& data);
+  // A move keeps the kept bytes where they are; a copy would not.
+  BinaryReader(BinaryReader&&) = default;
+  BinaryReader& operator=(BinaryReader&&) = default;
+  BinaryReader(const BinaryReader&) = delete;
+  BinaryReader& operator=(const BinaryReader&) = delete;
 
   std::uint8_t U8();
   std::int16_t I16();
@@ -43,18 +58,24 @@ class BinaryReader {
   bool RequireRecords(int count, std::size_t recordSize);
 
   std::size_t Position() const { return pos_; }
-  std::size_t Remaining() const { return data_.size() - pos_; }
+  std::size_t Remaining() const { return size_ - pos_; }
 
  private:
   const std::uint8_t* Take(std::size_t n);
 
-  std::vector<std::uint8_t> data_;
+  std::vector<std::uint8_t> owned_;
+  const std::uint8_t* data_;
+  std::size_t size_;
   std::size_t pos_ = 0;
   std::string error_;
 };
 
 class BinaryWriter {
  public:
+  // Makes room for that many bytes in all, so that a writer that knows its
+  // size grows its buffer once.
+  void Reserve(std::size_t n) { data_.reserve(n); }
+
   void U8(std::uint8_t v);
   void I16(std::int16_t v);
   void U16(std::uint16_t v);
@@ -68,6 +89,11 @@ class BinaryWriter {
   std::vector<std::uint8_t> TakeData() { return std::move(data_); }
 
  private:
+  // Appends a whole integer field, little-endian: on a little-endian machine
+  // the value's own bytes in one step.
+  template <class T>
+  void Field(T v);
+
   std::vector<std::uint8_t> data_;
 };
 

@@ -1,5 +1,7 @@
 #include "core/date.h"
 
+#include <charconv>
+
 #include "core/binary_io.h"
 
 namespace {
@@ -22,6 +24,48 @@ long long DayNumber(const DateC& d) {
   return static_cast<long long>(d.iYear) * 365 + kDaysBeforeMonth[month - 1] + day;
 }
 
+// Writes an integer in plain decimal, as std::to_string does.
+char* WriteNumber(char* at, int value) { return std::to_chars(at, at + 8, value).ptr; }
+
+char* WriteName(char* at, const char* name) {
+  for (int i = 0; i < 3; ++i) *at++ = name[i];
+  return at;
+}
+
+// Writes the display text of a date into `text`, which holds at least 32
+// characters: weekday, two spaces, month, the day, ", " and the year with
+// leading zeros, cut to the text's capacity. Returns its length. Written in
+// one buffer, as every day step and every calendar walk rebuilds texts.
+std::size_t WriteDisplayText(char* text, int day, int month, int year, int dayOfWeek) {
+  char* at = text;
+  if (dayOfWeek >= DateC::kSunday && dayOfWeek <= DateC::kSaturday)
+    at = WriteName(at, kWeekdayNames[dayOfWeek - DateC::kSunday]);
+  *at++ = ' ';
+  *at++ = ' ';
+  if (month >= 1 && month <= 12) at = WriteName(at, kMonthNames[month - 1]);
+  *at++ = ' ';
+  at = WriteNumber(at, day);
+  *at++ = ',';
+  *at++ = ' ';
+  *at++ = '0';
+  if (year < 100) *at++ = '0';
+  at = WriteNumber(at, year);
+  const auto length = static_cast<std::size_t>(at - text);
+  return length < kDateTextCapacity ? length : kDateTextCapacity;
+}
+
+constexpr std::size_t kDisplayTextBuffer = 32;
+
+// The text of a new date, built once: a game builds thousands of dates and
+// reads most of them from a file straight away.
+const std::string& NewDateText() {
+  static const std::string text = [] {
+    char buffer[kDisplayTextBuffer];
+    return std::string(buffer, WriteDisplayText(buffer, 1, 1, 1, DateC::kMonday));
+  }();
+  return text;
+}
+
 }  // namespace
 
 int DaysInMonth(int month) {
@@ -32,7 +76,7 @@ int DaysInMonth(int month) {
   }
 }
 
-DateC::DateC() { RefreshText(); }
+DateC::DateC() : sText(NewDateText()) {}
 
 DateC::DateC(int day, int month, int year, int dayOfWeek)
     : iDay(static_cast<std::int16_t>(day)),
@@ -105,14 +149,8 @@ void DateC::CopyDateFrom(const DateC& other) {
 }
 
 const std::string& DateC::RefreshText() {
-  std::string text;
-  if (bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday) text += kWeekdayNames[bDayOfWeek - kSunday];
-  text += "  ";
-  AppendMonthName(text, bMonth, kDateTextCapacity);
-  text += " " + std::to_string(iDay) + ", ";
-  text += iYear < 100 ? "00" : "0";
-  text += std::to_string(iYear);
-  sText = CutText(text, kDateTextCapacity);
+  char buffer[kDisplayTextBuffer];
+  sText.assign(buffer, WriteDisplayText(buffer, iDay, bMonth, iYear, bDayOfWeek));
   return sText;
 }
 
@@ -122,6 +160,10 @@ std::string DateC::ShortDateText() const {
 
 bool DateC::SameDay(const DateC& other) const {
   return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
+}
+
+bool DateC::SavesAs(const DateC& other) const {
+  return SameDay(other) && bDayOfWeek == other.bDayOfWeek && SameSavedText(sText, other.sText, kDateTextCapacity);
 }
 
 int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }

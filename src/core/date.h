@@ -47,6 +47,8 @@ class DateC {
   std::string ShortDateText() const;
   // Same day, month and year.
   bool SameDay(const DateC& other) const;
+  // Every field as it is saved, the text included.
+  bool SavesAs(const DateC& other) const;
   // Months since January of year 0: consecutive months differ by one.
   int MonthIndex() const;
 

@@ -48,6 +48,9 @@ TEST(DateC, TextsOfNewAndGivenDates) {
   EXPECT_EQ(DateC(30, 9, 3, 6).sText, "Fri  Sep 30, 003");
   EXPECT_EQ(DateC(1, 1, 10, 1).sText, "Sun  Jan 1, 0010");
   EXPECT_EQ(DateC(1, 1, 120, 1).sText, "Sun  Jan 1, 0120");
+  // Damaged fields leave their names out; the text never passes 18 characters.
+  EXPECT_EQ(DateC(-5, 13, -1, 0).sText, "   -5, 00-1");
+  EXPECT_EQ(DateC(31, 12, 32767, 7).sText, "Sat  Dec 31, 03276");
   EXPECT_EQ(DateC(5, 1, 0, 2).ShortDateText(), "1/5/0");
 }
 

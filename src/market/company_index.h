@@ -1,0 +1,25 @@
+#pragma once
+// The companies of a list by stock symbol and by name, found without a search
+// through the list: the first company of the list with each symbol and each
+// name, as a search would find it. An index serves the list as it was when
+// the index was made; a pass over the trade records makes one for the pass.
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CompanyC;
+
+class CompanyIndex {
+ public:
+  explicit CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies);
+
+  // nullptr when no company has it.
+  CompanyC* WithSymbol(std::string_view symbol) const;
+  CompanyC* Named(std::string_view name) const;
+
+ private:
+  // Keyed by views of the companies' own texts.
+  std::unordered_map<std::string_view, CompanyC*> bySymbol_;
+  std::unordered_map<std::string_view, CompanyC*> byName_;
+};
