@@ -10,7 +10,6 @@
 #include "game/new_game.h"
 #include "market/company_file.h"
 #include "quiet_host.h"
-#include "scripted_player.h"
 
 namespace {
 
@@ -65,8 +64,8 @@ const std::string& MarketFile(std::size_t companies) {
   return found->second;
 }
 
-BenchGame::BenchGame(std::size_t companies, std::size_t records)
-    : out_(&buffer_), host_(out_, ClockTime{10, 0, 0, 0}), session_(host_), records_(records) {
+BenchGame::BenchGame(std::size_t companies, std::size_t records, ScriptedPrices prices)
+    : out_(&buffer_), host_(out_, ClockTime{10, 0, 0, 0}), session_(host_), records_(records), prices_(prices) {
   if (!NewGame(session_, MarketFile(companies))) throw std::runtime_error("no market of " + std::to_string(companies));
   State().Timer->enTickerSpeed = kTickerFast;
   PlaceRecords();
@@ -74,7 +73,7 @@ BenchGame::BenchGame(std::size_t companies, std::size_t records)
 
 void BenchGame::PlaceRecords() {
   State().TradeRecords.clear();
-  TopUpTradeRecords(State(), records_);
+  TopUpTradeRecords(State(), records_, prices_);
 }
 
 DayRewind::DayRewind(const GameState& state)

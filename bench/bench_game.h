@@ -13,6 +13,7 @@
 
 #include "game/game_session.h"
 #include "play_host.h"
+#include "scripted_player.h"
 
 // The grid: markets of 8, 60 and 200 companies, each with 0, 200 and 1000
 // trade records.
@@ -35,7 +36,8 @@ class NullBuffer : public std::streambuf {
 // player's records topped up to the count.
 class BenchGame {
  public:
-  BenchGame(std::size_t companies, std::size_t records);
+  BenchGame(std::size_t companies, std::size_t records,
+            ScriptedPrices prices = ScriptedPrices::NearTheMarket);
 
   GameSession& Session() { return session_; }
   GameState& State() { return session_.State(); }
@@ -50,6 +52,7 @@ class BenchGame {
   PlayHost host_;
   GameSession session_;
   std::size_t records_;
+  ScriptedPrices prices_;
 };
 
 // What one day step changes in a game, kept so that every iteration steps

@@ -76,8 +76,11 @@ void PrepareDayBefore(BenchGame& game, DayKind kind) {
   game.PlaceRecords();
 }
 
+// The records wait, as most do on most days: positions held, orders priced
+// away from the market. The five-year games fill theirs.
 void DayStep(benchmark::State& bench, DayKind kind) {
-  BenchGame game(static_cast<std::size_t>(bench.range(0)), static_cast<std::size_t>(bench.range(1)));
+  BenchGame game(static_cast<std::size_t>(bench.range(0)), static_cast<std::size_t>(bench.range(1)),
+                 ScriptedPrices::AwayFromTheMarket);
   PrepareDayBefore(game, kind);
   const DayRewind rewind(game.State());
   for (auto _ : bench) {

@@ -18,6 +18,11 @@ enum Script { kCashPosition, kAnyPartBuyOrder, kDayBuyOrder, kSaleAtMarket, kMar
 constexpr Script kMix[] = {kCashPosition,   kAnyPartBuyOrder, kSaleAtMarket, kDayBuyOrder,
                            kMarginPosition, kSaleAtMarket,    kCallPosition, kSaleAtMarket};
 constexpr double kBoughtBelowMarket = 0.8;
+// A buy limit the market, held within 5 % of its recent closes, often meets.
+constexpr double kJustBelowMarket = 0.97;
+// Limits that the market, held within 5 % of its recent closes, never meets.
+constexpr double kFarBelowMarket = 0.5;
+constexpr double kFarAboveMarket = 2.0;
 
 void Date(DateC& date, const DateC& today) {
   date.CopyDateFrom(today);
@@ -31,7 +36,8 @@ void Filled(TradeRecordC& r, const CompanyC& company) {
   r.enTimeLimit = tlGoodTillCancelled;
 }
 
-std::unique_ptr<TradeRecordC> ScriptedRecord(const GameState& state, std::size_t number) {
+std::unique_ptr<TradeRecordC> ScriptedRecord(const GameState& state, std::size_t number, ScriptedPrices prices) {
+  const bool waiting = prices == ScriptedPrices::AwayFromTheMarket;
   const CompanyC& company = *state.Companies[(number * kCompanyStride) % state.Companies.size()];
   const DateC& today = state.Timer->Today;
   const double last = company.Stock.dLastTrade;
@@ -44,22 +50,22 @@ std::unique_ptr<TradeRecordC> ScriptedRecord(const GameState& state, std::size_t
       Filled(*r, company);
       break;
     case kAnyPartBuyOrder:
-      // Close enough to the market to fill on most days the cash allows.
       r->liQuantity = 2 * kLot;
-      r->dPriceLimit = RoundUpToEighth(last * 0.97);
+      r->dPriceLimit = RoundUpToEighth(last * (waiting ? kFarBelowMarket : kJustBelowMarket));
       r->enTimeLimit = tlGoodTillCancelled;
       r->enFillHow = fhAnyPart;
       break;
     case kDayBuyOrder:
       // Far below the market: it lapses after its day.
       r->liQuantity = kLot;
-      r->dPriceLimit = RoundUpToEighth(last * 0.5);
+      r->dPriceLimit = RoundUpToEighth(last * kFarBelowMarket);
       break;
     case kSaleAtMarket:
       Filled(*r, company);
       r->enTradeKind = tkSellStock;
       r->liSecQuantity = kLot;
       r->dSecPrice = last;
+      if (waiting) r->dPriceLimit = RoundUpToEighth(last * kFarAboveMarket);
       Date(r->SecDate, today);
       break;
     case kMarginPosition:
@@ -87,10 +93,10 @@ std::unique_ptr<TradeRecordC> ScriptedRecord(const GameState& state, std::size_t
 
 }  // namespace
 
-void TopUpTradeRecords(GameState& state, std::size_t count) {
+void TopUpTradeRecords(GameState& state, std::size_t count, ScriptedPrices prices) {
   if (state.Companies.empty()) return;
   // Numbered on from the days played, so that each top-up starts elsewhere
   // in the mix and on another company.
   std::size_t number = state.Timer->iDaysPlayed;
-  while (state.TradeRecords.size() < count) state.TradeRecords.push_back(ScriptedRecord(state, number++));
+  while (state.TradeRecords.size() < count) state.TradeRecords.push_back(ScriptedRecord(state, number++, prices));
 }

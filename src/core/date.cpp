@@ -1,6 +1,7 @@
 #include "core/date.h"
 
 #include <charconv>
+#include <ostream>
 
 #include "core/binary_io.h"
 
@@ -58,15 +59,34 @@ constexpr std::size_t kDisplayTextBuffer = 32;
 
 // The text of a new date, built once: a game builds thousands of dates and
 // reads most of them from a file straight away.
-const std::string& NewDateText() {
-  static const std::string text = [] {
+const DateText& NewDateText() {
+  static const DateText text = [] {
     char buffer[kDisplayTextBuffer];
-    return std::string(buffer, WriteDisplayText(buffer, 1, 1, 1, DateC::kMonday));
+    return DateText(std::string_view(buffer, WriteDisplayText(buffer, 1, 1, 1, DateC::kMonday)));
   }();
   return text;
 }
 
 }  // namespace
+
+void DateText::Assign(std::string_view text) {
+  size_ = static_cast<std::uint8_t>(text.size() < kDateTextCapacity ? text.size() : kDateTextCapacity);
+  text.copy(chars_.data(), size_);
+}
+
+std::string operator+(const DateText& a, std::string_view b) {
+  std::string text(a.View());
+  text += b;
+  return text;
+}
+
+std::string operator+(std::string_view a, const DateText& b) {
+  std::string text(a);
+  text += b.View();
+  return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const DateText& text) { return out << text.View(); }
 
 int DaysInMonth(int month) {
   switch (month) {
@@ -141,16 +161,9 @@ std::uint16_t DateC::DaysSince(const DateC& other) const {
   return static_cast<std::uint16_t>(days);
 }
 
-void DateC::CopyDateFrom(const DateC& other) {
-  iDay = other.iDay;
-  bMonth = other.bMonth;
-  iYear = other.iYear;
-  bDayOfWeek = other.bDayOfWeek;
-}
-
-const std::string& DateC::RefreshText() {
+const DateText& DateC::RefreshText() {
   char buffer[kDisplayTextBuffer];
-  sText.assign(buffer, WriteDisplayText(buffer, iDay, bMonth, iYear, bDayOfWeek));
+  sText = std::string_view(buffer, WriteDisplayText(buffer, iDay, bMonth, iYear, bDayOfWeek));
   return sText;
 }
 
@@ -163,7 +176,7 @@ bool DateC::SameDay(const DateC& other) const {
 }
 
 bool DateC::SavesAs(const DateC& other) const {
-  return SameDay(other) && bDayOfWeek == other.bDayOfWeek && SameSavedText(sText, other.sText, kDateTextCapacity);
+  return SameDay(other) && bDayOfWeek == other.bDayOfWeek && sText == other.sText;
 }
 
 int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
@@ -173,7 +186,7 @@ void DateC::Load(BinaryReader& in) {
   bMonth = in.U8();
   iYear = in.I16();
   bDayOfWeek = in.U8();
-  sText = in.Text(kDateTextCapacity);
+  sText = in.TextView(kDateTextCapacity);
 }
 
 void DateC::Save(BinaryWriter& out) const {

@@ -1,14 +1,51 @@
 #pragma once
 // A date of the game's calendar: no leap years, a weekday that runs on by itself.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 class BinaryReader;
 class BinaryWriter;
 
 inline constexpr std::size_t kDateTextCapacity = 18;
 inline constexpr std::size_t kDateRecordSize = 25;
+
+// The display text of a date, at most 18 characters, held inside the date:
+// a game holds tens of thousands of dates, and storage of its own for each
+// text would make reading a game mostly a matter of allocating it. Reads as
+// a std::string or a std::string_view wherever one is wanted.
+class DateText {
+ public:
+  DateText() = default;
+  // Cut to the capacity.
+  explicit DateText(std::string_view text) { Assign(text); }
+  DateText& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+
+  std::string_view View() const { return {chars_.data(), size_}; }
+  operator std::string_view() const { return View(); }
+  operator std::string() const { return std::string(View()); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  friend bool operator==(const DateText& a, const DateText& b) { return a.View() == b.View(); }
+  friend bool operator==(const DateText& a, std::string_view b) { return a.View() == b; }
+
+ private:
+  void Assign(std::string_view text);
+
+  std::array<char, kDateTextCapacity> chars_{};
+  std::uint8_t size_ = 0;
+};
+
+std::string operator+(const DateText& a, std::string_view b);
+std::string operator+(std::string_view a, const DateText& b);
+std::ostream& operator<<(std::ostream& out, const DateText& text);
 
 class DateC {
  public:
@@ -20,7 +57,7 @@ class DateC {
   std::uint8_t bMonth = 1;
   std::int16_t iYear = 1;
   std::uint8_t bDayOfWeek = kMonday;  // kSunday .. kSaturday
-  std::string sText;
+  DateText sText;
 
   static constexpr std::uint8_t kSunday = 1;
   static constexpr std::uint8_t kMonday = 2;
@@ -40,9 +77,15 @@ class DateC {
   bool IsLaterThan(const DateC& other) const;
   // Days from the other date to this one; 0 when the other is later.
   std::uint16_t DaysSince(const DateC& other) const;
-  // Copies day, month, year and weekday; the text stays as it was.
-  void CopyDateFrom(const DateC& other);
-  const std::string& RefreshText();
+  // Copies day, month, year and weekday; the text stays as it was. Inline:
+  // every day step copies the dates of every company's price history.
+  void CopyDateFrom(const DateC& other) {
+    iDay = other.iDay;
+    bMonth = other.bMonth;
+    iYear = other.iYear;
+    bDayOfWeek = other.bDayOfWeek;
+  }
+  const DateText& RefreshText();
   // "month/day/year" in plain decimal, e.g. "1/5/0".
   std::string ShortDateText() const;
   // Same day, month and year.

@@ -5,7 +5,7 @@
 // the index was made; a pass over the trade records makes one for the pass.
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CompanyC;
@@ -18,8 +18,11 @@ class CompanyIndex {
   CompanyC* WithSymbol(std::string_view symbol) const;
   CompanyC* Named(std::string_view name) const;
 
+  // Views of the companies' own texts, sorted, the first company of the
+  // list first among equal keys.
+  using Entries = std::vector<std::pair<std::string_view, CompanyC*>>;
+
  private:
-  // Keyed by views of the companies' own texts.
-  std::unordered_map<std::string_view, CompanyC*> bySymbol_;
-  std::unordered_map<std::string_view, CompanyC*> byName_;
+  Entries bySymbol_;
+  Entries byName_;
 };

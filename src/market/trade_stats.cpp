@@ -16,14 +16,6 @@ void AddShares(std::int32_t& total, std::int32_t volume) {
   total = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
 }
 
-void TradeStatsC::CopyFrom(const TradeStatsC& other) {
-  Date.CopyDateFrom(other.Date);
-  dHigh = other.dHigh;
-  dLow = other.dLow;
-  dClose = other.dClose;
-  liVolume = other.liVolume;
-}
-
 void TradeStatsC::AddTrade(double price, std::int32_t volume) {
   dClose = price;
   AddShares(liVolume, volume);

@@ -142,4 +142,16 @@ TEST(AppendMonthName, AppendsCutsAndIgnoresBadMonths) {
   EXPECT_EQ(text, "ClMarD");
 }
 
+TEST(DateText, HoldsAtMostEighteenCharactersAndReadsAsAString) {
+  DateText text(std::string_view("Wed  Sep 30, 0120 and more"));
+  EXPECT_EQ(text.size(), kDateTextCapacity);
+  EXPECT_EQ(text, "Wed  Sep 30, 0120 ");
+  const std::string copy = text;
+  EXPECT_EQ(copy, "Wed  Sep 30, 0120 ");
+  text = std::string("Mon  Jan 5, 000");
+  EXPECT_EQ("On " + text + ".", "On Mon  Jan 5, 000.");
+  EXPECT_NE(text, DateText(std::string_view("Mon  Jan 5, 00")));
+  EXPECT_TRUE(DateText().empty());
+}
+
 }  // namespace
