@@ -65,6 +65,11 @@ void BinaryReader::LineList(std::vector<std::string>& lines) {
 
 void BinaryReader::Skip(std::size_t n) { Take(n); }
 
+const std::uint8_t* BinaryReader::Zeros(std::size_t n) {
+  if (zeros_.size() < n) zeros_.resize(n);
+  return zeros_.data();
+}
+
 void BinaryWriter::Reserve(std::size_t n) {
   if (n <= data_.size()) return;
   // At least doubled, so that a writer that did not reserve grows in few steps.

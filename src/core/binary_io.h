@@ -2,6 +2,7 @@
 // Little-endian record reading and writing on in-memory buffers. Files are
 // read whole into a buffer and written whole from one (file_io.h). The reads
 // and writes of single fields are inline: a game is some 100,000 of them.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -67,15 +68,27 @@ class BinaryReader {
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return size_ - pos_; }
 
+  // The next n bytes whole, for a record of fixed size read in one step
+  // (RecordReader); once the read has failed, or when fewer are left (which
+  // fails it), n zeros, as every field read after a failure gives.
+  const std::uint8_t* Record(std::size_t n) {
+    const std::uint8_t* p = Take(n);
+    return p ? p : Zeros(n);
+  }
+
  private:
   // The next n bytes, or nothing once the read has failed or would run past
   // the end (which fails it).
   const std::uint8_t* Take(std::size_t n);
+  // n zeros.
+  const std::uint8_t* Zeros(std::size_t n);
   // A whole integer field; 0 when the read fails.
   template <class T>
   T Field();
 
   std::vector<std::uint8_t> owned_;
+  // What Record hands out once the read has failed.
+  std::vector<std::uint8_t> zeros_;
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t pos_ = 0;
@@ -96,6 +109,10 @@ class BinaryWriter {
   // Writes a text of capacity n as n + 1 bytes: the length, the text, zeros.
   void Text(std::string_view text, std::size_t capacity);
   void LineList(const std::vector<std::string>& lines);
+
+  // The next n bytes, zeros, for a record of fixed size written in one step
+  // (RecordWriter).
+  std::uint8_t* Record(std::size_t n) { return Extend(n); }
 
   // The bytes written so far.
   const std::vector<std::uint8_t>& Data() const;
@@ -144,6 +161,75 @@ void Encode(T v, std::uint8_t* p) {
 }
 
 }  // namespace binary_io_detail
+
+// The fields of one record of fixed size, in the bytes BinaryReader::Record
+// handed out: one bounds check for the record instead of one a field, for the
+// records a game has by the ten thousand (dates, price history entries).
+class RecordReader {
+ public:
+  explicit RecordReader(const std::uint8_t* bytes) : p_(bytes) {}
+
+  std::uint8_t U8() { return *p_++; }
+  std::int16_t I16() { return Next<std::int16_t>(); }
+  std::int32_t I32() { return Next<std::int32_t>(); }
+  double F64() { return std::bit_cast<double>(Next<std::uint64_t>()); }
+  // The next n characters, as they are.
+  const char* Chars(std::size_t n) {
+    const char* chars = reinterpret_cast<const char*>(p_);
+    p_ += n;
+    return chars;
+  }
+  // As BinaryReader::TextView.
+  std::string_view TextView(std::size_t capacity) {
+    const std::size_t length = p_[0] < capacity ? p_[0] : capacity;
+    const std::string_view text(reinterpret_cast<const char*>(p_ + 1), length);
+    p_ += capacity + 1;
+    return text;
+  }
+
+ private:
+  template <class T>
+  T Next() {
+    const T v = binary_io_detail::Decode<T>(p_);
+    p_ += sizeof(T);
+    return v;
+  }
+
+  const std::uint8_t* p_;
+};
+
+// The same for writing, in the zeros BinaryWriter::Record handed out.
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::uint8_t* bytes) : p_(bytes) {}
+
+  void U8(std::uint8_t v) { *p_++ = v; }
+  void I16(std::int16_t v) { Next(v); }
+  void I32(std::int32_t v) { Next(v); }
+  void F64(double v) { Next(std::bit_cast<std::uint64_t>(v)); }
+  // Characters of a fixed count, as they are.
+  template <std::size_t N>
+  void Chars(const std::array<char, N>& chars) {
+    std::memcpy(p_, chars.data(), N);
+    p_ += N;
+  }
+  // As BinaryWriter::Text; the padding is already zeros.
+  void Text(std::string_view text, std::size_t capacity) {
+    const std::size_t length = text.size() < capacity ? text.size() : capacity;
+    p_[0] = static_cast<std::uint8_t>(length);
+    for (std::size_t i = 0; i < length; ++i) p_[1 + i] = static_cast<std::uint8_t>(text[i]);
+    p_ += capacity + 1;
+  }
+
+ private:
+  template <class T>
+  void Next(T v) {
+    binary_io_detail::Encode(v, p_);
+    p_ += sizeof(T);
+  }
+
+  std::uint8_t* p_;
+};
 
 inline const std::uint8_t* BinaryReader::Take(std::size_t n) {
   if (error_.empty() && n <= size_ - pos_) {

@@ -57,22 +57,7 @@ std::size_t WriteDisplayText(char* text, int day, int month, int year, int dayOf
 
 constexpr std::size_t kDisplayTextBuffer = 32;
 
-// The text of a new date, built once: a game builds thousands of dates and
-// reads most of them from a file straight away.
-const DateText& NewDateText() {
-  static const DateText text = [] {
-    char buffer[kDisplayTextBuffer];
-    return DateText(std::string_view(buffer, WriteDisplayText(buffer, 1, 1, 1, DateC::kMonday)));
-  }();
-  return text;
-}
-
 }  // namespace
-
-void DateText::Assign(std::string_view text) {
-  size_ = static_cast<std::uint8_t>(text.size() < kDateTextCapacity ? text.size() : kDateTextCapacity);
-  text.copy(chars_.data(), size_);
-}
 
 std::string operator+(const DateText& a, std::string_view b) {
   std::string text(a.View());
@@ -95,8 +80,6 @@ int DaysInMonth(int month) {
     default: return 31;
   }
 }
-
-DateC::DateC() : sText(NewDateText()) {}
 
 DateC::DateC(int day, int month, int year, int dayOfWeek)
     : iDay(static_cast<std::int16_t>(day)),
@@ -182,19 +165,32 @@ bool DateC::SavesAs(const DateC& other) const {
 int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
 
 void DateC::Load(BinaryReader& in) {
+  RecordReader record(in.Record(kDateRecordSize));
+  Load(record);
+}
+
+void DateC::Load(RecordReader& in) {
   iDay = in.I16();
   bMonth = in.U8();
   iYear = in.I16();
   bDayOfWeek = in.U8();
-  sText = in.TextView(kDateTextCapacity);
+  const std::uint8_t length = in.U8();
+  sText.SetPadded(length, in.Chars(kDateTextCapacity));
 }
 
 void DateC::Save(BinaryWriter& out) const {
+  RecordWriter record(out.Record(kDateRecordSize));
+  Save(record);
+}
+
+void DateC::Save(RecordWriter& out) const {
   out.I16(iDay);
   out.U8(bMonth);
   out.I16(iYear);
   out.U8(bDayOfWeek);
-  out.Text(sText, kDateTextCapacity);
+  // The text as saved is its length and its padded characters.
+  out.U8(static_cast<std::uint8_t>(sText.size()));
+  out.Chars(sText.Padded());
 }
 
 void AppendMonthName(std::string& text, int month, std::size_t maxLength) {

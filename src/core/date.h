@@ -3,12 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 class BinaryReader;
 class BinaryWriter;
+class RecordReader;
+class RecordWriter;
 
 inline constexpr std::size_t kDateTextCapacity = 18;
 inline constexpr std::size_t kDateRecordSize = 25;
@@ -19,10 +22,10 @@ inline constexpr std::size_t kDateRecordSize = 25;
 // a std::string or a std::string_view wherever one is wanted.
 class DateText {
  public:
-  DateText() = default;
+  constexpr DateText() = default;
   // Cut to the capacity.
-  explicit DateText(std::string_view text) { Assign(text); }
-  DateText& operator=(std::string_view text) {
+  constexpr explicit DateText(std::string_view text) { Assign(text); }
+  constexpr DateText& operator=(std::string_view text) {
     Assign(text);
     return *this;
   }
@@ -32,13 +35,28 @@ class DateText {
   operator std::string() const { return std::string(View()); }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  // The characters followed by zeros to the capacity, as a file holds them.
+  const std::array<char, kDateTextCapacity>& Padded() const { return chars_; }
+  // From that form as a file holds it: a length and the capacity's
+  // characters, of which those past the length are dropped.
+  void SetPadded(std::size_t length, const char* chars) {
+    size_ = static_cast<std::uint8_t>(length < kDateTextCapacity ? length : kDateTextCapacity);
+    std::memcpy(chars_.data(), chars, kDateTextCapacity);
+    for (std::size_t i = size_; i < kDateTextCapacity; ++i) chars_[i] = '\0';
+  }
 
-  friend bool operator==(const DateText& a, const DateText& b) { return a.View() == b.View(); }
+  friend bool operator==(const DateText& a, const DateText& b) {
+    return a.size_ == b.size_ && a.chars_ == b.chars_;
+  }
   friend bool operator==(const DateText& a, std::string_view b) { return a.View() == b; }
 
  private:
-  void Assign(std::string_view text);
+  constexpr void Assign(std::string_view text) {
+    size_ = static_cast<std::uint8_t>(text.size() < kDateTextCapacity ? text.size() : kDateTextCapacity);
+    for (std::size_t i = 0; i < kDateTextCapacity; ++i) chars_[i] = i < size_ ? text[i] : '\0';
+  }
 
+  // Zeros past the text, always: equal texts are equal arrays.
   std::array<char, kDateTextCapacity> chars_{};
   std::uint8_t size_ = 0;
 };
@@ -49,16 +67,19 @@ std::ostream& operator<<(std::ostream& out, const DateText& text);
 
 class DateC {
  public:
-  // 1 January of year 1, a Monday.
-  DateC();
+  // 1 January of year 1, a Monday, with the text RefreshText gives it.
+  DateC() = default;
   DateC(int day, int month, int year, int dayOfWeek);
 
   std::int16_t iDay = 1;
   std::uint8_t bMonth = 1;
   std::int16_t iYear = 1;
   std::uint8_t bDayOfWeek = kMonday;  // kSunday .. kSaturday
-  DateText sText;
+  DateText sText = kNewText;
 
+  // The text of a new date, built once rather than for each of the tens of
+  // thousands of dates a game makes.
+  static constexpr DateText kNewText{std::string_view("Mon  Jan 1, 001")};
   static constexpr std::uint8_t kSunday = 1;
   static constexpr std::uint8_t kMonday = 2;
   static constexpr std::uint8_t kTuesday = 3;
@@ -97,6 +118,10 @@ class DateC {
 
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;
+  // The same inside a record read or written whole; the cursor moves on by
+  // the date's 25 bytes.
+  void Load(RecordReader& in);
+  void Save(RecordWriter& out) const;
 };
 
 // Appends "Jan" .. "Dec" for months 1 to 12, cut to maxLength; any other

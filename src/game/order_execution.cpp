@@ -45,10 +45,12 @@ std::optional<RecordStep> StepWith(CompanyC* company, GameState& state, GameCont
   return RecordStep{state, context, record, *company, container};
 }
 
-void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, GameContext& context,
+// `before` holds the record as it was; a pass reuses one for every record,
+// so that its texts keep their storage.
+void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, TradeRecordC& before, GameContext& context,
                  const TradeKindTable& steps) {
   if (!step) return;
-  const TradeRecordC before = record;
+  before = record;
   steps[record.enTradeKind](*step);
   if (!record.SavesAs(before)) context.host.BroadcastToWindows(kTradeListChangedCode);
 }
@@ -162,19 +164,21 @@ void StockSaleStep(RecordStep& step) {
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
                         const TradeKindTable& steps) {
   if (Unprocessed(record)) return;
-  ProcessWith(StepOf(state, context, record), record, context, steps);
+  TradeRecordC before;
+  ProcessWith(StepOf(state, context, record), record, before, context, steps);
 }
 
 void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKindTable& steps) {
   // The companies stay as they are for the whole pass: one index finds each
   // record's company.
   const CompanyIndex companies(state.Companies);
+  TradeRecordC before;
   // By index, re-reading the size: settlements may append records, and
   // those are processed by the same pass.
   for (std::size_t i = 0; i < state.TradeRecords.size(); ++i) {
     TradeRecordC& record = *state.TradeRecords[i];
     if (Unprocessed(record)) continue;
     CompanyC* company = RecordCompanyOr(companies.WithSymbol(record.sSymbol), state);
-    ProcessWith(StepWith(company, state, context, record), record, context, steps);
+    ProcessWith(StepWith(company, state, context, record), record, before, context, steps);
   }
 }

@@ -1,37 +1,44 @@
 #include "market/company_index.h"
 
-#include <algorithm>
+#include <functional>
 
 #include "market/company.h"
 
-namespace {
-
-bool KeyBefore(const CompanyIndex::Entries::value_type& a, const CompanyIndex::Entries::value_type& b) {
-  return a.first < b.first;
+CompanyIndex::Table::Table(std::size_t keys) {
+  // A power of two at least twice the keys: probes stay short and end at an
+  // empty slot.
+  std::size_t size = 4;
+  while (size < 2 * keys) size *= 2;
+  slots_.resize(size);
 }
 
-// Sorted by key; a stable sort keeps the list's order among equal keys.
-template <class Key>
-CompanyIndex::Entries SortedBy(const std::vector<std::unique_ptr<CompanyC>>& companies, Key key) {
-  CompanyIndex::Entries entries;
-  entries.reserve(companies.size());
-  for (const auto& company : companies) entries.emplace_back(key(*company), company.get());
-  std::stable_sort(entries.begin(), entries.end(), KeyBefore);
-  return entries;
+std::size_t CompanyIndex::Table::First(std::string_view key) const {
+  return std::hash<std::string_view>{}(key) & (slots_.size() - 1);
 }
 
-CompanyC* Find(const CompanyIndex::Entries& entries, std::string_view key) {
-  const auto found = std::lower_bound(entries.begin(), entries.end(), CompanyIndex::Entries::value_type{key, nullptr},
-                                      KeyBefore);
-  return found != entries.end() && found->first == key ? found->second : nullptr;
+void CompanyIndex::Table::Add(std::string_view key, CompanyC* company) {
+  for (std::size_t i = First(key);; i = (i + 1) & (slots_.size() - 1)) {
+    Slot& slot = slots_[i];
+    if (!slot.company) {
+      slot = {key, company};
+      return;
+    }
+    if (slot.key == key) return;
+  }
 }
 
-}  // namespace
+CompanyC* CompanyIndex::Table::Find(std::string_view key) const {
+  for (std::size_t i = First(key);; i = (i + 1) & (slots_.size() - 1)) {
+    const Slot& slot = slots_[i];
+    if (!slot.company) return nullptr;
+    if (slot.key == key) return slot.company;
+  }
+}
 
 CompanyIndex::CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies)
-    : bySymbol_(SortedBy(companies, [](const CompanyC& c) { return std::string_view(c.Stock.sSymbol); })),
-      byName_(SortedBy(companies, [](const CompanyC& c) { return std::string_view(c.sName); })) {}
-
-CompanyC* CompanyIndex::WithSymbol(std::string_view symbol) const { return Find(bySymbol_, symbol); }
-
-CompanyC* CompanyIndex::Named(std::string_view name) const { return Find(byName_, name); }
+    : bySymbol_(companies.size()), byName_(companies.size()) {
+  for (const auto& company : companies) {
+    bySymbol_.Add(company->Stock.sSymbol, company.get());
+    byName_.Add(company->sName, company.get());
+  }
+}

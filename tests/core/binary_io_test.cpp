@@ -71,6 +71,33 @@ TEST(BinaryIo, AReaderOfTheCallersBytesReadsThemWhereTheyAreAndMovesOn) {
   EXPECT_EQ(takenOver.I32(), -9);
 }
 
+// A date read whole keeps no more of its text than the length says, and
+// saves zeros after it; a record past the end reads as zeros and fails.
+TEST(BinaryIo, DatesReadWholeAsTheirFieldsAndFailWhole) {
+  std::vector<std::uint8_t> bytes = {5, 0, 1, 0, 0, 2, 3, 'J', 'a', 'n'};
+  bytes.resize(kDateRecordSize, 'X');
+  BinaryReader in(bytes);
+  DateC d;
+  d.Load(in);
+  ASSERT_TRUE(in.Ok());
+  EXPECT_EQ(d.iDay, 5);
+  EXPECT_EQ(d.bDayOfWeek, 2);
+  EXPECT_EQ(d.sText, "Jan");
+  BinaryWriter out;
+  d.Save(out);
+  std::vector<std::uint8_t> expected(bytes.begin(), bytes.begin() + 10);
+  expected.resize(kDateRecordSize, 0);
+  EXPECT_EQ(out.Data(), expected);
+
+  bytes.resize(kDateRecordSize - 1);
+  BinaryReader shorter(bytes);
+  d.Load(shorter);
+  EXPECT_FALSE(shorter.Ok());
+  EXPECT_EQ(d.iDay, 0);
+  EXPECT_EQ(d.bMonth, 0);
+  EXPECT_TRUE(d.sText.empty());
+}
+
 TEST(BinaryIo, RequireRecordsFailsForACountTheRestCannotHold) {
   BinaryReader r(std::vector<std::uint8_t>(10, 0));
   EXPECT_TRUE(r.RequireRecords(0, 4));

@@ -44,6 +44,8 @@ TEST(DateC, PreviousDayCrossesMonthAndYearBoundaries) {
 
 TEST(DateC, TextsOfNewAndGivenDates) {
   EXPECT_EQ(DateC().sText, "Mon  Jan 1, 001");
+  DateC refreshed;
+  EXPECT_EQ(refreshed.RefreshText(), DateC().sText);
   EXPECT_EQ(DateC(5, 1, 0, 2).sText, "Mon  Jan 5, 000");
   EXPECT_EQ(DateC(30, 9, 3, 6).sText, "Fri  Sep 30, 003");
   EXPECT_EQ(DateC(1, 1, 10, 1).sText, "Sun  Jan 1, 0010");
