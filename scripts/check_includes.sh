@@ -19,17 +19,20 @@ allowed_for() {
     app) echo "$engine game ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
     tools) echo "$engine game tools" ;;
     bench) echo "$engine game tools bench" ;;
+    bench/ui) echo "$engine game tools bench ui/frame ui/trading ui/options ui/information ui/research ui/market ui bench/ui" ;;
     fuzz) echo "$engine game tools fuzz" ;;
     *) echo "" ;;
   esac
 }
 
-# The folder a source path belongs to: ui keeps its area, the rest their top.
+# The folder a source path belongs to: ui keeps its area, the window benchmarks
+# their folder, the rest their top.
 folder_of() {
   local path=$1
   path=${path#src/}
   case "$path" in
     ui/*/*) echo "${path%/*}" ;;
+    bench/ui/*) echo "bench/ui" ;;
     *) echo "${path%%/*}" ;;
   esac
 }

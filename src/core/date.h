@@ -46,7 +46,7 @@ class DateText {
   }
 
   friend bool operator==(const DateText& a, const DateText& b) {
-    return a.size_ == b.size_ && a.chars_ == b.chars_;
+    return a.size_ == b.size_ && SameChars(a.chars_, b.chars_);
   }
   friend bool operator==(const DateText& a, std::string_view b) { return a.View() == b; }
 
@@ -54,6 +54,15 @@ class DateText {
   constexpr void Assign(std::string_view text) {
     size_ = static_cast<std::uint8_t>(text.size() < kDateTextCapacity ? text.size() : kDateTextCapacity);
     for (std::size_t i = 0; i < kDateTextCapacity; ++i) chars_[i] = i < size_ ? text[i] : '\0';
+  }
+
+  // A word at a time: the day step compares the dates of every trade record.
+  static bool SameChars(const std::array<char, kDateTextCapacity>& a, const std::array<char, kDateTextCapacity>& b) {
+    std::uint64_t x[3] = {};
+    std::uint64_t y[3] = {};
+    std::memcpy(x, a.data(), kDateTextCapacity);
+    std::memcpy(y, b.data(), kDateTextCapacity);
+    return x[0] == y[0] && x[1] == y[1] && x[2] == y[2];
   }
 
   // Zeros past the text, always: equal texts are equal arrays.

@@ -137,3 +137,14 @@ std::optional<double> TextToFloat(const std::string& text, std::string* error) {
 }
 
 std::string IntToText(long long value) { return std::to_string(value); }
+
+std::string FixedText(double value, int decimals) {
+  if (!std::isfinite(value)) return FloatToText(value);
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return FloatToText(value);
+  std::string text(buffer, result.ptr);
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}

@@ -14,3 +14,7 @@ std::optional<double> TextToFloat(const std::string& text, std::string* error = 
 
 // Whole numbers in plain decimal.
 std::string IntToText(long long value);
+
+// A fixed number of decimals, rounded ("2.000", "0.56" with 2), with a point
+// whatever the locale and no minus sign on a value that rounds to zero.
+std::string FixedText(double value, int decimals);

@@ -136,3 +136,11 @@ const char* JudgementText(std::uint8_t judgement) {
     default: return "Average";
   }
 }
+
+const char* StressLevelTextForTolerance(std::uint8_t tolerance) {
+  switch (tolerance) {
+    case kStressHigh: return JudgementText(kBelowAverage);
+    case kStressLow: return JudgementText(kAboveAverage);
+    default: return JudgementText(kAverage);
+  }
+}

@@ -72,3 +72,6 @@ class PersonalInfoC {
 
 // "Below average", "Average" or "Above average".
 const char* JudgementText(std::uint8_t judgement);
+// The level of stress a stress tolerance leads one to expect: a high
+// tolerance gives "Below average", a low one "Above average".
+const char* StressLevelTextForTolerance(std::uint8_t tolerance);

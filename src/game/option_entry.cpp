@@ -9,6 +9,7 @@
 #include "game/notification_codes.h"
 #include "game/option_trading.h"
 #include "game/order_entry.h"
+#include "game/trade_record_lookup.h"
 #include "options/opt_series.h"
 #include "trading/trade_record.h"
 
@@ -112,9 +113,14 @@ std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& pos
   return SellQuantityExit(text, position, openingQuantity);
 }
 
-void PlaceSecondaryOrder(TradeRecordC& position, std::uint8_t action, const std::string& quantityText,
-                         const std::string& premiumText, double commission, const GameState& state,
-                         HostInterface& host) {
+std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
+                                std::uint8_t action, const std::string& quantityText,
+                                const std::string& premiumText, double commission) {
+  TradeRecordC* found = FindTradeRecord(state, positionSerial);
+  if (!found || found->bFinished || !found->bOpenFilled ||
+      PositionKind(found->enTradeKind) != PositionKind(action))
+    return "This option position is no longer held, so no order was placed.";
+  TradeRecordC& position = *found;
   const bool exercise = action == tkExerciseCall || action == tkExercisePut;
   position.enTradeKind = action;
   position.enTimeLimit = tlGoodTillCancelled;
@@ -125,4 +131,5 @@ void PlaceSecondaryOrder(TradeRecordC& position, std::uint8_t action, const std:
   position.dSecPrice = exercise ? 0.0 : AmountFromText(premiumText);
   position.dSecComm = commission;
   host.BroadcastToWindows(kTradeListChangedCode);
+  return "";
 }

@@ -67,9 +67,12 @@ std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& pos
 
 // Stores the closing or exercise order in the position, replacing any
 // earlier secondary order, then tells the windows the trade list changed.
-// The quantity goes through the field's exit rule first, so an order never
-// covers more contracts than the position holds; commission is the one of
-// the latest Quick Analysis.
-void PlaceSecondaryOrder(TradeRecordC& position, std::uint8_t action, const std::string& quantityText,
-                         const std::string& premiumText, double commission, const GameState& state,
-                         HostInterface& host);
+// The position is looked up by its serial: one that is gone, finished or no
+// longer the kind of position the action was chosen for is refused with the
+// status-bar error returned (empty when the order was placed). The quantity
+// goes through the field's exit rule first, so an order never covers more
+// contracts than the position holds; commission is the one of the latest
+// Quick Analysis.
+std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
+                                std::uint8_t action, const std::string& quantityText,
+                                const std::string& premiumText, double commission);

@@ -8,6 +8,7 @@
 #include "core/rounding.h"
 #include "game/game_state.h"
 #include "game/notification_codes.h"
+#include "game/trade_record_lookup.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
 
@@ -253,12 +254,10 @@ OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const Comp
   return OrderEntryResult{true, ""};
 }
 
-OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
-  TradeRecordC* r = nullptr;
-  for (const auto& record : state.TradeRecords)
-    if (record.get() == position) r = record.get();
+  TradeRecordC* r = FindTradeRecord(state, positionSerial);
   if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);

@@ -121,10 +121,10 @@ std::string SellFormCaption(const TradeRecordC& position);
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form);
 // The Sell button: a sale order on the position, replacing any sale order it
-// already carries. The position is looked up in the trade list; one that is
-// no longer there, or no longer a filled, unfinished stock position, is
-// refused, as is a quantity of no shares or of more than are held, a price or
+// already carries. The position is looked up in the trade list by its
+// serial; one that is no longer there, or no longer a filled, unfinished
+// stock position, is refused, as is a quantity of no shares or of more than are held, a price or
 // limit that is no number and a price not above 0. Refusals beep and change
 // nothing; an accepted order is announced with the trade-list code.
-OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, const TradeRecordC* position,
+OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
                                 const CompanyC& company, const SellOrderForm& form);

@@ -28,10 +28,6 @@ double BandPrice(double p, const StockC& stock) {
   return held > kEighthsAbovePrice ? RoundUpToEighth(held) : RoundUpToTwentieth(held);
 }
 
-}  // namespace
-
-namespace {
-
 // The company a search found, else the last company of the list.
 CompanyC* RecordCompanyOr(CompanyC* found, GameState& state) {
   if (found) return found;
@@ -60,9 +56,7 @@ bool Unprocessed(const TradeRecordC& record) { return record.bFinished || record
 }  // namespace
 
 CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
-  for (const auto& company : state.Companies)
-    if (company->Stock.sSymbol == symbol) return company.get();
-  return RecordCompanyOr(nullptr, state);
+  return RecordCompanyOr(CompanyWithSymbol(state.Companies, symbol), state);
 }
 
 std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {

@@ -111,9 +111,16 @@ void CompanyC::Save(BinaryWriter& out) const {
   out.I16(BadNewsPoints);
 }
 
-const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name) {
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                       const std::string& name) {
   for (const auto& company : companies)
     if (company->sName == name) return company.get();
+  return nullptr;
+}
+
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                            const std::string& symbol) {
+  for (const auto& company : companies)
+    if (company->Stock.sSymbol == symbol) return company.get();
   return nullptr;
 }

@@ -78,5 +78,8 @@ class CompanyC {
 void AnnualResult(CompanyC& company, const EconomyC& economy);
 
 // The first listed company with that name; nullptr when none has it.
-const CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                             const std::string& name);
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                       const std::string& name);
+// The first listed company with that ticker symbol; nullptr when none has it.
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                            const std::string& symbol);

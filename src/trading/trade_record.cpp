@@ -1,5 +1,7 @@
 #include "trading/trade_record.h"
 
+#include <atomic>
+
 #include "core/binary_io.h"
 #include "core/host.h"
 #include "core/number_text.h"
@@ -34,7 +36,15 @@ std::string ProfitOrLoss(double gain) {
   return (gain >= 0 ? "Profit: $ " : "Loss: $ ") + FloatToText(gain >= 0 ? gain : -gain);
 }
 
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
 }  // namespace
+
+RecordSerial::RecordSerial() : value_(NextSerial()) {}
+RecordSerial::RecordSerial(const RecordSerial&) : value_(NextSerial()) {}
 
 std::uint8_t PositionKind(std::uint8_t kind) {
   switch (kind) {

@@ -45,6 +45,20 @@ std::uint8_t PositionKind(std::uint8_t kind);
 // Kinds 3 to 9: a filled position with one secondary order on it.
 bool IsSecondaryKind(std::uint8_t kind);
 
+// A number that tells one record from every other of the program's run. It
+// lives only in memory: a loaded record gets a new one, and so does a copy,
+// so two records never share it even when one takes the other's address.
+class RecordSerial {
+ public:
+  RecordSerial();
+  RecordSerial(const RecordSerial&);
+  RecordSerial& operator=(const RecordSerial&) { return *this; }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  std::uint64_t value_;
+};
+
 class TradeRecordC {
  public:
   // A new record: dSpare1 1.0, every other number 0, texts empty, five
@@ -120,4 +134,10 @@ class TradeRecordC {
 
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;
+
+  // The record's identity for the windows that act on it later.
+  std::uint64_t Serial() const { return serial_.Value(); }
+
+ private:
+  RecordSerial serial_;
 };

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/day_cycle.h"
 #include "game/game_prefs.h"
@@ -25,7 +26,6 @@
 #include "ui/saved_game_store.h"
 
 namespace {
-constexpr int kIdleCode = 1135;
 // At most this often an idle moment reaches the windows.
 constexpr int kIdleIntervalMs = 40;
 constexpr int kFirstTickerIntervalMs = 500;
@@ -98,7 +98,12 @@ void TMainForm::FormCreate() {
   BuildBars();
   BuildMenus();
   qApp->installEventFilter(this);
-  new IdleNotifier(this, kIdleIntervalMs, [this] { BroadcastToWindows(kIdleCode); });
+  new IdleNotifier(this, kIdleIntervalMs, [this] {
+    BroadcastToWindows(kIdleMomentCode);
+    const QList<TChildForm*> forms = ChildForms();
+    return std::any_of(forms.begin(), forms.end(),
+                       [](const TChildForm* form) { return form->AnimatesWhenIdle(); });
+  });
   session_ = std::make_unique<GameSession>(*this);
   StartTimers();
 }
@@ -278,11 +283,39 @@ void TMainForm::RequireOpenGame(const QString& title) {
 }
 
 void TMainForm::AddChild(TChildForm* form, const QRect& geometry) {
-  QMdiSubWindow* frame = mdi_->addSubWindow(form);
+  ShowChild(form, mdi_->addSubWindow(form), geometry);
+}
+
+void TMainForm::AddFixedChild(TChildForm* form, bool minimizable) {
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (minimizable) flags |= Qt::WindowMinimizeButtonHint;
+  QMdiSubWindow* frame = mdi_->addSubWindow(form, flags);
+  // The frame around the window's own size, and no other size.
+  frame->setFixedSize(frame->sizeHint());
+  ShowChild(form, frame, CentredGeometry(frame->size()));
+}
+
+void TMainForm::ShowChild(TChildForm* form, QMdiSubWindow* frame, const QRect& geometry) {
   form->AttachTo(frame);
   frame->setGeometry(geometry);
   frame->show();
   mdi_->setActiveSubWindow(frame);
+}
+
+void TMainForm::AddChildAt(TChildForm* form, const QPoint& place, bool fixed) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(form);
+  frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  const QSize size = frame->sizeHint();
+  if (fixed) frame->setFixedSize(size);
+  ShowChild(form, frame, QRect(place, size));
+}
+
+QRect TMainForm::CentredGeometry(QSize size) const {
+  const QSize area = mdi_->viewport()->size();
+  const QPoint topLeft(std::max(0, (area.width() - size.width()) / 2),
+                       std::max(0, (area.height() - size.height()) / 2));
+  return QRect(topLeft, size);
 }
 
 void TMainForm::Single(const QString& title, const std::function<void()>& open) {
@@ -300,11 +333,14 @@ void TMainForm::DayTimerTimer() { ::DayTimerTimer(*session_); }
 void TMainForm::NewsTimerTimer() { ::NewsTimerTimer(*session_); }
 
 void TMainForm::TickerTimerTimer() {
-  if (GameIsOpen()) {
-    const int ms = TickerIntervalMs(session_->State().Timer->enTickerSpeed);
-    if (ms > 0) tickerTimer_.setInterval(ms);
-  }
+  ApplyTickerSpeed();
   ::TickerTimerTimer(*session_);
+}
+
+void TMainForm::ApplyTickerSpeed() {
+  if (!GameIsOpen()) return;
+  const int ms = TickerIntervalMs(session_->State().Timer->enTickerSpeed);
+  if (ms > 0 && ms != tickerTimer_.interval()) tickerTimer_.setInterval(ms);
 }
 
 // Events -----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "core/host.h"
 #include "game/game_session.h"
+#include "market/market_tables.h"
 #include "ui/app_title.h"
 #include "ui/frame/help_form.h"
 #include "ui/frame/tone_player.h"
@@ -69,12 +70,23 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   bool VisualEffectsOn() const override;
   double RandomFraction() override;
   bool Confirm(const QString& question) override;
+  void ShowInformation(const QString& text) override;
+  void OpenCorporateStatement(CompanyC& company) override;
+  void OpenCompositeIndexWindow() override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
   QList<TChildForm*> ChildForms() const;
   // Puts a new child window into the frame at its opening place and size.
   void AddChild(TChildForm* form, const QRect& geometry);
+  // Puts a new child window at its opening place with the size it asks for,
+  // without a maximize button; a fixed one cannot be resized either.
+  void AddChildAt(TChildForm* form, const QPoint& place, bool fixed);
+  // Puts a new child window of fixed size into the frame, centred, with a
+  // close box and, when minimizable, a minimize box.
+  void AddFixedChild(TChildForm* form, bool minimizable);
+  // A place of that size in the middle of the frame's window area.
+  QRect CentredGeometry(QSize size) const;
   // Runs open when a game is open and no window has the title; brings it to
   // the front when it has; asks for a game otherwise.
   void Single(const QString& title, const std::function<void()>& open);
@@ -93,6 +105,9 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void DayTimerTimer();
   void NewsTimerTimer();
   void TickerTimerTimer();
+  // The ticker timer takes the interval of the game's ticker speed now, not
+  // only at its next tick; with the ticker off it keeps its interval.
+  void ApplyTickerSpeed();
 
   // The bars and the menu, as the player sees them.
   QLabel* TickerBar() const { return tickerBar_; }
@@ -117,13 +132,23 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void FormActivate();
   void BuildBars();
   void BuildMenus();
+  void ShowChild(TChildForm* form, QMdiSubWindow* frame, const QRect& geometry);
   void StartTimers();
 
   // Menu commands that open windows.
   void ListedCompaniesCommand();
+  void StockAverageCommand();
+  void CorporateStatementsCommand();
+  void TradingHistoryCommand(TradingPeriod mode);
+  void InsiderTradingCommand();
   void NewsHistoryCommand();
   void TickerHistoryCommand();
   void CommentaryCommand();
+  void EconomicIndicatorsCommand();
+  void PersonalInfoCommand();
+  void BankLoanCommand();
+  void PreferencesCommand();
+  void SummaryCommand();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 

@@ -7,7 +7,12 @@
 #include "ui/frame/child_form.h"
 #include "ui/frame/help_form.h"
 #include "ui/frame/text_convert.h"
+#include "ui/information/bank_form.h"
 #include "ui/information/commentary_form.h"
+#include "ui/information/economic_indicators_form.h"
+#include "ui/information/game_summary_form.h"
+#include "ui/information/personal_info_form.h"
+#include "ui/information/preferences_dlg.h"
 #include "ui/main_form.h"
 #include "ui/market/company_form.h"
 #include "ui/market/news_history_form.h"
@@ -71,33 +76,38 @@ void TMainForm::BuildMenus() {
            {},
            {QStringLiteral("Buy or sell &options..."), {}, {}}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
-          {{QStringLiteral("&Composite index..."), {}, {}},
-           {QStringLiteral("&Stock average..."), {}, {}},
+          {{QStringLiteral("&Composite index..."), {}, [this] { OpenCompositeIndexWindow(); }},
+           {QStringLiteral("&Stock average..."), {}, [this] { StockAverageCommand(); }},
            {QStringLiteral("&Available options..."), {}, {}},
-           {QStringLiteral("C&orporate statements..."), {}, {}},
-           {QStringLiteral("&Economic indicators..."), {}, {}},
+           {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
+           {QStringLiteral("&Economic indicators..."), {}, [this] { EconomicIndicatorsCommand(); }},
            {},
-           {QStringLiteral("&Day's trading..."), {}, {}},
-           {QStringLiteral("&Week's trading..."), {}, {}},
-           {QStringLiteral("&Month's trading..."), {}, {}},
-           {QStringLiteral("&Year's trading..."), {}, {}},
+           {QStringLiteral("&Day's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Day); }},
+           {QStringLiteral("&Week's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Week); }},
+           {QStringLiteral("&Month's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Month); }},
+           {QStringLiteral("&Year's trading..."), {},
+            [this] { TradingHistoryCommand(TradingPeriod::Year); }},
            {},
-           {QStringLiteral("&Insider trading..."), {}, {}},
-           {QStringLiteral("S&pecific company trading..."), {}, {}},
+           {QStringLiteral("&Insider trading..."), {}, [this] { InsiderTradingCommand(); }},
+           {QStringLiteral("S&pecific company trading..."), {},
+            [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Listed companies..."), {}, [this] { ListedCompaniesCommand(); }},
            {},
            {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
            {QStringLiteral("&Ticker trading history..."), {}, [this] { TickerHistoryCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Information"), {},
-          {{QStringLiteral("&Personal information..."), {}, {}},
-           {QStringLiteral("B&ank loan..."), {}, {}},
+          {{QStringLiteral("&Personal information..."), {}, [this] { PersonalInfoCommand(); }},
+           {QStringLiteral("B&ank loan..."), {}, [this] { BankLoanCommand(); }},
            {QStringLiteral("&Trading account..."), {}, {}},
            {QStringLiteral("Trading &commentary..."), {}, [this] { CommentaryCommand(); }},
            {QStringLiteral("&Broker's commission schedule..."), {}, {}},
            {QStringLiteral("Pre&ferences..."),
             QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
-            {}},
-           {QStringLiteral("&Summary..."), {}, {}}});
+            [this] { PreferencesCommand(); }},
+           {QStringLiteral("&Summary..."), {}, [this] { SummaryCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Help"), QStringLiteral("Help topics"),
           {{QStringLiteral("&Help contents..."), {}, [this] { ShowHelp(kHelpContents); }},
            {QStringLiteral("Help on current &topic..."), {}, [this] { HelpOnCurrentTopic(); }},
@@ -121,7 +131,12 @@ void TMainForm::ListedCompaniesCommand() {
   Single(kListedCompaniesCaption, [this] {
     std::vector<std::string> names;
     for (const auto& company : session_->State().Companies) names.push_back(company->sName);
-    auto* form = new TCompanyForm(*this, std::move(names), CompanyCommands{});
+    CompanyCommands commands;
+    commands.openStatement = [this](const std::string& name) {
+      if (CompanyC* company = CompanyNamed(session_->State().Companies, name))
+        OpenCorporateStatement(*company);
+    };
+    auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });
 }
@@ -148,6 +163,44 @@ void TMainForm::CommentaryCommand() {
     AddChild(form, TCommentaryForm::InitialGeometry(size()));
     commentary_ = form;
     connect(form, &TCommentaryForm::Closing, this, [this] { commentary_ = nullptr; });
+  });
+}
+
+void TMainForm::EconomicIndicatorsCommand() {
+  Single(kEconomicIndicatorsCaption, [this] {
+    const GameState& state = session_->State();
+    AddFixedChild(new TEconomicIndicatorsForm(*this, *state.Economy, *state.Government), false);
+  });
+}
+
+void TMainForm::PersonalInfoCommand() {
+  Single(kPersonalInfoCaption, [this] {
+    AddFixedChild(new TPersonalInfoForm(*this, *this, *session_->State().PersonalInfo), true);
+  });
+}
+
+void TMainForm::BankLoanCommand() {
+  Single(kBankLoanCaption, [this] {
+    GameState& state = session_->State();
+    AddFixedChild(new TBankForm(*this, session_->context, *state.PersonalInfo, *state.Bank,
+                                *state.Timer),
+                  true);
+  });
+}
+
+void TMainForm::PreferencesCommand() {
+  Single(kPreferencesCaption, [this] {
+    GameState& state = session_->State();
+    AddFixedChild(new TPreferencesDlg(*this, *this, *state.Government, *state.Prefs, *state.Timer,
+                                      [this] { ApplyTickerSpeed(); }),
+                  false);
+  });
+}
+
+void TMainForm::SummaryCommand() {
+  Single(kGameSummaryCaption, [this] {
+    auto* form = new TGameSummaryForm(*this, session_->State());
+    AddChild(form, CentredGeometry(TGameSummaryForm::InitialSize()));
   });
 }
 

@@ -83,4 +83,13 @@ TEST(NumberText, ParsesWhatItWritesAndRefusesTheRest) {
   EXPECT_EQ(error, "'1.2.3' is not a valid floating point value");
 }
 
+TEST(NumberText, FixedDecimals) {
+  const struct { double value; int decimals; const char* text; } cases[] = {
+      {2.0, 3, "2.000"},   {0.56, 3, "0.560"},     {25.0, 3, "25.000"}, {99.994, 2, "99.99"},
+      {123.45, 1, "123.5"}, {-0.0001, 3, "0.000"}, {-1.25, 1, "-1.2"},  {1e12, 2, "1000000000000.00"},
+      {7.0, 0, "7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.text;
+}
+
 }  // namespace

@@ -193,6 +193,12 @@ TEST(JudgementTextTest, NamesTheThreeJudgements) {
   EXPECT_STREQ(JudgementText(kAboveAverage), "Above average");
 }
 
+TEST(StressLevelTextTest, RunsOppositeToTheTolerance) {
+  EXPECT_STREQ(StressLevelTextForTolerance(kStressHigh), "Below average");
+  EXPECT_STREQ(StressLevelTextForTolerance(kStressAverage), "Average");
+  EXPECT_STREQ(StressLevelTextForTolerance(kStressLow), "Above average");
+}
+
 TEST_F(PersonalInfoTest, RecordPutsEachFieldAtItsOffset) {
   player.sName = "Ann";
   player.enStressTol = kStressHigh;

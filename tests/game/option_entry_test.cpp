@@ -130,9 +130,25 @@ TEST_F(OptionEntryTest, SecondaryCaptionsAndQuantityField) {
   EXPECT_EQ(ClosingQuantityExit("3", x, 10), "3");
 }
 
+TEST_F(OptionEntryTest, SecondaryOrderRefusesAPositionThatIsGoneOrNoLongerTheSame) {
+  const char* gone = "This option position is no longer held, so no order was placed.";
+  TradeRecordC& expired = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
+  expired.bFinished = 1;
+  TradeRecordC& written = AddOption(tkShortOption, false, false, 10, 1.5, 25, 40);
+  const std::uint64_t purged = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40).Serial();
+  state.TradeRecords.pop_back();
+  TradeRecordC& successor = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
+
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, expired.Serial(), tkClosingSale, "4", "2", 41), gone);
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, written.Serial(), tkClosingSale, "4", "2", 41), gone);
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, purged, tkClosingSale, "4", "2", 41), gone);
+  for (const TradeRecordC* r : {&expired, &written, &successor}) EXPECT_EQ(r->liSecQuantity, 0);
+  EXPECT_TRUE(host.codes.empty());
+}
+
 TEST_F(OptionEntryTest, SecondaryOrderReplacesTheEarlierOne) {
   TradeRecordC& x = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
-  PlaceSecondaryOrder(x, tkClosingSale, "4", "2.125", 41, state, host);
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, x.Serial(), tkClosingSale, "4", "2.125", 41), "");
   EXPECT_EQ(x.enTradeKind, tkClosingSale);
   EXPECT_EQ(x.enTimeLimit, tlGoodTillCancelled);
   EXPECT_EQ(x.enFillHow, fhAllOrNone);
@@ -143,7 +159,7 @@ TEST_F(OptionEntryTest, SecondaryOrderReplacesTheEarlierOne) {
   EXPECT_EQ(x.dSecComm, 41);
 
   x.dPriceLimit = 3;
-  PlaceSecondaryOrder(x, tkExerciseCall, "25", "2.125", 60, state, host);
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, x.Serial(), tkExerciseCall, "25", "2.125", 60), "");
   EXPECT_EQ(x.enTradeKind, tkExerciseCall);
   EXPECT_EQ(x.liSecQuantity, 10);  // never more than the position
   EXPECT_EQ(x.dSecPrice, 0.0);

@@ -38,7 +38,7 @@ TEST_F(OptionLifecycleTest, BoughtOrderFilledThenClosedOut) {
   acme->EquityOptions.At(2).dLastPremium = 2.0;
   const ClosingAnalysis analysis =
       ClosingQuickAnalysis(r, CloseOutAction(r), 4, 2.0, ClosingMarketFor(state, r), *state.Broker);
-  PlaceSecondaryOrder(r, CloseOutAction(r), "4", "2", analysis.orderCommission, state, host);
+  ASSERT_EQ(PlaceSecondaryOrder(state, host, r.Serial(), CloseOutAction(r), "4", "2", analysis.orderCommission), "");
   NextDay();
   OpenFillGate();
   ProcessTradeRecords(state, context);

@@ -100,7 +100,7 @@ TEST_F(OrderButtons, FieldsThatAreNoNumberAreRefusedAndNothingIsRecorded) {
                             {{"100", "16", "."}, notANumber},
                             {{"100", "0", "0"}, "Invalid price! Can't be <= 0"}};
   for (const SellCase& c : sells) {
-    const OrderEntryResult result = EnterSellOrder(*state, host, &r, *state->Companies[0], c.form);
+    const OrderEntryResult result = EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], c.form);
     EXPECT_FALSE(result.bAccepted);
     EXPECT_EQ(result.sMessage, c.message);
   }
@@ -122,7 +122,7 @@ TEST_F(OrderButtons, SellFormOpensOnTheWholePosition) {
 
 TEST_F(OrderButtons, SellPutsASaleOrderOnThePositionAndReplacesAnEarlierOne) {
   TradeRecordC& r = Position();
-  ASSERT_TRUE(EnterSellOrder(*state, host, &r, *state->Companies[0],
+  ASSERT_TRUE(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0],
                              SellOrderForm{"400", "16", "15.5", fhAnyPart, tlDay})
                   .bAccepted);
   EXPECT_EQ(r.enTradeKind, tkSellStock);
@@ -135,7 +135,7 @@ TEST_F(OrderButtons, SellPutsASaleOrderOnThePositionAndReplacesAnEarlierOne) {
   EXPECT_EQ(r.liQuantity, 1000);
 
   state->Timer->Today.NextDay();
-  ASSERT_TRUE(EnterSellOrder(*state, host, &r, *state->Companies[0], SellOrderForm{"1000", "17", "0"}).bAccepted);
+  ASSERT_TRUE(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"1000", "17", "0"}).bAccepted);
   EXPECT_EQ(r.liSecQuantity, 1000);
   EXPECT_EQ(r.dSecPrice, 17.0);
   EXPECT_EQ(r.dPriceLimit, 0.0);
@@ -152,7 +152,7 @@ TEST_F(OrderButtons, SellRefusesAPositionThatIsNoLongerOpen) {
   option.enTradeKind = tkLongOption;
   const SellOrderForm form{"100", "16", "0"};
   for (const TradeRecordC* r : {&soldOut, &unfilled, &option}) {
-    const OrderEntryResult result = EnterSellOrder(*state, host, r, *state->Companies[0], form);
+    const OrderEntryResult result = EnterSellOrder(*state, host, r->Serial(), *state->Companies[0], form);
     EXPECT_FALSE(result.bAccepted);
     EXPECT_EQ(result.sMessage, gone);
   }
@@ -160,18 +160,30 @@ TEST_F(OrderButtons, SellRefusesAPositionThatIsNoLongerOpen) {
   EXPECT_EQ(soldOut.liSecQuantity, 0);
 
   // A record purged from the list is never touched.
-  const TradeRecordC* purged = state->TradeRecords.front().get();
+  const std::uint64_t purged = state->TradeRecords.front()->Serial();
   state->TradeRecords.erase(state->TradeRecords.begin());
   EXPECT_EQ(EnterSellOrder(*state, host, purged, *state->Companies[0], form).sMessage, gone);
   EXPECT_TRUE(host.codes.empty());
   EXPECT_EQ(host.beeps, 4);
 }
 
+TEST_F(OrderButtons, SellNeverReachesTheRecordThatTookAPurgedOnesPlace) {
+  const std::uint64_t purged = Position().Serial();
+  state->TradeRecords.clear();
+  // The new position is likely to sit where the purged one did.
+  TradeRecordC& successor = Position();
+  const OrderEntryResult result = EnterSellOrder(*state, host, purged, *state->Companies[0], SellOrderForm{"100", "16", "0"});
+  EXPECT_FALSE(result.bAccepted);
+  EXPECT_EQ(result.sMessage, "This position is no longer held, so no sale order was placed.");
+  EXPECT_EQ(successor.enTradeKind, tkLongEquity);
+  EXPECT_EQ(successor.liSecQuantity, 0);
+}
+
 TEST_F(OrderButtons, SellRefusesNoSharesOrMoreThanAreHeld) {
   TradeRecordC& r = Position();
-  EXPECT_EQ(EnterSellOrder(*state, host, &r, *state->Companies[0], SellOrderForm{"0", "16", "0"}).sMessage,
+  EXPECT_EQ(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"0", "16", "0"}).sMessage,
             "Invalid quantity! Can't be <= 0");
-  EXPECT_EQ(EnterSellOrder(*state, host, &r, *state->Companies[0], SellOrderForm{"1001", "16", "0"}).sMessage,
+  EXPECT_EQ(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"1001", "16", "0"}).sMessage,
             "Invalid quantity! Only 1000 shares are held");
   EXPECT_EQ(r.enTradeKind, tkLongEquity);
   EXPECT_EQ(r.liSecQuantity, 0);
@@ -186,7 +198,7 @@ TEST_F(OrderButtons, OrderEnteredTodayFillsAtTheNextProcessing) {
   EXPECT_EQ(r.bOpenFilled, 1);
   EXPECT_EQ(Cash(), 10000.0 - 1545.0);
 
-  ASSERT_TRUE(EnterSellOrder(*state, host, &r, *state->Companies[0], SellOrderForm{"100", "16", "0"}).bAccepted);
+  ASSERT_TRUE(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"100", "16", "0"}).bAccepted);
   state->Timer->Today.NextDay();
   ProcessTradeRecords(*state, context);
   // 16 is above the band of 15 x 1.05 = 15.75, so the sale fills at 15.75.

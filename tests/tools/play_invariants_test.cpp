@@ -169,7 +169,7 @@ class TradingPlayer {
     for (const auto& r : g.TradeRecords) {
       if (r->enTradeKind != tkLongEquity || r->bOpenFilled != 1 || r->bFinished == 1 || r->dMargin > 0) continue;
       const CompanyC& company = WithOptions(g, 0);
-      const OrderEntryResult sold = EnterSellOrder(g, host, r.get(), company, NewSellOrderForm(*r, company));
+      const OrderEntryResult sold = EnterSellOrder(g, host, r->Serial(), company, NewSellOrderForm(*r, company));
       if (!sold.bAccepted) refusals.push_back(sold.sMessage);
       break;
     }
@@ -183,7 +183,9 @@ class TradingPlayer {
   void CloseOutOptions(GameState& g, HostInterface& host) {
     for (const auto& r : g.TradeRecords) {
       if (r->enTradeKind != tkLongOption || r->bOpenFilled != 1 || r->bFinished == 1) continue;
-      PlaceSecondaryOrder(*r, CloseOutAction(*r), "", FloatToText(r->dPrice), r->dOpenComm, g, host);
+      const std::string refused =
+          PlaceSecondaryOrder(g, host, r->Serial(), CloseOutAction(*r), "", FloatToText(r->dPrice), r->dOpenComm);
+      if (!refused.empty()) refusals.push_back(refused);
     }
   }
 

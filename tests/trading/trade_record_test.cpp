@@ -30,6 +30,26 @@ TEST_F(TradeRecordTest, NewRecordDefaults) {
   EXPECT_TRUE(r.SpareDate.SameDay(DateC()));
 }
 
+TEST_F(TradeRecordTest, EveryRecordHasASerialOfItsOwnThatNoCopyOrLoadTakes) {
+  TradeRecordC a;
+  TradeRecordC b;
+  EXPECT_NE(a.Serial(), b.Serial());
+  const TradeRecordC copy(a);
+  EXPECT_NE(copy.Serial(), a.Serial());
+  const std::uint64_t own = b.Serial();
+  b = a;
+  EXPECT_EQ(b.Serial(), own);
+
+  BinaryWriter out;
+  a.Save(out);
+  const std::vector<std::uint8_t> bytes = out.TakeData();
+  BinaryReader in(bytes);
+  TradeRecordC loaded;
+  const std::uint64_t before = loaded.Serial();
+  loaded.Load(in);
+  EXPECT_EQ(loaded.Serial(), before);
+}
+
 struct ValidityCase {
   const char* name;
   std::uint8_t timeLimit;

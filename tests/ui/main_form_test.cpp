@@ -302,19 +302,24 @@ class MainFormTest : public QObject {
   void commandWithoutAGameAsksForOne() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
-    for (const QString& item : {QStringLiteral("&Listed companies..."),
-                                QStringLiteral("&Ticker trading history..."),
-                                QStringLiteral("Trading &commentary...")}) {
-      form.MenuAction(item)->trigger();
+    const struct { const char* item; const char* title; } commands[] = {
+        {"&Listed companies...", "Listed Companies"},
+        {"&Ticker trading history...", "Market Trading History"},
+        {"Trading &commentary...", "Trading Commentary (double-click list to clear)"},
+        {"&Personal information...", "Personal Information"},
+        {"B&ank loan...", "Bank Loan"},
+        {"Pre&ferences...", "Preferences"},
+        {"&Summary...", "Game Summary"},
+        {"&Economic indicators...", "Economic Indicators"},
+    };
+    QStringList expected;
+    for (const auto& c : commands) {
+      form.MenuAction(QString::fromLatin1(c.item))->trigger();
+      expected << QString::fromLatin1(c.title) +
+                      " requires an open game!\nSelect an option from the \"File\" menu.";
     }
-    QCOMPARE(dialogs.informations,
-             (QStringList{"Listed Companies requires an open game!\n"
-                          "Select an option from the \"File\" menu.",
-                          "Market Trading History requires an open game!\n"
-                          "Select an option from the \"File\" menu.",
-                          "Trading Commentary (double-click list to clear) requires an open game!\n"
-                          "Select an option from the \"File\" menu."}));
-    QCOMPARE(form.beeps, 3);
+    QCOMPARE(dialogs.informations, expected);
+    QCOMPARE(form.beeps, static_cast<int>(std::size(commands)));
     QVERIFY(form.ChildForms().isEmpty());
   }
 
@@ -364,15 +369,17 @@ class MainFormTest : public QObject {
                               "&Listed companies...", "&Ticker trading history...",
                               "&News history...", "&Open saved game..", "&Save current game",
                               "Save current game &as...",
-                              "Trading &commentary...", "&Help contents...",
+                              "Trading &commentary...", "&Composite index...",
+                              "&Personal information...", "B&ank loan...", "Pre&ferences...",
+                              "&Summary...", "&Economic indicators...", "&Help contents...",
                               "Help on current &topic...", "&Close all windows...",
                               "&About Taviro Market..."};
     for (const QString& caption : enabled) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && a->isEnabled(), qPrintable(caption));
     }
-    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("Pre&ferences..."),
-                                   QStringLiteral("&Composite index...")}) {
+    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("&Trading account..."),
+                                   QStringLiteral("&Available options...")}) {
       QAction* a = form.MenuAction(caption);
       QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
     }

@@ -1,5 +1,6 @@
 #include "ui/frame/button_effects.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
@@ -9,6 +10,7 @@ namespace {
 using Drawing = std::function<void(QPainter&, int w, int h)>;
 
 constexpr char kOverlayName[] = "taviro_effect_overlay";
+// 1 on a control the effect hid, 2 when it kept its place when hidden before.
 constexpr char kHiddenProperty[] = "taviro_hidden_by_effect";
 constexpr int kWipePauseMs = 250;
 
@@ -31,6 +33,27 @@ class EffectOverlay : public QWidget {
   Drawing drawing_;
 };
 
+// Runs an action whenever the mouse button comes up on a button, also when
+// the mouse has left it first, which takes back the button's click and so
+// emits no released signal.
+class MouseUpWatcher : public QObject {
+ public:
+  MouseUpWatcher(QPushButton* button, std::function<void()> up)
+      : QObject(button), button_(button), up_(std::move(up)) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == button_ && event->type() == QEvent::MouseButtonRelease) up_();
+    return false;
+  }
+
+ private:
+  QPushButton* button_;
+  std::function<void()> up_;
+};
+
 bool HoldsButton(QWidget* w) {
   return qobject_cast<QPushButton*>(w) || !w->findChildren<QPushButton*>().isEmpty();
 }
@@ -44,7 +67,12 @@ void HideControls(QWidget* parent) {
     if (HoldsButton(child)) {
       HideControls(child);
     } else {
-      child->setProperty(kHiddenProperty, true);
+      // A hidden control keeps its place, so that the buttons of a window
+      // laid out by a layout stay under the mouse.
+      QSizePolicy policy = child->sizePolicy();
+      child->setProperty(kHiddenProperty, policy.retainSizeWhenHidden() ? 2 : 1);
+      policy.setRetainSizeWhenHidden(true);
+      child->setSizePolicy(policy);
       child->hide();
     }
   }
@@ -52,8 +80,12 @@ void HideControls(QWidget* parent) {
 
 void ShowControls(QWidget* window) {
   for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (child->property(kHiddenProperty).toBool()) {
+    const int hidden = child->property(kHiddenProperty).toInt();
+    if (hidden != 0) {
       child->setProperty(kHiddenProperty, QVariant());
+      QSizePolicy policy = child->sizePolicy();
+      policy.setRetainSizeWhenHidden(hidden == 2);
+      child->setSizePolicy(policy);
       child->show();
     }
   }
@@ -141,7 +173,7 @@ void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
     window->setPalette(pal);
     window->repaint();
   });
-  QObject::connect(button, &QPushButton::released, window, [window, opened] {
+  new MouseUpWatcher(button, [window, opened] {
     window->setPalette(opened);
     window->repaint();
   });
@@ -157,7 +189,7 @@ void BindPressEffect(QPushButton* button, QWidget* window, PressDrawing drawing,
       case PressDrawing::Close: PressEffectClose(window); break;
     }
   });
-  QObject::connect(button, &QPushButton::released, window, [window] {
+  new MouseUpWatcher(button, [window] {
     if (window->findChild<QWidget*>(kOverlayName, Qt::FindDirectChildrenOnly)) ReleaseEffect(window);
   });
 }

@@ -11,6 +11,11 @@ TChildForm::TChildForm(WindowServices& services, const QString& caption, int hel
     : services_(services), helpContext_(helpContext), skip_(skip), closeWipe_(closeWipe) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
+  // The frame's 13-pixel font from the start, so that a window measures its
+  // texts in the font it shows them in.
+  QFont windowFont = font();
+  windowFont.setPixelSize(13);
+  setFont(windowFont);
 }
 
 TChildForm::~TChildForm() = default;

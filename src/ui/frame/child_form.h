@@ -4,6 +4,7 @@
 // close tunes after its creation events, and wipes itself as it closes.
 #include <QPointer>
 #include <QWidget>
+#include <limits>
 
 #include "game/game_session.h"
 #include "ui/frame/window_services.h"
@@ -19,6 +20,10 @@ struct CreationEventSkip {
   // One count for moves and resizes together, up to `moves`.
   bool shared = false;
 };
+
+// Resizes a window of fixed size takes silently: all of them, as only its
+// creation and minimizing resize it.
+inline constexpr int kAllResizes = std::numeric_limits<int>::max();
 
 class TChildForm : public QWidget {
   Q_OBJECT
@@ -37,6 +42,9 @@ class TChildForm : public QWidget {
   QMdiSubWindow* Frame() const { return frame_; }
   // Closes the window with its close effects.
   void CloseWindow();
+  // Whether the window moves something at idle moments; while one does, the
+  // idle moments keep coming at their pace when nothing else happens.
+  virtual bool AnimatesWhenIdle() const { return false; }
 
  protected:
   // Codes other than close and help.

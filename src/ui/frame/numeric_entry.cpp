@@ -64,6 +64,25 @@ class NumericEntryFilter : public QObject {
   std::function<void()> beep_;
   std::function<void(const std::string&)> showError_;
 };
+
+class EditExitFilter : public QObject {
+ public:
+  EditExitFilter(QLineEdit* edit, std::function<void()> left)
+      : QObject(edit), edit_(edit), left_(std::move(left)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == edit_ && event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) left_();
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* edit_;
+  std::function<void()> left_;
+};
 }  // namespace
 
 bool FilterWholeNumberKey(char typed) {
@@ -94,4 +113,8 @@ void AttachNumericEntry(QLineEdit* edit, KeyFilter filter, double arrowStep, int
   if (maxLength > 0) edit->setMaxLength(maxLength);
   edit->installEventFilter(
       new NumericEntryFilter(edit, filter, arrowStep, std::move(beep), std::move(showError)));
+}
+
+void OnEditExit(QLineEdit* edit, std::function<void()> left) {
+  edit->installEventFilter(new EditExitFilter(edit, std::move(left)));
 }

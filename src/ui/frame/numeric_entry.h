@@ -33,3 +33,7 @@ enum class KeyFilter { None, WholeNumber, Decimal };
 void AttachNumericEntry(QLineEdit* edit, KeyFilter filter, double arrowStep, int maxLength,
                         std::function<void()> beep,
                         std::function<void(const std::string&)> showError);
+
+// Runs `left` each time the player leaves the edit for another control. A
+// message box or menu that takes the focus for a moment does not count.
+void OnEditExit(QLineEdit* edit, std::function<void()> left);

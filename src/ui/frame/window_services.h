@@ -1,7 +1,10 @@
 #pragma once
 // What every child window needs from the main window: help, tunes, the
-// game's effect switches and the random colours of the closing wipe.
+// game's effect switches, the random colours of the closing wipe, messages,
+// and the windows of other areas that a window opens.
 #include <QString>
+
+class CompanyC;
 
 class WindowServices {
  public:
@@ -20,4 +23,12 @@ class WindowServices {
   virtual double RandomFraction() = 0;
   // A Yes/No question; true for Yes.
   virtual bool Confirm(const QString& question) = 0;
+  // An information message with an OK button.
+  virtual void ShowInformation(const QString& text) = 0;
+
+  // The company's corporate statement window; only brought to the front
+  // when it is open already.
+  virtual void OpenCorporateStatement(CompanyC& company) = 0;
+  // The composite-index window; only brought to the front when it is open.
+  virtual void OpenCompositeIndexWindow() = 0;
 };

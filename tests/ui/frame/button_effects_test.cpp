@@ -51,6 +51,41 @@ class EffectsTest : public QObject {
     }
   }
 
+  // The hidden controls keep their places, so the held button stays under
+  // the mouse and the release clicks it.
+  void buttonsOfALaidOutWindowStayInPlaceWhileHeld() {
+    Window w;
+    int clicks = 0;
+    QObject::connect(w.ok, &QPushButton::clicked, [&clicks] { ++clicks; });
+    BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return true; });
+    const QPoint place = w.ok->mapTo(&w.widget, QPoint(0, 0));
+    QTest::mousePress(w.ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(w.ok->mapTo(&w.widget, QPoint(0, 0)), place);
+    QTest::mouseRelease(w.ok, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!w.edit->sizePolicy().retainSizeWhenHidden());
+  }
+
+  // A player who thinks better of it moves off the button before letting go:
+  // no click, and the window comes back all the same.
+  void releasingOffTheButtonTakesTheEffectsAway() {
+    Window w;
+    int clicks = 0;
+    QObject::connect(w.ok, &QPushButton::clicked, [&clicks] { ++clicks; });
+    const QColor opened = w.widget.palette().color(QPalette::Window);
+    BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return true; });
+    BindPressColour(w.cancel, &w.widget, kPressCancelColour, [] { return true; });
+    QTest::mousePress(w.ok, Qt::LeftButton);
+    QTest::mouseRelease(w.ok, Qt::LeftButton, {}, QPoint(-5, -5));
+    QVERIFY(!w.Covered());
+    QVERIFY(w.edit->isVisible());
+    QTest::mousePress(w.cancel, Qt::LeftButton);
+    QTest::mouseRelease(w.cancel, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(w.widget.palette().color(QPalette::Window), opened);
+    QCOMPARE(clicks, 0);
+  }
+
   void pressWithVisualEffectsOffDrawsNothing() {
     Window w;
     BindPressEffect(w.ok, &w.widget, PressDrawing::Ok, [] { return false; });

@@ -6,6 +6,7 @@
 
 #include "economy/news.h"
 #include "fake_services.h"
+#include "framed.h"
 #include "ui/frame/tunes.h"
 #include "ui/information/commentary_form.h"
 #include "ui/market/company_form.h"
@@ -23,27 +24,6 @@ class ProbeForm : public TChildForm {
  protected:
   void OnNotify(int code) override { codes.push_back(code); }
   void OnClosing() override { ++closings; }
-};
-
-// A form inside a sub-window of its own MDI area, not yet shown.
-template <typename Form>
-struct Framed {
-  QMdiArea area;
-  Form* form;
-  QMdiSubWindow* frame;
-  explicit Framed(Form* f) : form(f) {
-    frame = area.addSubWindow(form);
-    form->AttachTo(frame);
-    frame->resize(200, 150);
-  }
-  void Move() {
-    QMoveEvent e(QPoint(1, 1), QPoint(0, 0));
-    QCoreApplication::sendEvent(frame, &e);
-  }
-  void Resize() {
-    QResizeEvent e(QSize(10, 10), QSize(20, 20));
-    QCoreApplication::sendEvent(frame, &e);
-  }
 };
 
 int Count(const std::vector<int>& tunes, int tune) {

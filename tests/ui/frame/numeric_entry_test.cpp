@@ -106,6 +106,24 @@ class NumericEntryTest : public QObject {
     QVERIFY(!error.empty());
     QCOMPARE(edit.text(), QString());
   }
+
+  // Leaving a field runs its exit rule; a popup that takes the focus for a
+  // moment is no leaving.
+  void leavingAFieldRunsItsExitRule() {
+    Fields w;
+    int exits = 0;
+    OnEditExit(w.edit, [&exits] { ++exits; });
+    w.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    w.edit->setFocus();
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(w.edit, &popup);
+    QCOMPARE(exits, 0);
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    QCOMPARE(exits, 1);
+    w.next->setFocus();
+    QCOMPARE(exits, 1);
+  }
 };
 
 QTEST_MAIN(NumericEntryTest)

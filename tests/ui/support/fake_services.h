@@ -19,6 +19,9 @@ class FakeServices : public WindowServices {
     ++questions;
     return answer;
   }
+  void ShowInformation(const QString& text) override { informations.push_back(text); }
+  void OpenCorporateStatement(CompanyC& company) override { statements.push_back(&company); }
+  void OpenCompositeIndexWindow() override { ++indexWindows; }
 
   bool sound = true;
   bool visual = true;
@@ -28,4 +31,7 @@ class FakeServices : public WindowServices {
   int beeps = 0;
   int randomDraws = 0;
   int questions = 0;
+  std::vector<QString> informations;
+  std::vector<CompanyC*> statements;
+  int indexWindows = 0;
 };

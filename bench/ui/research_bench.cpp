@@ -1,0 +1,124 @@
+// The research windows on the shipped market of 80 companies, offscreen:
+// opening a corporate statement, redrawing its charts and the index graph,
+// and filling the year's trading table.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <memory>
+#include <stdexcept>
+
+#include "game/game_session.h"
+#include "game/new_game.h"
+#include "market/market_tables.h"
+#include "quiet_host.h"
+#include "ui/frame/window_services.h"
+#include "ui/research/graph_form.h"
+#include "ui/research/price_chart_page.h"
+#include "ui/research/statement_form.h"
+#include "ui/research/trading_history_form.h"
+
+namespace {
+
+const std::string kLargeMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/large.cos";
+
+class SilentServices : public WindowServices {
+ public:
+  void ShowHelp(int) override {}
+  void PlayTune(int) override {}
+  void Beep() override {}
+  bool SoundEffectsOn() const override { return false; }
+  bool VisualEffectsOn() const override { return false; }
+  double RandomFraction() override { return 0.5; }
+  bool Confirm(const QString&) override { return false; }
+  void ShowInformation(const QString&) override {}
+  void OpenCorporateStatement(CompanyC&) override {}
+  void OpenCompositeIndexWindow() override {}
+};
+
+// A new game of the shipped large market.
+struct LargeGame {
+  QuietHost host;
+  GameSession session{host};
+  SilentServices services;
+  LargeGame() {
+    if (!NewGame(session, kLargeMarket)) throw std::runtime_error("no market at " + kLargeMarket);
+  }
+  GameState& State() { return session.State(); }
+};
+
+LargeGame& Game() {
+  static LargeGame game;
+  return game;
+}
+
+// Built, laid out and painted once; closing it is not timed.
+void BM_StatementWindowOpens(benchmark::State& state) {
+  CompanyC& company = *Game().State().Companies[7];
+  QImage image(588, 451, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    auto form = std::make_unique<TCorpStatementForm>(Game().services, company);
+    form->render(&image);
+    benchmark::DoNotOptimize(image.bits());
+    state.PauseTiming();
+    form.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StatementWindowOpens)->Unit(benchmark::kMillisecond);
+
+void BM_StatementChartsRedraw(benchmark::State& state) {
+  TCorpStatementForm form(Game().services, *Game().State().Companies[7]);
+  TPriceChartPage* page = form.ChartPage();
+  page->resize(582, 420);
+  QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
+  int position = 1;
+  for (auto _ : state) {
+    form.GraphScrollBar()->setValue(position);
+    position = position % 130 + 1;
+    page->render(&image, QPoint(), QRegion(page->PriceRect().united(page->VolumeRect())));
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_StatementChartsRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_IndexGraphRedraw(benchmark::State& state) {
+  GameState& game = Game().State();
+  TGraphForm form(Game().services, *game.IndexStats, game.Companies);
+  QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+  const QRect graph = TGraphForm::GraphRect().adjusted(-10, -10, 10, 10);
+  int position = 1;
+  for (auto _ : state) {
+    form.GraphScrollBar()->setValue(position);
+    position = position % 31 + 1;
+    form.render(&image, graph.topLeft(), QRegion(graph));
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_IndexGraphRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_YearsTradingOpensFilled(benchmark::State& state) {
+  GameState& game = Game().State();
+  for (auto _ : state) {
+    TTradingHistoryForm form(Game().services, game.Companies, TradingPeriod::Year);
+    benchmark::DoNotOptimize(form.Grid()->rowCount());
+  }
+  state.counters["companies"] = static_cast<double>(game.Companies.size());
+}
+BENCHMARK(BM_YearsTradingOpensFilled)->Unit(benchmark::kMillisecond);
+
+// A trading day's refresh in which every close has changed.
+void BM_YearsTradingRefills(benchmark::State& state) {
+  GameState& game = Game().State();
+  TTradingHistoryForm form(Game().services, game.Companies, TradingPeriod::Year);
+  double step = 0.125;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& company : game.Companies) company->Stock.dYearClose += step;
+    step = -step;
+    state.ResumeTiming();
+    form.Notify(1124);
+  }
+}
+BENCHMARK(BM_YearsTradingRefills)->Unit(benchmark::kMillisecond);
+
+}  // namespace

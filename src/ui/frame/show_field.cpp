@@ -1,0 +1,12 @@
+#include "ui/frame/show_field.h"
+
+QLineEdit* MakeShowField(QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+  QPalette pal = field->palette();
+  pal.setColor(QPalette::Base, QColor(0, 128, 128));
+  pal.setColor(QPalette::Text, Qt::white);
+  field->setPalette(pal);
+  return field;
+}

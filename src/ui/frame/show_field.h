@@ -1,0 +1,5 @@
+#pragma once
+// A read-only teal field that shows a value; the player cannot tab into it.
+#include <QLineEdit>
+
+QLineEdit* MakeShowField(QWidget* parent);
