@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the engine benchmarks in Release (build-release/), runs them and
-# prints one table: each benchmark's median CPU time per case and its growth
-# from the smallest case to the largest.
+# prints one table: each benchmark's median wall time per case (what the
+# player waits, file writes included) and its growth from the smallest case
+# to the largest.
 #
 #   bash scripts/bench.sh [--vs COMMIT] [--repetitions N] [FILTER]
 #
@@ -30,12 +31,12 @@ if [ -n "$vs" ]; then old="$(bash scripts/baseline_build.sh "$vs")/bench/taviro_
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-# The median row of each case, as "build,name,cpu_time,unit".
+# The median row of each case, as "build,name,real_time,unit".
 run() {
   "$2" --benchmark_filter="$3" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, -v build="$1" -v single="$((repetitions == 1))" '
-      NR > 1 && ($1 ~ /_median"$/ || single) { gsub(/"/, "", $1); sub(/_median$/, "", $1); print build "," $1 "," $4 "," $5 }' \
+      NR > 1 && ($1 ~ /_median"$/ || single) { gsub(/"/, "", $1); sub(/_median$/, "", $1); print build "," $1 "," $3 "," $5 }' \
       >>"$results"
 }
 families=$("$new" --benchmark_list_tests=true --benchmark_filter="$filter" | cut -d/ -f1 | uniq)

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // Size of one line of a line list: a length byte and 255 character bytes.
@@ -179,13 +179,6 @@ class RecordReader {
     p_ += n;
     return chars;
   }
-  // As BinaryReader::TextView.
-  std::string_view TextView(std::size_t capacity) {
-    const std::size_t length = p_[0] < capacity ? p_[0] : capacity;
-    const std::string_view text(reinterpret_cast<const char*>(p_ + 1), length);
-    p_ += capacity + 1;
-    return text;
-  }
 
  private:
   template <class T>
@@ -212,13 +205,6 @@ class RecordWriter {
   void Chars(const std::array<char, N>& chars) {
     std::memcpy(p_, chars.data(), N);
     p_ += N;
-  }
-  // As BinaryWriter::Text; the padding is already zeros.
-  void Text(std::string_view text, std::size_t capacity) {
-    const std::size_t length = text.size() < capacity ? text.size() : capacity;
-    p_[0] = static_cast<std::uint8_t>(length);
-    for (std::size_t i = 0; i < length; ++i) p_[1 + i] = static_cast<std::uint8_t>(text[i]);
-    p_ += capacity + 1;
   }
 
  private:

@@ -39,4 +39,15 @@ TEST_F(CompanyIndexTest, FindsTheFirstCompanyWithASymbolOrAName) {
   EXPECT_EQ(CompanyIndex({}).WithSymbol("ACME"), nullptr);
 }
 
+// A market's worth of companies, each found by its own symbol and name.
+TEST_F(CompanyIndexTest, FindsEveryCompanyOfALargeMarket) {
+  for (int i = 0; i < 200; ++i) Add("Company " + std::to_string(i), "C" + std::to_string(i));
+  const CompanyIndex index(companies);
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(index.WithSymbol("C" + std::to_string(i)), companies[static_cast<std::size_t>(i)].get()) << i;
+    EXPECT_EQ(index.Named("Company " + std::to_string(i)), companies[static_cast<std::size_t>(i)].get()) << i;
+  }
+  EXPECT_EQ(index.WithSymbol("C200"), nullptr);
+}
+
 }  // namespace
