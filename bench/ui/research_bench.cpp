@@ -5,51 +5,15 @@
 
 #include <QImage>
 #include <memory>
-#include <stdexcept>
 
-#include "game/game_session.h"
-#include "game/new_game.h"
+#include "large_game.h"
 #include "market/market_tables.h"
-#include "quiet_host.h"
-#include "ui/frame/window_services.h"
 #include "ui/research/graph_form.h"
 #include "ui/research/price_chart_page.h"
 #include "ui/research/statement_form.h"
 #include "ui/research/trading_history_form.h"
 
 namespace {
-
-const std::string kLargeMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/large.cos";
-
-class SilentServices : public WindowServices {
- public:
-  void ShowHelp(int) override {}
-  void PlayTune(int) override {}
-  void Beep() override {}
-  bool SoundEffectsOn() const override { return false; }
-  bool VisualEffectsOn() const override { return false; }
-  double RandomFraction() override { return 0.5; }
-  bool Confirm(const QString&) override { return false; }
-  void ShowInformation(const QString&) override {}
-  void OpenCorporateStatement(CompanyC&) override {}
-  void OpenCompositeIndexWindow() override {}
-};
-
-// A new game of the shipped large market.
-struct LargeGame {
-  QuietHost host;
-  GameSession session{host};
-  SilentServices services;
-  LargeGame() {
-    if (!NewGame(session, kLargeMarket)) throw std::runtime_error("no market at " + kLargeMarket);
-  }
-  GameState& State() { return session.State(); }
-};
-
-LargeGame& Game() {
-  static LargeGame game;
-  return game;
-}
 
 // Built, laid out and painted once; closing it is not timed.
 void BM_StatementWindowOpens(benchmark::State& state) {

@@ -121,10 +121,19 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 
 }  // namespace
 
-ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
-  ClosingMarket market;
+const CompanyC* PositionCompany(const GameState& state, const TradeRecordC& X) {
   const CompanyC* company = CompanyNamed(state.Companies, X.sSecurity);
   if (!company && !state.Companies.empty()) company = state.Companies.back().get();
+  return company;
+}
+
+CompanyC* PositionCompany(GameState& state, const TradeRecordC& X) {
+  return const_cast<CompanyC*>(PositionCompany(static_cast<const GameState&>(state), X));
+}
+
+ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
+  ClosingMarket market;
+  const CompanyC* company = PositionCompany(state, X);
   const OptnSeriesCntrC* container = X.bIsIndex ? state.IndexOptions.get() : company ? &company->EquityOptions : nullptr;
   if (container && OptnSeriesCntrC::IsSeriesNumber(X.iSeries)) market.lastPremium = container->At(X.iSeries).dLastPremium;
   if (company) {

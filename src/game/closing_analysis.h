@@ -7,6 +7,7 @@
 #include "options/quick_analysis.h"
 
 class BrokerC;
+class CompanyC;
 class GameState;
 class TradeRecordC;
 
@@ -21,8 +22,13 @@ struct ClosingMarket {
   double ownedPrice = 0.0;       // purchase price of the last of those positions
 };
 
-// The market of position X: its company (by name, the last company when none
-// matches), its series and the player's stock positions in the company.
+// The company of position X: the one its security names, the last company
+// when none does.
+const CompanyC* PositionCompany(const GameState& state, const TradeRecordC& X);
+CompanyC* PositionCompany(GameState& state, const TradeRecordC& X);
+
+// The market of position X: its company (PositionCompany), its series and
+// the player's stock positions in the company.
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X);
 
 struct ClosingAnalysis {

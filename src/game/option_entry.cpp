@@ -5,7 +5,9 @@
 #include "core/binary_io.h"
 #include "core/host.h"
 #include "core/number_text.h"
+#include "game/form_fields.h"
 #include "game/game_state.h"
+#include "game/opening_analysis.h"
 #include "game/notification_codes.h"
 #include "game/option_trading.h"
 #include "game/order_entry.h"
@@ -16,6 +18,20 @@
 namespace {
 
 const char* const kIndexName = "Index";
+const char* const kInvalidPrice = "Invalid price! Can't be <= 0";
+const char* const kInvalidQuantity = "Invalid quantity! Can't be <= 0";
+const char* const kNoSuchSeries = "There is no such option series, so no order was placed.";
+const char* const kSeriesMoved =
+    "This option series has expired or rolled over since the window opened, so no order was placed.";
+const char* const kPositionGone = "This option position is no longer held, so no order was placed.";
+
+bool IsHeldPosition(const TradeRecordC& r) { return !r.bFinished && r.bOpenFilled; }
+
+// Whether a looked-up position is still held as the kind of position the
+// action was chosen for.
+bool HeldAs(const TradeRecordC* r, std::uint8_t action) {
+  return r && IsHeldPosition(*r) && PositionKind(r->enTradeKind) == PositionKind(action);
+}
 
 std::string SeriesTerms(const DateC& expiry, double strike, bool isPut) {
   return expiry.ShortDateText() + " " + FloatToText(strike) + " " + (isPut ? "Puts" : "Calls");
@@ -48,14 +64,78 @@ ContractQuantity ContractQuantityExit(bool isIndex, const std::string& text, std
   return {limitText, message};
 }
 
+OptionSeriesTerms TermsOf(const OptSeriesC& series) {
+  OptionSeriesTerms terms;
+  terms.expiry = series.ExpiryDate;
+  terms.strike = series.dStrike;
+  terms.isPut = series.bIsPut;
+  return terms;
+}
+
+OpeningOrderForm NewOpeningOrderForm(const GameState& state, const CompanyC* company, int seriesNumber,
+                                     std::uint8_t action) {
+  OpeningOrderForm form;
+  form.isIndex = company == nullptr;
+  form.action = action;
+  form.seriesNumber = seriesNumber;
+  form.quantityText = "1";
+  form.limitText = "0";
+  form.timeLimit = tlGoodTillCancelled;
+  form.fillHow = fhAllOrNone;
+  if (const OptSeriesC* series = OpeningOrderSeries(state, form, company)) {
+    form.terms = TermsOf(*series);
+    form.premiumText = FloatToText(series->dLastPremium);
+  }
+  return form;
+}
+
+const OptSeriesC* OpeningOrderSeries(const GameState& state, const OpeningOrderForm& form, const CompanyC* company) {
+  if (!OptnSeriesCntrC::IsSeriesNumber(form.seriesNumber)) return nullptr;
+  if (form.isIndex) return &state.IndexOptions->At(form.seriesNumber);
+  return company ? &company->EquityOptions.At(form.seriesNumber) : nullptr;
+}
+
+std::string OpeningSeriesProblem(const GameState& state, const OpeningOrderForm& form, const CompanyC* company) {
+  const OptSeriesC* series = OpeningOrderSeries(state, form, company);
+  if (!series) return kNoSuchSeries;
+  // A roll puts another series in the same place: the window's series is gone.
+  const bool sameSeries = series->ExpiryDate.SameDay(form.terms.expiry) && series->dStrike == form.terms.strike &&
+                          series->bIsPut == form.terms.isPut;
+  if (!sameSeries || state.Timer->Today.IsLaterThan(series->ExpiryDate)) return kSeriesMoved;
+  return "";
+}
+
+OpeningOrderAnalysis AnalyseOpeningOrder(const GameState& state, const OpeningOrderForm& form,
+                                         const CompanyC* company) {
+  OpeningOrderAnalysis result;
+  const OptSeriesC* series = OpeningOrderSeries(state, form, company);
+  if (!series) {
+    result.status = kNoSuchSeries;
+    return result;
+  }
+  FieldReader fields;
+  const std::int32_t quantity = fields.Quantity(form.quantityText);
+  const double premium = fields.Amount(form.premiumText);
+  result.analysis = OpeningQuickAnalysis(*series, form.isIndex, form.action, quantity, premium,
+                                         OpeningAnalysisUnderlying(state, form.isIndex, company), *state.Broker);
+  const std::string problem = OpeningSeriesProblem(state, form, company);
+  result.status = problem.empty() ? fields.Status() : problem;
+  return result;
+}
+
 std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const OpeningOrderForm& form,
                               const CompanyC* company) {
-  const double premium = AmountFromText(form.premiumText);
-  if (premium <= 0) return "Invalid price! Can't be <= 0";
-  const std::int32_t quantity = QuantityFromText(form.quantityText);
-  if (quantity <= 0) return "Invalid quantity! Can't be <= 0";
-  if (!form.isIndex && !company) return "Invalid security! No company given";
-  if (!OptnSeriesCntrC::IsSeriesNumber(form.seriesNumber)) return "Invalid series! No such option series";
+  const std::string problem = OpeningSeriesProblem(state, form, company);
+  if (!problem.empty()) return problem;
+  FieldReader fields(kEmptyAsZero);
+  const double premium = fields.Amount(form.premiumText);
+  if (!fields.Error().empty()) return fields.Error();
+  if (!(premium > 0)) return kInvalidPrice;
+  const std::int32_t quantity = fields.Quantity(form.quantityText);
+  if (!fields.Error().empty()) return fields.Error();
+  if (quantity <= 0) return kInvalidQuantity;
+  const double limit = fields.Amount(form.limitText);
+  if (!fields.Error().empty()) return fields.Error();
 
   auto record = std::make_unique<TradeRecordC>();
   record->enTradeKind = form.action == tkShortOption ? tkShortOption : tkLongOption;
@@ -65,10 +145,8 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   record->OpenDate = state.Timer->Today;
   record->liQuantity = quantity;
   record->dPrice = premium;
-  const double limit = AmountFromText(form.limitText);
   if (limit > 0) record->dPriceLimit = limit;
 
-  const OptnSeriesCntrC& container = form.isIndex ? *state.IndexOptions : company->EquityOptions;
   if (form.isIndex) {
     record->sSecurity = kIndexName;
     record->sSymbol = kIndexName;
@@ -79,7 +157,7 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
     record->bIsIndex = 0;
   }
   record->dOpenComm = OptionCommission(*state.Broker, *record, quantity, premium);
-  const OptSeriesC& series = container.At(form.seriesNumber);
+  const OptSeriesC& series = *OpeningOrderSeries(state, form, company);
   record->bIsPut = series.bIsPut;
   record->LastTradeDate = series.LastTradeDate;
   record->ExpiryDate = series.ExpiryDate;
@@ -91,6 +169,8 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   host.BroadcastToWindows(kTradeListChangedCode);
   return "";
 }
+
+bool IsExerciseAction(std::uint8_t action) { return action == tkExerciseCall || action == tkExercisePut; }
 
 std::uint8_t CloseOutAction(const TradeRecordC& position) {
   return PositionKind(position.enTradeKind) == tkLongOption ? tkClosingSale : tkClosingPurchase;
@@ -113,22 +193,65 @@ std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& pos
   return SellQuantityExit(text, position, openingQuantity);
 }
 
+std::string ClosingPremiumExit(const std::string& text, const TradeRecordC& position) {
+  // The same rule as the stock sale form's price, with the opening premium.
+  return SellPriceExit(text, position);
+}
+
+ClosingRequest ClosingRequestFor(GameState& state, std::uint64_t positionSerial, bool exercise) {
+  ClosingRequest request;
+  TradeRecordC* position = FindTradeRecord(state, positionSerial);
+  const bool option = HeldAs(position, tkLongOption) || HeldAs(position, tkShortOption);
+  if (!option) {
+    request.refusal = kPositionGone;
+    return request;
+  }
+  if (exercise && !HeldAs(position, tkLongOption)) {
+    request.refusal = "Only bought options can be exercised; the market decides when written options are assigned.";
+    return request;
+  }
+  request.position = position;
+  request.action = exercise ? ExerciseAction(*position) : CloseOutAction(*position);
+  return request;
+}
+
+ClosingOrderAnalysis AnalyseClosingOrder(const GameState& state, std::uint64_t positionSerial, std::uint8_t action,
+                                         const std::string& quantityText, const std::string& premiumText) {
+  ClosingOrderAnalysis result;
+  const TradeRecordC* position = FindTradeRecord(state, positionSerial);
+  if (!HeldAs(position, action)) {
+    result.status = kPositionGone;
+    return result;
+  }
+  FieldReader fields;
+  const std::int32_t contracts = fields.Quantity(quantityText);
+  const double premium = IsExerciseAction(action) ? 0.0 : fields.Amount(premiumText);
+  result.result = ClosingQuickAnalysis(*position, action, contracts, premium, ClosingMarketFor(state, *position),
+                                       *state.Broker);
+  result.status = fields.Status();
+  result.held = true;
+  return result;
+}
+
 std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
                                 std::uint8_t action, const std::string& quantityText,
                                 const std::string& premiumText, double commission) {
   TradeRecordC* found = FindTradeRecord(state, positionSerial);
-  if (!found || found->bFinished || !found->bOpenFilled ||
-      PositionKind(found->enTradeKind) != PositionKind(action))
-    return "This option position is no longer held, so no order was placed.";
+  if (!HeldAs(found, action)) return kPositionGone;
+  const bool exercise = IsExerciseAction(action);
+  FieldReader fields(kEmptyAsZero);
+  fields.Quantity(quantityText);
+  // An exercise has no premium; its hidden field is never read.
+  const double premium = exercise ? 0.0 : fields.Amount(premiumText);
+  if (!fields.Error().empty()) return fields.Error();
   TradeRecordC& position = *found;
-  const bool exercise = action == tkExerciseCall || action == tkExercisePut;
   position.enTradeKind = action;
   position.enTimeLimit = tlGoodTillCancelled;
   position.enFillHow = fhAllOrNone;
   position.dPriceLimit = 0.0;
   position.SecDate = state.Timer->Today;
   position.liSecQuantity = QuantityFromText(ClosingQuantityExit(quantityText, position, position.liQuantity));
-  position.dSecPrice = exercise ? 0.0 : AmountFromText(premiumText);
+  position.dSecPrice = premium;
   position.dSecComm = commission;
   host.BroadcastToWindows(kTradeListChangedCode);
   return "";

@@ -1,11 +1,11 @@
 #include "game/order_entry.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/binary_io.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
+#include "game/form_fields.h"
 #include "game/game_state.h"
 #include "game/notification_codes.h"
 #include "game/trade_record_lookup.h"
@@ -28,10 +28,6 @@ std::string LastCloseText(const CompanyC& company) {
   return FloatToText(company.Stock.DailyRecords[1].dClose);
 }
 
-bool IsOpenStockPosition(const TradeRecordC& r) {
-  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
-}
-
 // The security, the time limit, the fill instruction and the price limit (0
 // for none) of the order a form records.
 void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHow, std::uint8_t timeLimit,
@@ -43,60 +39,7 @@ void SetOrderTerms(TradeRecordC& r, const CompanyC& company, std::uint8_t fillHo
   r.dPriceLimit = limit > 0.0 ? limit : 0.0;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Reads the fields of a form and keeps the first conversion message: the
-// analysis shows it instead of the hint line, a button refuses the order with
-// it. A button reads an empty amount field as 0, as the field's exit makes it.
-class FieldReader {
- public:
-  explicit FieldReader(bool emptyAmountIsZero = false) : emptyAmountIsZero_(emptyAmountIsZero) {}
-
-  std::int32_t Quantity(const std::string& text) {
-    std::string error;
-    const std::int32_t value = QuantityFromText(text, &error);
-    Keep(error);
-    return value;
-  }
-  double Amount(const std::string& text) {
-    if (emptyAmountIsZero_ && text.empty()) return 0.0;
-    std::string error;
-    const double value = AmountFromText(text, &error);
-    Keep(error);
-    return value;
-  }
-  std::string Status() const { return firstError_.empty() ? kEighthsHint : firstError_; }
-  const std::string& Error() const { return firstError_; }
-
- private:
-  void Keep(const std::string& error) {
-    if (firstError_.empty()) firstError_ = error;
-  }
-  bool emptyAmountIsZero_;
-  std::string firstError_;
-};
-constexpr bool kEmptyAmountIsZero = true;
-
 }  // namespace
-
-std::int32_t QuantityFromText(const std::string& text, std::string* error) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  std::int32_t value = 0;
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last;
-  if (begin != end && *begin == '+') ++begin;
-  const auto result = std::from_chars(begin, end, value);
-  if (begin != end && result.ec == std::errc() && result.ptr == end) return value;
-  if (error) *error = "'" + text + "' is not a valid integer value";
-  return 0;
-}
-
-double AmountFromText(const std::string& text, std::string* error) {
-  return TextToFloat(text, error).value_or(0.0);
-}
 
 BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityText, const std::string& priceText,
                             const std::string& marginText) {
@@ -181,6 +124,15 @@ SellAvailability SellOrderAvailability(const TradeRecordC& position) {
   return s;
 }
 
+bool IsSellablePosition(const TradeRecordC& r) {
+  return !r.bFinished && r.bOpenFilled && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+}
+
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position) {
+  if (CompanyC* named = CompanyNamed(state.Companies, position.sSecurity)) return named;
+  return state.Companies.empty() ? nullptr : state.Companies.back().get();
+}
+
 std::string BuyQuantityExit(const std::string& text) {
   if (text.empty() || text == "0") return IntToText(kDefaultOrderQuantity);
   return text;
@@ -229,7 +181,7 @@ std::string SellFormCaption(const TradeRecordC& position) { return "Sell " + pos
 
 OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const CompanyC& company,
                                const BuyOrderForm& form) {
-  FieldReader fields(kEmptyAmountIsZero);
+  FieldReader fields(kEmptyAsZero);
   const double price = fields.Amount(form.sPrice);
   const double margin = fields.Amount(form.sMargin);
   const double limit = fields.Amount(form.sPriceLimit);
@@ -258,12 +210,12 @@ OrderEntryResult EnterSellOrder(GameState& state, HostInterface& host, std::uint
                                 const CompanyC& company, const SellOrderForm& form) {
   // The form may have outlived its record (sold out, or purged at the weekend).
   TradeRecordC* r = FindTradeRecord(state, positionSerial);
-  if (!r || !IsOpenStockPosition(*r)) return Refuse(host, kPositionGone);
+  if (!r || !IsSellablePosition(*r)) return Refuse(host, kPositionGone);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
   if (quantity > r->liQuantity)
     return Refuse(host, "Invalid quantity! Only " + IntToText(r->liQuantity) + " shares are held");
-  FieldReader fields(kEmptyAmountIsZero);
+  FieldReader fields(kEmptyAsZero);
   const double price = fields.Amount(form.sPrice);
   const double limit = fields.Amount(form.sPriceLimit);
   if (!fields.Error().empty()) return Refuse(host, fields.Error());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/form_fields.h"
 #include "trading/trade_record.h"
 
 class BrokerC;
@@ -14,8 +15,6 @@ class CompanyC;
 class GameState;
 class HostInterface;
 
-// The hint line both forms show in their status bars.
-inline constexpr const char* kEighthsHint = "1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875";
 inline constexpr std::int32_t kDefaultOrderQuantity = 100;
 
 // Every text the buy form shows after its quick analysis.
@@ -58,6 +57,12 @@ struct SellAvailability {
 };
 SellAvailability SellOrderAvailability(const TradeRecordC& position);
 
+// A stock position the sell form may open on: filled, not finished, kind 0 or 3.
+bool IsSellablePosition(const TradeRecordC& record);
+// The company of a position: the first one named as its security, the last
+// company of the list when none is; none when the list is empty.
+CompanyC* CompanyOfPosition(GameState& state, const TradeRecordC& position);
+
 // Field texts after the player leaves a field.
 // Buy quantity: empty or "0" becomes "100".
 std::string BuyQuantityExit(const std::string& text);
@@ -71,11 +76,6 @@ std::string SellQuantityExit(const std::string& text, const TradeRecordC& positi
 // Sell price and price limit: empty or "0" becomes the purchase price; then
 // raised to the next eighth (a text that is no number stays).
 std::string SellPriceExit(const std::string& text, const TradeRecordC& position);
-
-// Field texts read as numbers. A text that is no number reads 0 and, when
-// error is given, sets it to the conversion message.
-std::int32_t QuantityFromText(const std::string& text, std::string* error = nullptr);
-double AmountFromText(const std::string& text, std::string* error = nullptr);
 
 // The entry fields of the buy form, as the player left them.
 struct BuyOrderForm {

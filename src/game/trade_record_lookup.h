@@ -8,3 +8,4 @@ class TradeRecordC;
 
 // The record of the game's trade list with this serial; none when it is gone.
 TradeRecordC* FindTradeRecord(GameState& state, std::uint64_t serial);
+const TradeRecordC* FindTradeRecord(const GameState& state, std::uint64_t serial);

@@ -282,8 +282,10 @@ void TMainForm::RequireOpenGame(const QString& title) {
                                        QStringLiteral("Select an option from the \"File\" menu."));
 }
 
-void TMainForm::AddChild(TChildForm* form, const QRect& geometry) {
-  ShowChild(form, mdi_->addSubWindow(form), geometry);
+void TMainForm::AddChild(TChildForm* form, const QRect& geometry, bool maximizable) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(form);
+  if (!maximizable) frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  ShowChild(form, frame, geometry);
 }
 
 void TMainForm::AddFixedChild(TChildForm* form, bool minimizable) {

@@ -16,6 +16,7 @@
 #include "ui/frame/tone_player.h"
 #include "ui/frame/window_services.h"
 #include "ui/information/commentary_form.h"
+#include "ui/options/underlying_windows.h"
 #include "ui/player_dialogs.h"
 
 class QAction;
@@ -24,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class TChildForm;
 class GameFileStore;
+struct OptionSeriesChoice;
 
 // Everything the main window takes from outside; tests replace the dialogs,
 // the clock and the files.
@@ -63,6 +65,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BroadcastToWindows(int code) override;
   void AddCommentary(const std::string& text) override;
   ClockTime TimeOfDay() override;
+  // A mail window for the record, its texts taken now.
+  void ShowConfirmationMail(const TradeRecordC& record) override;
 
   // WindowServices.
   void ShowHelp(int context) override;
@@ -73,12 +77,16 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void ShowInformation(const QString& text) override;
   void OpenCorporateStatement(CompanyC& company) override;
   void OpenCompositeIndexWindow() override;
+  void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) override;
+  void OpenBuyStockWindow(CompanyC& company) override;
+  void OpenSellStockWindow(std::uint64_t recordSerial) override;
 
   bool BringWindowToFront(const QString& title);
   void RequireOpenGame(const QString& title);
   QList<TChildForm*> ChildForms() const;
-  // Puts a new child window into the frame at its opening place and size.
-  void AddChild(TChildForm* form, const QRect& geometry);
+  // Puts a new child window into the frame at its opening place and size;
+  // one that is not maximizable has no maximize button.
+  void AddChild(TChildForm* form, const QRect& geometry, bool maximizable = true);
   // Puts a new child window at its opening place with the size it asks for,
   // without a maximize button; a fixed one cannot be resized either.
   void AddChildAt(TChildForm* form, const QPoint& place, bool fixed);
@@ -149,6 +157,15 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BankLoanCommand();
   void PreferencesCommand();
   void SummaryCommand();
+  void AvailableOptionsCommand();
+  void BuyOrSellOptionsCommand();
+  void OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action);
+  // The research windows the option windows open for an underlying.
+  UnderlyingWindows OptionUnderlyingWindows();
+  // The trading commands.
+  void BuyStockCommand();
+  void TradingAccountCommand();
+  void BrokerCommand();
   void HelpOnCurrentTopic();
   void OpenGameWindows();
 

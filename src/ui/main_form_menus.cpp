@@ -68,17 +68,17 @@ void TMainForm::BuildMenus() {
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
   AddMenu(bar, style, QStringLiteral("&Trading"), {},
-          {{QStringLiteral("Buy &stock..."), {}, {}},
-           {QStringLiteral("Sell s&tock..."), {}, {}},
-           {QStringLiteral("&Close out..."), {}, {}},
-           {QStringLiteral("E&xercise..."), {}, {}},
-           {QStringLiteral("Ca&ncel order..."), {}, {}},
+          {{QStringLiteral("Buy &stock..."), {}, [this] { BuyStockCommand(); }},
+           {QStringLiteral("Sell s&tock..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("&Close out..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("E&xercise..."), {}, [this] { TradingAccountCommand(); }},
+           {QStringLiteral("Ca&ncel order..."), {}, [this] { TradingAccountCommand(); }},
            {},
-           {QStringLiteral("Buy or sell &options..."), {}, {}}});
+           {QStringLiteral("Buy or sell &options..."), {}, [this] { BuyOrSellOptionsCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Research"), {},
           {{QStringLiteral("&Composite index..."), {}, [this] { OpenCompositeIndexWindow(); }},
            {QStringLiteral("&Stock average..."), {}, [this] { StockAverageCommand(); }},
-           {QStringLiteral("&Available options..."), {}, {}},
+           {QStringLiteral("&Available options..."), {}, [this] { AvailableOptionsCommand(); }},
            {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Economic indicators..."), {}, [this] { EconomicIndicatorsCommand(); }},
            {},
@@ -101,9 +101,9 @@ void TMainForm::BuildMenus() {
   AddMenu(bar, style, QStringLiteral("&Information"), {},
           {{QStringLiteral("&Personal information..."), {}, [this] { PersonalInfoCommand(); }},
            {QStringLiteral("B&ank loan..."), {}, [this] { BankLoanCommand(); }},
-           {QStringLiteral("&Trading account..."), {}, {}},
+           {QStringLiteral("&Trading account..."), {}, [this] { TradingAccountCommand(); }},
            {QStringLiteral("Trading &commentary..."), {}, [this] { CommentaryCommand(); }},
-           {QStringLiteral("&Broker's commission schedule..."), {}, {}},
+           {QStringLiteral("&Broker's commission schedule..."), {}, [this] { BrokerCommand(); }},
            {QStringLiteral("Pre&ferences..."),
             QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
             [this] { PreferencesCommand(); }},
@@ -136,6 +136,11 @@ void TMainForm::ListedCompaniesCommand() {
       if (CompanyC* company = CompanyNamed(session_->State().Companies, name))
         OpenCorporateStatement(*company);
     };
+    commands.buyStock = [this](const std::string& name) {
+      if (CompanyC* company = CompanyNamed(session_->State().Companies, name)) OpenBuyStockWindow(*company);
+    };
+    commands.tradingAccount = [this] { TradingAccountCommand(); };
+    commands.options = [this] { BuyOrSellOptionsCommand(); };
     auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });

@@ -3,6 +3,7 @@
 #include "game/notification_codes.h"
 #include "game/opening_analysis.h"
 #include "game/option_entry.h"
+#include "game/order_entry.h"
 #include "support/option_fixture.h"
 
 namespace {
@@ -21,10 +22,8 @@ class OptionEntryTest : public OptionFixture {
   }
 
   OpeningOrderForm Form(bool isIndex, const char* quantity, const char* premium, const char* limit = "0") {
-    OpeningOrderForm form;
-    form.isIndex = isIndex;
-    form.action = isIndex ? tkShortOption : tkLongOption;
-    form.seriesNumber = isIndex ? 7 : 5;
+    OpeningOrderForm form = NewOpeningOrderForm(state, isIndex ? nullptr : acme, isIndex ? 7 : 5,
+                                                isIndex ? tkShortOption : tkLongOption);
     form.quantityText = quantity;
     form.premiumText = premium;
     form.limitText = limit;
@@ -63,9 +62,76 @@ TEST_F(OptionEntryTest, BrokerRestrictsContractQuantities) {
 TEST_F(OptionEntryTest, OpeningOrderRefusedForPriceFirstThenQuantity) {
   EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "0", "0"), acme), "Invalid price! Can't be <= 0");
   EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "0", "1.5"), acme), "Invalid quantity! Can't be <= 0");
-  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "3", "abc"), acme), "Invalid price! Can't be <= 0");
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "", ""), acme), "Invalid price! Can't be <= 0");
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "", "1.5"), acme), "Invalid quantity! Can't be <= 0");
   EXPECT_TRUE(state.TradeRecords.empty());
   EXPECT_TRUE(host.codes.empty());
+}
+
+// Pasted text gets past the key filters; it is refused, never read as 0.
+TEST_F(OptionEntryTest, OpeningOrderRefusesFieldsThatAreNoNumber) {
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "3", "abc"), acme), "'abc' is not a valid floating point value");
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "3x", "1.5"), acme), "'3x' is not a valid integer value");
+  EXPECT_EQ(PlaceOpeningOrder(state, host, Form(false, "3", "1.5", "1..5"), acme),
+            "'1..5' is not a valid floating point value");
+  EXPECT_TRUE(state.TradeRecords.empty());
+  EXPECT_TRUE(host.codes.empty());
+}
+
+TEST_F(OptionEntryTest, OpeningFormStartsWithOneContractAtTheLastPremium) {
+  acme->EquityOptions.At(5).dLastPremium = 1.375;
+  const OpeningOrderForm form = NewOpeningOrderForm(state, acme, 5, tkShortOption);
+  EXPECT_FALSE(form.isIndex);
+  EXPECT_EQ(form.action, tkShortOption);
+  EXPECT_EQ(form.seriesNumber, 5);
+  EXPECT_EQ(form.quantityText, "1");
+  EXPECT_EQ(form.premiumText, "1.375");
+  EXPECT_EQ(form.limitText, "0");
+  EXPECT_EQ(form.fillHow, fhAllOrNone);
+  EXPECT_EQ(form.timeLimit, tlGoodTillCancelled);
+  EXPECT_TRUE(NewOpeningOrderForm(state, nullptr, 7, tkLongOption).isIndex);
+}
+
+// A window left open over the day its series expires must not place the
+// order on the series that took the same place in the roll.
+TEST_F(OptionEntryTest, OpeningOrderRefusedOnceTheSeriesRolledOrExpired) {
+  const char* moved = "This option series has expired or rolled over since the window opened, so no order was placed.";
+  OptnSeriesCntrC& c = acme->EquityOptions;
+  for (int k = 1; k <= 4; ++k) c.At(k).ExpiryDate = DateC(20, 3, 5, 6);
+  c.At(1).dStrike = 26;
+  const OpeningOrderForm nearCall = NewOpeningOrderForm(state, acme, 1, tkLongOption);
+  OpeningOrderForm farCall = Form(false, "2", "1.5");
+  EXPECT_EQ(AnalyseOpeningOrder(state, farCall, acme).status, kEighthsHint);
+
+  state.Timer->Today = DateC(21, 3, 5, 7);  // past the near expiry, not rolled yet
+  OpeningOrderForm expired = nearCall;
+  expired.premiumText = "1.5";
+  EXPECT_EQ(PlaceOpeningOrder(state, host, expired, acme), moved);
+
+  state.Timer->Today = DateC(23, 3, 5, 2);
+  c.RollSeries(*state.Timer, PreviousClosesOf(acme->Stock.DailyRecords));
+  EXPECT_EQ(AnalyseOpeningOrder(state, farCall, acme).status, moved);
+  EXPECT_EQ(PlaceOpeningOrder(state, host, farCall, acme), moved);
+  EXPECT_TRUE(state.TradeRecords.empty());
+  EXPECT_TRUE(host.codes.empty());
+
+  // Opened again on the series now in that place, the order goes through.
+  OpeningOrderForm again = NewOpeningOrderForm(state, acme, 5, tkLongOption);
+  EXPECT_EQ(PlaceOpeningOrder(state, host, again, acme), "");
+}
+
+TEST_F(OptionEntryTest, OpeningAnalysisStatusAndRows) {
+  acme->EquityOptions.At(5).dLastPremium = 1.5;
+  OpeningOrderForm form = NewOpeningOrderForm(state, acme, 5, tkLongOption);
+  form.quantityText = "20";
+  const OpeningOrderAnalysis ok = AnalyseOpeningOrder(state, form, acme);
+  EXPECT_EQ(ok.status, kEighthsHint);
+  ASSERT_TRUE(ok.analysis.Row(1));
+  EXPECT_EQ(ok.analysis.Row(1)->value, 2000 * 1.5);
+  form.premiumText = "1.5x";
+  EXPECT_EQ(AnalyseOpeningOrder(state, form, acme).status, "'1.5x' is not a valid floating point value");
+  form.seriesNumber = 9;
+  EXPECT_EQ(AnalyseOpeningOrder(state, form, acme).status, "There is no such option series, so no order was placed.");
 }
 
 TEST_F(OptionEntryTest, EquityOpeningOrderCopiesTheSeries) {
@@ -144,6 +210,69 @@ TEST_F(OptionEntryTest, SecondaryOrderRefusesAPositionThatIsGoneOrNoLongerTheSam
   EXPECT_EQ(PlaceSecondaryOrder(state, host, purged, tkClosingSale, "4", "2", 41), gone);
   for (const TradeRecordC* r : {&expired, &written, &successor}) EXPECT_EQ(r->liSecQuantity, 0);
   EXPECT_TRUE(host.codes.empty());
+}
+
+TEST_F(OptionEntryTest, ClosingPremiumField) {
+  TradeRecordC& x = AddOption(tkLongOption, false, false, 10, 1.3, 25, 40);
+  EXPECT_EQ(ClosingPremiumExit("", x), "1.375");
+  EXPECT_EQ(ClosingPremiumExit("0", x), "1.375");
+  EXPECT_EQ(ClosingPremiumExit("2.1", x), "2.125");
+}
+
+TEST_F(OptionEntryTest, ClosingRequestsOfTheTradingAccount) {
+  TradeRecordC& boughtPut = AddOption(tkExerciseCall, false, true, 10, 1.5, 25, 40);
+  TradeRecordC& written = AddOption(tkPutTo, false, true, 10, 1.5, 25, 40);
+  TradeRecordC& shares = AddShares(100, 25);
+  TradeRecordC& unfilled = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
+  unfilled.bOpenFilled = 0;
+
+  const ClosingRequest close = ClosingRequestFor(state, boughtPut.Serial(), false);
+  EXPECT_EQ(close.position, &boughtPut);
+  EXPECT_EQ(close.action, tkClosingSale);
+  EXPECT_EQ(ClosingRequestFor(state, boughtPut.Serial(), true).action, tkExercisePut);
+  EXPECT_EQ(ClosingRequestFor(state, written.Serial(), false).action, tkClosingPurchase);
+
+  const ClosingRequest exerciseWritten = ClosingRequestFor(state, written.Serial(), true);
+  EXPECT_EQ(exerciseWritten.position, nullptr);
+  EXPECT_EQ(exerciseWritten.refusal,
+            "Only bought options can be exercised; the market decides when written options are assigned.");
+  for (const TradeRecordC* r : {&shares, &unfilled}) {
+    const ClosingRequest none = ClosingRequestFor(state, r->Serial(), false);
+    EXPECT_EQ(none.position, nullptr);
+    EXPECT_EQ(none.refusal, "This option position is no longer held, so no order was placed.");
+  }
+}
+
+TEST_F(OptionEntryTest, ClosingAnalysisOfAPositionByItsSerial) {
+  TradeRecordC& x = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
+  const ClosingOrderAnalysis a = AnalyseClosingOrder(state, x.Serial(), tkClosingSale, "3", "2");
+  EXPECT_TRUE(a.held);
+  EXPECT_EQ(a.status, kEighthsHint);
+  ASSERT_TRUE(a.result.analysis.Row(14));
+  EXPECT_EQ(a.result.analysis.Row(14)->value, 12);
+  EXPECT_EQ(AnalyseClosingOrder(state, x.Serial(), tkClosingSale, "3", "2..").status,
+            "'2..' is not a valid floating point value");
+  // An exercise has no premium to read.
+  EXPECT_EQ(AnalyseClosingOrder(state, x.Serial(), tkExerciseCall, "3", "2..").status, kEighthsHint);
+
+  x.bFinished = 1;
+  const ClosingOrderAnalysis gone = AnalyseClosingOrder(state, x.Serial(), tkClosingSale, "3", "2");
+  EXPECT_FALSE(gone.held);
+  EXPECT_EQ(gone.status, "This option position is no longer held, so no order was placed.");
+  EXPECT_TRUE(gone.result.analysis.rows.empty());
+}
+
+TEST_F(OptionEntryTest, SecondaryOrderRefusesFieldsThatAreNoNumber) {
+  TradeRecordC& x = AddOption(tkLongOption, false, false, 10, 1.5, 25, 40);
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, x.Serial(), tkClosingSale, "4x", "2", 41),
+            "'4x' is not a valid integer value");
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, x.Serial(), tkClosingSale, "4", "2..", 41),
+            "'2..' is not a valid floating point value");
+  EXPECT_EQ(x.enTradeKind, tkLongOption);
+  EXPECT_EQ(x.liSecQuantity, 0);
+  EXPECT_TRUE(host.codes.empty());
+  EXPECT_EQ(PlaceSecondaryOrder(state, host, x.Serial(), tkExerciseCall, "4", "2..", 60), "");
+  EXPECT_EQ(x.dSecPrice, 0.0);
 }
 
 TEST_F(OptionEntryTest, SecondaryOrderReplacesTheEarlierOne) {

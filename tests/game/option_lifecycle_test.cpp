@@ -21,8 +21,7 @@ class OptionLifecycleTest : public OptionFixture {
 };
 
 TEST_F(OptionLifecycleTest, BoughtOrderFilledThenClosedOut) {
-  OpeningOrderForm form;
-  form.seriesNumber = 2;
+  OpeningOrderForm form = NewOpeningOrderForm(state, acme, 2, tkLongOption);
   form.quantityText = "4";
   form.premiumText = "1.25";
   form.limitText = "0";

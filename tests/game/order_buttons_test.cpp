@@ -208,3 +208,19 @@ TEST_F(OrderButtons, OrderEnteredTodayFillsAtTheNextProcessing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrderButtons, APositionsCompanyIsTheOneNamedAsItsSecurity) {
+  TradeRecordC& r = Position();
+  EXPECT_EQ(CompanyOfPosition(*state, r), state->Companies[0].get());
+  r.sSecurity = "Nobody Listed";
+  EXPECT_EQ(CompanyOfPosition(*state, r), state->Companies[1].get());
+  EXPECT_TRUE(IsSellablePosition(r));
+  r.enTradeKind = tkLongOption;
+  EXPECT_FALSE(IsSellablePosition(r));
+  state->Companies.clear();
+  EXPECT_EQ(CompanyOfPosition(*state, r), nullptr);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "core/game_context.h"
 #include "game/game_state.h"
 #include "game/order_execution.h"
+#include "support/held_positions.h"
 #include "support/recording_host.h"
 #include "trading/trade_record.h"
 
@@ -32,45 +33,21 @@ class OptionFixture : public ::testing::Test {
     acme->Stock.dLastTrade = today;
   }
 
-  // A filled option position in series `number` of ACME (or the index).
+  // A filled option position in near series 1 or 3 of ACME (or the index).
   TradeRecordC& AddOption(std::uint8_t kind, bool isIndex, bool isPut, std::int32_t contracts, double premium,
                           double strike, double openComm) {
-    auto r = std::make_unique<TradeRecordC>();
-    r->enTradeKind = kind;
-    r->bOpenFilled = 1;
-    r->sSecurity = isIndex ? "Index" : "Acme Corp";
-    r->sSymbol = isIndex ? "Index" : "ACME";
-    r->bIsIndex = isIndex ? 1 : 0;
-    r->bIsPut = isPut ? 1 : 0;
-    r->liQuantity = contracts;
-    r->dPrice = premium;
-    r->dStrike = strike;
-    r->dOpenComm = openComm;
-    r->liMultiplier = 100;
-    r->iSeries = isPut ? 3 : 1;
-    r->ExpiryDate = DateC(20, 3, 5, 6);
-    r->LastTradeDate = DateC(19, 3, 5, 5);
-    r->OpenDate = DateC(2, 3, 5, 2);
-    r->SecDate = DateC(6, 3, 5, 6);
-    r->enTimeLimit = tlGoodTillCancelled;
-    TradeRecordC& ref = *r;
-    state.TradeRecords.push_back(std::move(r));
-    return ref;
+    TradeRecordC& r = AddHeldOption(state, kind, "Acme Corp", isIndex ? "Index" : "ACME", isPut, contracts, premium,
+                                    strike, openComm);
+    r.ExpiryDate = DateC(20, 3, 5, 6);
+    r.LastTradeDate = DateC(19, 3, 5, 5);
+    r.OpenDate = DateC(2, 3, 5, 2);
+    r.SecDate = DateC(6, 3, 5, 6);
+    return r;
   }
 
   // A filled cash position of ACME shares.
   TradeRecordC& AddShares(std::int32_t shares, double price, double openComm = 0.0) {
-    auto r = std::make_unique<TradeRecordC>();
-    r->enTradeKind = tkLongEquity;
-    r->bOpenFilled = 1;
-    r->sSecurity = "Acme Corp";
-    r->sSymbol = "ACME";
-    r->liQuantity = shares;
-    r->dPrice = price;
-    r->dOpenComm = openComm;
-    TradeRecordC& ref = *r;
-    state.TradeRecords.push_back(std::move(r));
-    return ref;
+    return AddHeldShares(state, "Acme Corp", "ACME", shares, price, openComm);
   }
 
   double& Cash() { return state.PersonalInfo->dAvailCash; }

@@ -139,13 +139,8 @@ class TradingPlayer {
   }
   void Option(GameState& g, HostInterface& host, const CompanyC* company, std::uint8_t action, int series,
               const char* quantity) {
-    OpeningOrderForm form;
-    form.isIndex = company == nullptr;
-    form.action = action;
-    form.seriesNumber = series;
+    OpeningOrderForm form = NewOpeningOrderForm(g, company, series, action);
     form.quantityText = quantity;
-    const OptnSeriesCntrC& container = company ? company->EquityOptions : *g.IndexOptions;
-    form.premiumText = FloatToText(container.At(series).dLastPremium);
     Refused(PlaceOpeningOrder(g, host, form, company));
   }
 

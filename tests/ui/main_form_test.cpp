@@ -362,26 +362,15 @@ class MainFormTest : public QObject {
     form.AddCommentary("after closing");
   }
 
-  void menuItemsAreEnabledOnlyWhereTheyAct() {
+  void everyMenuItemIsEnabled() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
-    const QStringList enabled{"&New game...", "&Close current game...", "E&xit",
-                              "&Listed companies...", "&Ticker trading history...",
-                              "&News history...", "&Open saved game..", "&Save current game",
-                              "Save current game &as...",
-                              "Trading &commentary...", "&Composite index...",
-                              "&Personal information...", "B&ank loan...", "Pre&ferences...",
-                              "&Summary...", "&Economic indicators...", "&Help contents...",
-                              "Help on current &topic...", "&Close all windows...",
-                              "&About Taviro Market..."};
-    for (const QString& caption : enabled) {
-      QAction* a = form.MenuAction(caption);
-      QVERIFY2(a && a->isEnabled(), qPrintable(caption));
-    }
-    for (const QString& caption : {QStringLiteral("Buy &stock..."), QStringLiteral("&Trading account..."),
-                                   QStringLiteral("&Available options...")}) {
-      QAction* a = form.MenuAction(caption);
-      QVERIFY2(a && !a->isEnabled(), qPrintable(caption));
+    const QList<QAction*> menus = form.menuBar()->actions();
+    QCOMPARE(menus.size(), 5);
+    for (QAction* menu : menus) {
+      QVERIFY(menu->menu());
+      for (QAction* item : menu->menu()->actions())
+        if (!item->isSeparator()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
     }
     QCOMPARE(form.MenuAction(QStringLiteral("&File"))->statusTip(),
              QStringLiteral("File related commands"));

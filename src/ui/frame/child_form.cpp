@@ -35,6 +35,7 @@ void TChildForm::AttachTo(QMdiSubWindow* frame) {
   frame_ = frame;
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->installEventFilter(this);
+  OnAttached();
 }
 
 void TChildForm::CloseWindow() {
@@ -72,7 +73,7 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::Close:
         closing_ = true;
-        services_.PlayTuneIfSoundsOn(kCloseTune);
+        if (closeTune_) services_.PlayTuneIfSoundsOn(kCloseTune);
         if (closeWipe_ && services_.VisualEffectsOn()) {
           CloseWipe(this, [this] { return services_.RandomFraction(); });
         }

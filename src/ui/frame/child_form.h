@@ -51,6 +51,10 @@ class TChildForm : public QWidget {
   virtual void OnNotify(int code) { (void)code; }
   // Runs once as the window closes, before it is destroyed.
   virtual void OnClosing() {}
+  // Runs once the window sits in its sub-window.
+  virtual void OnAttached() {}
+  // Windows whose own buttons sound as they close play no close tune.
+  void SetCloseTune(bool on) { closeTune_ = on; }
 
   WindowServices& services_;
 
@@ -65,5 +69,6 @@ class TChildForm : public QWidget {
   int moveCount_ = 0;
   int resizeCount_ = 0;
   bool closing_ = false;
+  bool closeTune_ = true;
   QPointer<QMdiSubWindow> frame_;
 };

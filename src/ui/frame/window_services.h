@@ -3,6 +3,7 @@
 // game's effect switches, the random colours of the closing wipe, messages,
 // and the windows of other areas that a window opens.
 #include <QString>
+#include <cstdint>
 
 class CompanyC;
 
@@ -31,4 +32,12 @@ class WindowServices {
   virtual void OpenCorporateStatement(CompanyC& company) = 0;
   // The composite-index window; only brought to the front when it is open.
   virtual void OpenCompositeIndexWindow() = 0;
+
+  // The closing-out (exercise false) or exercise window for the option
+  // position with this trade record serial.
+  virtual void OpenClosingWindow(std::uint64_t recordSerial, bool exercise) = 0;
+  // A new buy window for the company.
+  virtual void OpenBuyStockWindow(CompanyC& company) = 0;
+  // The sell window on the stock position with this serial.
+  virtual void OpenSellStockWindow(std::uint64_t recordSerial) = 0;
 };

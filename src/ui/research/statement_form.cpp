@@ -166,9 +166,8 @@ QWidget* TCorpStatementForm::BuildTradingPage() {
 
   buy_ = Button(QStringLiteral("Buy"), page);
   buy_->move(price.right() + 1 - 2 * 86 - 8, 378);
-  // Buying opens the trading windows' buy-stock window, which this window
-  // cannot reach yet.
-  buy_->setEnabled(false);
+  // A new buy window for the company each time.
+  connect(buy_, &QPushButton::clicked, this, [this] { services_.OpenBuyStockWindow(company_); });
   AddCloseButton(page)->move(price.right() + 1 - 86, 378);
 
   selection_ = new DaySelection(closing_, scrollBar_, [this] { chartPage_->DrawCharts(); });

@@ -56,8 +56,9 @@ class StatementFormTest : public QObject {
     QCOMPARE(tabs->currentIndex(), 3);
     form->Notify(1137);
     QCOMPARE(s.helpContexts, std::vector<int>{55});
-    // Buying needs the buy-stock window, which this window cannot open.
-    QVERIFY(!form->BuyButton()->isEnabled());
+    // Buy opens a buy window for the company.
+    QTest::mouseClick(form->BuyButton(), Qt::LeftButton);
+    QCOMPARE(s.boughtCompanies, std::vector<CompanyC*>{kestrel_});
   }
 
   void overviewMemoAndInsider() {

@@ -1,0 +1,82 @@
+#pragma once
+// The trading account statement: the orders waiting for the daily
+// processing, the positions held at market value, the account's totals, the
+// buttons a position offers, and the command that cancels a waiting order.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameState;
+class HostInterface;
+class TradeRecordC;
+
+inline constexpr int kUnfilledColumnCount = 12;
+inline constexpr int kPortfolioColumnCount = 11;
+inline constexpr int kTypeColumn = 2;
+inline constexpr const char* kNoUnfilledOrders = "No unfilled orders";
+inline constexpr const char* kNoTrades = "No trades";
+
+// One grid row. A row stands for a record, named by its serial; the one row
+// of an empty grid stands for none.
+struct AccountRow {
+  std::uint64_t serial = 0;
+  bool bHasRecord = false;
+  // The unfilled order is the secondary order on a position.
+  bool bSecondary = false;
+  // The portfolio rows leave the last cell empty.
+  std::array<std::string, kUnfilledColumnCount> cells;
+};
+
+// Everything the statement window shows; the grids have at least one row.
+struct AccountStatement {
+  std::vector<AccountRow> unfilled;
+  std::vector<AccountRow> portfolio;
+  std::string sAvailCash;
+  std::string sMVShares;
+  std::string sMVOptions;
+  std::string sPerCentShares;
+  std::string sPerCentOptions;
+  std::string sTotalDividends;
+  std::string sCommOnSecurities;
+  std::string sTotalCommPaid;
+  std::string sProfitableTrades;
+  std::string sBreakEvenTrades;
+  std::string sUnprofitableTrades;
+
+  bool HasUnfilledOrders() const { return !unfilled.empty() && unfilled.front().bHasRecord; }
+};
+
+AccountStatement BuildAccountStatement(const GameState& state);
+
+// The shares' and the options' part of a portfolio's market value, in per
+// cent raised to the next 0.05; both "0" for a portfolio worth nothing.
+std::array<std::string, 2> PortfolioPercentages(double shares, double options);
+
+// Which position buttons a portfolio row's type offers.
+struct PositionButtons {
+  bool bSell = false;
+  bool bCloseOut = false;
+  bool bExercise = false;
+};
+PositionButtons PositionButtonsFor(const std::string& typeText);
+
+// What the Cancel button asks before it withdraws an order: a Yes/No
+// question, or for an exercise or an assignment a refusal to show.
+struct CancelQuestion {
+  bool bRefused = false;
+  std::string sText;
+};
+CancelQuestion CancelOrderQuestion(const TradeRecordC& record);
+
+// Withdraws the waiting order of a row after the player said Yes: the
+// opening order finishes its record, a secondary order leaves the position
+// as it was before the order. The record is found again by its serial and
+// must still carry the same waiting order, since a day step may have run
+// while the question was open; otherwise nothing changes and the message
+// says why. A withdrawal is announced with the trade-list code.
+struct CancelResult {
+  bool bCancelled = false;
+  std::string sMessage;
+};
+CancelResult CancelOrder(GameState& state, HostInterface& host, std::uint64_t serial, bool secondary);

@@ -1,0 +1,41 @@
+#pragma once
+// The broker's commission and margin schedule: three pages of fields that
+// OK stores into the broker's four schedules and Cancel leaves alone.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <array>
+
+#include "game/game_session.h"
+#include "trading/broker_fields.h"
+#include "ui/frame/child_form.h"
+
+inline const QString kBrokerCaption = QStringLiteral("Taviro Deep Deep Discount Broker");
+
+class TBrokerForm : public TChildForm {
+  Q_OBJECT
+ public:
+  TBrokerForm(WindowServices& services, GameSession& session);
+  // The window with its frame: a fixed size.
+  static QSize WindowSize() { return QSize(498, 324); }
+
+  QTabWidget* Pages() const { return pages_; }
+  // The field of a schedule value, in storing order.
+  QLineEdit* Field(int index) const { return fields_[static_cast<std::size_t>(index)]; }
+  QPushButton* OkButton(int page) const { return okButtons_[static_cast<std::size_t>(page)]; }
+  QPushButton* CancelButton(int page) const { return cancelButtons_[static_cast<std::size_t>(page)]; }
+
+ private:
+  QWidget* AddPage(const QString& title);
+  // A field for schedule value `index` with its label at the grid's row.
+  QLineEdit* AddField(class QGridLayout* grid, int row, int column, const QString& label, int index, bool decimal,
+                      const QString& name);
+  void OkClicked();
+  void CancelClicked();
+
+  GameSession& session_;
+  QTabWidget* pages_;
+  std::array<QLineEdit*, kBrokerFieldCount> fields_{};
+  std::vector<QPushButton*> okButtons_;
+  std::vector<QPushButton*> cancelButtons_;
+};
