@@ -102,7 +102,12 @@ bool ParseArgs(const SubcommandArgs& args, PlayArgs& parsed, std::ostream& err) 
 }
 
 bool StartGame(GameSession& session, const PlayArgs& args, std::ostream& err) {
-  if (!args.companyFile.empty()) return NewGame(session, args.companyFile);
+  if (!args.companyFile.empty()) {
+    // As File > New and `new` do: the game the program started with is
+    // replaced before the file is read, so the same clock starts the same game.
+    session.ReplaceGame();
+    return NewGame(session, args.companyFile);
+  }
   std::string error;
   if (!LoadGame(session, args.gameFile, error)) {
     err << "play: " << error << "\n";

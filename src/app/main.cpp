@@ -6,8 +6,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(kAppTitle);
-  QApplication::setApplicationDisplayName(kAppTitle);
+  NameApplication();
   TMainForm form;
   // Without a window manager "maximized" means nothing: fill the screen first.
   if (QScreen* screen = QApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,28 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+// As many symbolic links as the system itself follows in one path.
+constexpr int kMostLinkHops = 40;
+
+// The file a path names once the symbolic links in its last part are
+// followed, so that a save through a link replaces the file and keeps the
+// link; a dangling link names the file it points to. False, with errno set,
+// for a loop of links.
+bool FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hops = 0; hops < kMostLinkHops; ++hops) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::string next(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+    if (n < 0) return false;
+    next.resize(static_cast<std::size_t>(n));
+    target = !next.empty() && next.front() == '/' ? next : FolderOf(target) + "/" + next;
+  }
+  errno = ELOOP;
+  return false;
 }
 
 }  // namespace
@@ -69,7 +92,12 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
                          std::string& error) {
-  std::string temp = FolderOf(path) + "/.taviro-XXXXXX";
+  std::string target;
+  if (!FollowLinks(path, target)) {
+    error = FileError("Cannot write file", path, errno);
+    return false;
+  }
+  std::string temp = FolderOf(target) + "/.taviro-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     error = FileError("Cannot create file", path, errno);
@@ -95,7 +123,7 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
     ::unlink(temp.c_str());
     return false;
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
     error = FileError("Cannot write file", path, errno);
     ::unlink(temp.c_str());
     return false;

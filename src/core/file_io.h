@@ -13,6 +13,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
 
 // Writes the bytes to a temporary file in the target's folder and renames it
 // over the target only once everything is on disk, so a failed write leaves
-// the previous file as it was.
+// the previous file as it was. A path that is a symbolic link writes the file
+// the link points to and keeps the link.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
                          std::string& error);

@@ -6,6 +6,10 @@
 #include "core/game_random.h"
 #include "core/host.h"
 
+// What the ticker and news bars show with no game open.
+inline constexpr const char* kTickerBarStartText = "Ticker bar";
+inline constexpr const char* kNewsBarStartText = "News bar";
+
 struct GameContext {
   explicit GameContext(HostInterface& h) : host(h) {}
 
@@ -16,7 +20,7 @@ struct GameContext {
   // and those must not act on the game until the step has ended.
   bool DayStepRunning = false;
   // What the ticker bar shows; each ticker event appends to it.
-  std::string TickerBarText = "Ticker bar";
+  std::string TickerBarText = kTickerBarStartText;
 
   void Reseed() { random.Reseed(host.TimeOfDay()); }
   int Random(int n) { return random.Random(n); }

@@ -79,6 +79,15 @@ bool WellFormed(const std::string& s) {
 
 }  // namespace
 
+DecimalDigits DecimalDigitsOf(double value) {
+  const Digits d = DigitsOf(std::fabs(value));
+  DecimalDigits decimal;
+  decimal.negative = value < 0;
+  decimal.digits.assign(d.digit, static_cast<std::size_t>(d.count));
+  decimal.exponent = d.exponent;
+  return decimal;
+}
+
 std::string FloatToText(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";

@@ -12,6 +12,16 @@ std::string FloatToText(double value);
 // floating point value".
 std::optional<double> TextToFloat(const std::string& text, std::string* error = nullptr);
 
+// The decimal the general number text writes for a finite real other than 0:
+// its significant digits (at most 15, no trailing zeros) and the power of ten
+// of the first one.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+DecimalDigits DecimalDigitsOf(double value);
+
 // Whole numbers in plain decimal.
 std::string IntToText(long long value);
 

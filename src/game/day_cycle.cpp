@@ -52,7 +52,7 @@ void DayTimerTimer(GameSession& session) {
   if (!AdvanceOneDay(session)) return;
   if (!DailyStep(session)) return;
   GameState& state = session.State();
-  state.Prefs->dDayStepTime = state.Timer->dNowTime;
+  state.Prefs->RecordDayStep(state.Timer->dNowTime);
   if (AutoSaveCheck(*state.Prefs)) context.host.BroadcastToWindows(kAutoSavePromptCode);
 }
 

@@ -31,12 +31,18 @@ double AutoSaveThreshold(std::uint8_t interval) {
   }
 }
 
+void GamePrefsC::RecordDayStep(double timeOfDay) {
+  if (timeOfDay < dDayStepTime) ++liMidnightsSinceAutoSave;
+  dDayStepTime = timeOfDay;
+}
+
 bool AutoSaveCheck(GamePrefsC& prefs) {
-  prefs.dSinceAutoSave =
-      prefs.dDayStepTime * kClockUnitsPerDay - prefs.dAutoSaveTime * kClockUnitsPerDay;
+  prefs.dSinceAutoSave = prefs.liMidnightsSinceAutoSave * kClockUnitsPerDay +
+                         prefs.dDayStepTime * kClockUnitsPerDay - prefs.dAutoSaveTime * kClockUnitsPerDay;
   const double threshold = AutoSaveThreshold(prefs.enAutoSave);
   if (threshold == 0 || prefs.dSinceAutoSave < threshold) return false;
   prefs.dAutoSaveTime = prefs.dDayStepTime;
+  prefs.liMidnightsSinceAutoSave = 0;
   return true;
 }
 

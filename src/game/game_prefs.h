@@ -28,6 +28,14 @@ class GamePrefsC {
   std::uint8_t enAutoSave = kAutoSave15Minutes;
   std::uint8_t bSoundEffects = 1;
   std::uint8_t bVisualEffects = 1;
+  // Midnights passed since the latest auto-save prompt, counted by the day
+  // steps; kept in memory only, not in the file.
+  std::int32_t liMidnightsSinceAutoSave = 0;
+
+  // Takes the time of day of a game-day step. A time of day below the one of
+  // the step before means a midnight has passed (or a game saved later in the
+  // day was loaded), which counts one day towards the next prompt.
+  void RecordDayStep(double timeOfDay);
 
   // 27 bytes in field order.
   void Load(BinaryReader& in);
@@ -38,8 +46,9 @@ class GamePrefsC {
 // (or an unknown code).
 double AutoSaveThreshold(std::uint8_t interval);
 
-// Measures the time since the last prompt; when the interval has passed,
-// moves the last prompt time to the latest day step and returns true.
+// Measures the time since the last prompt, whole days counted; when the
+// interval has passed, moves the last prompt time to the latest day step and
+// returns true.
 bool AutoSaveCheck(GamePrefsC& prefs);
 
 // Asks the auto-save question; on Yes sets the status text and returns true,

@@ -7,8 +7,8 @@ void GameSession::ReplaceGame() {
   context.host.BroadcastToWindows(kCloseAllWindowsCode);
   state_.reset();
   state_ = std::make_unique<GameState>(context);
-}
-
-void GameSession::AdoptState(std::unique_ptr<GameState> state) {
-  if (state) state_ = std::move(state);
+  // No trade or news of the game that went stays on the bars.
+  context.TickerBarText = kTickerBarStartText;
+  context.host.SetTickerBar(context.TickerBarText);
+  context.host.SetNewsBar(kNewsBarStartText);
 }

@@ -18,10 +18,9 @@ class GameSession {
   const GameState& State() const { return *state_; }
   bool GameIsOpen() const { return state_->GameIsOpen(); }
 
-  // Closes every child window, destroys the game state and creates a fresh one.
+  // Closes every child window, destroys the game state and creates a fresh
+  // one, and puts the ticker and news bars back to their texts of no game.
   void ReplaceGame();
-  // Puts a fully read game state in place of the current one.
-  void AdoptState(std::unique_ptr<GameState> state);
 
  private:
   std::unique_ptr<GameState> state_;

@@ -1,12 +1,9 @@
 #include "game/option_trading.h"
 
-#include <cmath>
-
 #include "game/game_state.h"
 #include "game/option_expiry.h"
 #include "game/option_settlement.h"
 #include "options/option_pricing.h"
-#include "options/option_units.h"
 #include "trading/commission_share.h"
 
 namespace {
@@ -80,22 +77,45 @@ void BookOpeningFill(RecordStep& step) {
   r.DescribeTrade(step.context.host, "", 0.0);
 }
 
+// The cost of buying some contracts of the record at its premium: their price
+// and their own commission.
+double PurchaseCost(const BrokerC& broker, const TradeRecordC& r, std::int32_t contracts) {
+  const double contractPrice = static_cast<double>(r.liMultiplier) * r.dPrice;
+  return contracts * contractPrice + OptionCommission(broker, r, contracts, r.dPrice);
+}
+
+// The most contracts, below the ordered quantity, whose cost the cash covers;
+// 0 when not even one contract is covered. The cost grows with the count.
+std::int32_t AffordableContracts(const BrokerC& broker, const TradeRecordC& r, double cash) {
+  std::int32_t low = 0;
+  std::int32_t high = r.liQuantity - 1;
+  while (low < high) {
+    const std::int32_t middle = low + (high - low + 1) / 2;
+    if (PurchaseCost(broker, r, middle) <= cash) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
 }  // namespace
 
 bool FillOptionPurchase(RecordStep& step) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   double& cash = step.state.PersonalInfo->dAvailCash;
-  const double contractPrice = static_cast<double>(r.liMultiplier) * r.dPrice;
   r.dOpenComm = OptionCommission(broker, r, r.liQuantity, r.dPrice);
-  double cost = r.liQuantity * contractPrice + r.dOpenComm;
-  const double oneContract = contractPrice + OptionCommission(broker, r, 1, r.dPrice);
-  if (cash < cost && r.enFillHow == fhAnyPart && cash > oneContract && contractPrice > 0) {
-    const std::int32_t affordable = Nearest((cash - r.dOpenComm) / contractPrice);
+  double cost = PurchaseCost(broker, r, r.liQuantity);
+  if (cash < cost && r.enFillHow == fhAnyPart) {
+    // Any part: the largest count the cash pays for; an order of which not
+    // even one contract is covered waits as it was given.
+    const std::int32_t affordable = AffordableContracts(broker, r, cash);
     if (affordable < 1) return false;
     r.liQuantity = affordable;
     r.dOpenComm = OptionCommission(broker, r, affordable, r.dPrice);
-    cost = affordable * contractPrice + r.dOpenComm;
+    cost = PurchaseCost(broker, r, affordable);
   }
   if (cash < cost) return false;
   cash -= cost;

@@ -143,7 +143,7 @@ std::string PriceFieldExit(const std::string& text) {
   const std::optional<double> value = TextToFloat(text);
   // A text that is no number stays, so that the analysis reports it.
   if (!value) return text;
-  return FloatToText(RoundUpToEighth(*value));
+  return FloatToText(RoundTypedUpToEighth(*value));
 }
 
 std::string SellQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t available) {

@@ -75,8 +75,8 @@ void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list,
 
 }  // namespace
 
-bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
-                    std::string& error) {
+bool SavedGameBytes(const GameState& state, const std::function<void(const std::string&)>& status,
+                    std::vector<std::uint8_t>& bytes, std::string& error) {
   if (state.Companies.size() > kMostListEntries || state.TradeRecords.size() > kMostListEntries) {
     error = "A saved game holds at most " + std::to_string(kMostListEntries) +
             " companies and as many trade records.";
@@ -90,42 +90,56 @@ bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std
   out.Text(header.sGameId, kGameIdCapacity);
   out.Text(header.sTag, kGameTagCapacity);
   out.Text(header.sGameNumber, kGameNumberCapacity);
-  host.SetStatusText("Saved game ID info");
+  status("Saved game ID info");
 
   out.I16(static_cast<std::int16_t>(state.Companies.size()));
   for (const auto& company : state.Companies) {
     WriteCompanyRecord(out, *company);
-    host.SetStatusText("Saved company " + company->sName);
+    status("Saved company " + company->sName);
   }
-  host.SetStatusText("Company info saved");
+  status("Company info saved");
 
   out.I16(static_cast<std::int16_t>(state.TradeRecords.size()));
   for (const auto& record : state.TradeRecords) {
     record->Save(out);
-    host.SetStatusText("Saved trade on " + record->sSymbol);
+    status("Saved trade on " + record->sSymbol);
   }
-  host.SetStatusText("Trade records saved");
+  status("Trade records saved");
 
   for (const Section& section : kSections) {
     section.save(state, out);
-    host.SetStatusText(section.savedText);
+    status(section.savedText);
   }
   bytes = out.TakeData();
   return true;
 }
 
-bool SaveGame(GameSession& session, const std::string& path, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!SavedGameBytes(session.State(), session.context.host, bytes, error)) {
-    error = "Cannot save the game to \"" + path + "\": " + error;
-    return false;
-  }
-  return WriteFileAtomically(path, bytes, error);
+bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
+                    std::string& error) {
+  return SavedGameBytes(
+      state, [&host](const std::string& text) { host.SetStatusText(text); }, bytes, error);
 }
 
-std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
-                                         const std::string& path, GameContext& context,
-                                         GameIdHeader& header, std::string& error) {
+bool SaveGame(GameSession& session, const std::string& path, std::string& error) {
+  HostInterface& host = session.context.host;
+  // The sections are written to memory first: their status texts wait until
+  // the file is on disk, so that a failed save never reads as saved.
+  std::vector<std::string> statusTexts;
+  std::vector<std::uint8_t> bytes;
+  const auto keep = [&statusTexts](const std::string& text) { statusTexts.push_back(text); };
+  if (!SavedGameBytes(session.State(), keep, bytes, error)) {
+    error = "Cannot save the game to \"" + path + "\": " + error;
+  } else if (WriteFileAtomically(path, bytes, error)) {
+    for (const std::string& text : statusTexts) host.SetStatusText(text);
+    return true;
+  }
+  host.SetStatusText(error);
+  return false;
+}
+
+bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                       GameContext& context, GameState& state, GameIdHeader& header,
+                       std::string& error) {
   HostInterface& host = context.host;
   BinaryReader in(bytes);
   header.dVersion = in.F64();
@@ -134,23 +148,22 @@ std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
   header.sGameNumber = in.Text(kGameNumberCapacity);
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
-    return nullptr;
+    return false;
   }
   host.SetStatusText("Loaded game ID info");
   if (!IsOurGame(header)) {
     error = kForeignGameFileMessage;
-    return nullptr;
+    return false;
   }
 
-  auto state = std::make_unique<GameState>(context);
   ReadRecords(
-      in, state->Companies, kCompanyRecordSize, host, "No company info. Hmmm. Strange",
+      in, state.Companies, kCompanyRecordSize, host, "No company info. Hmmm. Strange",
       "Loaded company ", [&] { return std::make_unique<CompanyC>(context); }, ReadCompanyRecord,
       [](const CompanyC& c) { return c.sName; });
   if (in.Ok()) host.SetStatusText("Company info loaded");
 
   ReadRecords(
-      in, state->TradeRecords, kTradeRecordSize, host, "No trade records. Hmmm. Strange",
+      in, state.TradeRecords, kTradeRecordSize, host, "No trade records. Hmmm. Strange",
       "Loaded trade on ", [] { return std::make_unique<TradeRecordC>(); },
       [](BinaryReader& r, TradeRecordC& t) { t.Load(r); },
       [](const TradeRecordC& t) { return t.sSymbol; });
@@ -158,13 +171,21 @@ std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
 
   for (const Section& section : kSections) {
     if (!in.Ok()) break;
-    section.load(*state, in);
+    section.load(state, in);
     if (in.Ok()) host.SetStatusText(section.loadedText);
   }
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
+                                         const std::string& path, GameContext& context,
+                                         GameIdHeader& header, std::string& error) {
+  auto state = std::make_unique<GameState>(context);
+  if (!ReadSavedGameInto(bytes, path, context, *state, header, error)) return nullptr;
   return state;
 }
 
@@ -173,8 +194,8 @@ bool LoadGame(GameSession& session, const std::string& path, std::string& error)
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;
   GameIdHeader header;
-  std::unique_ptr<GameState> state = ReadSavedGame(bytes, path, session.context, header, error);
-  if (!state) return false;
-  session.AdoptState(std::move(state));
-  return true;
+  if (ReadSavedGameInto(bytes, path, session.context, session.State(), header, error)) return true;
+  // A file that failed part-way leaves nothing half-read behind.
+  session.ReplaceGame();
+  return false;
 }

@@ -23,6 +23,9 @@ CompanyC::CompanyC(GameContext& context) : Stock(context) {}
 
 void CompanyC::EndOfDay(const TimerC& timer) {
   if (ffTradesStock) Stock.DailyRoll(timer);
+}
+
+void CompanyC::RollOptionSeries(const TimerC& timer) {
   if (ffTradesStockOptions) EquityOptions.RollSeries(timer, PreviousClosesOf(Stock.DailyRecords));
 }
 

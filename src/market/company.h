@@ -56,9 +56,11 @@ class CompanyC {
   // Good-news points minus bad-news points of this month.
   int NewsBalance() const { return GoodNewsPoints - BadNewsPoints; }
 
-  // The company's end-of-day block: the stock's daily roll, then the equity
-  // option roll.
+  // The stock's daily roll at the end of a trading day.
   void EndOfDay(const TimerC& timer);
+  // The equity options' daily roll, on the closes of the five trading days
+  // before today: it runs once the day that ended has its close completed.
+  void RollOptionSeries(const TimerC& timer);
   void WeekEnd();
   // The stock's monthly roll; the news points start again at 0.
   void MonthEnd(const TimerC& timer);

@@ -128,4 +128,5 @@ void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context)
   day.dLow = LowFromHigh(day.dHigh, k1);
   const int k2 = context.Random(3) + 1;
   day.dClose = CloseFromHigh(day.dHigh, k2, day.dLow);
+  company.RollOptionSeries(timer);
 }

@@ -36,7 +36,8 @@ double CloseFromHigh(double high, int k2, double low);
 // (volume, symbol, price) on the ticker and in the ticker's history.
 void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context,
                       TickerC& ticker);
-// The company's end of a trading day: the stock's daily roll and option roll,
-// then the finished day's volume floor, a high for a day without trades, and
-// the day's low and close below its high.
+// The company's end of a trading day: the stock's daily roll, then the
+// finished day's volume floor, a high for a day without trades, and the day's
+// low and close below its high; last the option roll, whose new strikes come
+// from the completed closes.
 void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context);

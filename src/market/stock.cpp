@@ -34,6 +34,11 @@ void StockC::RecordTrade(double price, std::int32_t volume, const DateC& date) {
   AddShares(li52WkVolume, volume);
 }
 
+double StockC::PriceSoFar() const {
+  const TradeStatsC& today = DailyRecords[0];
+  return today.liVolume > 0 ? today.dClose : DailyRecords[1].dClose;
+}
+
 void StockC::DailyRoll(const TimerC& timer) {
   PushDown(DailyRecords);
   DailyRecords[0].Restart(timer.Today);

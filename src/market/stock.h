@@ -47,6 +47,9 @@ class StockC {
   // 1, keeping the day it stands for, and into the week, the current month
   // (which takes the trade's date), the year and the 52 weeks.
   void RecordTrade(double price, std::int32_t volume, const DateC& date);
+  // The price the stock trades at now: today's close so far once today has a
+  // trade of its own, the last completed day's close before that.
+  double PriceSoFar() const;
   // Pushes the daily records down one place and starts record 1 on the
   // timer's date, moved on to a trading day.
   void DailyRoll(const TimerC& timer);

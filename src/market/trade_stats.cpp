@@ -4,17 +4,14 @@
 #include <limits>
 
 #include "core/binary_io.h"
+#include "core/saturating.h"
 
 void RaiseHighLowerLow(double price, double& high, double& low) {
   if (high < price) high = price;
   if (low > price || low == 0.0) low = price;
 }
 
-void AddShares(std::int32_t& total, std::int32_t volume) {
-  using Limits = std::numeric_limits<std::int32_t>;
-  const std::int64_t sum = static_cast<std::int64_t>(total) + volume;
-  total = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
-}
+void AddShares(std::int32_t& total, std::int32_t volume) { total = SaturatingAdd(total, volume); }
 
 void TradeStatsC::AddTrade(double price, std::int32_t volume) {
   dClose = price;

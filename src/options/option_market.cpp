@@ -4,6 +4,7 @@
 
 #include "core/game_context.h"
 #include "core/number_text.h"
+#include "core/saturating.h"
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "market/company.h"
@@ -26,7 +27,7 @@ struct Underlying {
   OptnSeriesCntrC& container;
   const std::string& security;  // the name the player's records carry
   const std::string& symbol;    // the ticker symbol
-  double price;                 // today's close so far, or the index level
+  double price;                 // the stock's price so far, or the index level
   int trend;                    // news balance, or +1 / -1 for growth
   bool isIndex;
 };
@@ -42,8 +43,9 @@ std::string ExpiryText(const OptSeriesC& s) {
   return text + std::to_string(s.ExpiryDate.iDay);
 }
 
-std::int32_t PlayersOpenContracts(const TradeRecordList& trades, const std::string& security, int series) {
-  std::int32_t mine = 0;
+// Summed wide: quantities from a saved game may each be near the 32-bit limit.
+std::int64_t PlayersOpenContracts(const TradeRecordList& trades, const std::string& security, int series) {
+  std::int64_t mine = 0;
   for (const auto& r : trades) {
     if (r->sSecurity == security && r->iSeries == series && r->bOpenFilled) mine += r->liQuantity;
   }
@@ -73,9 +75,9 @@ bool SimulateTrade(GameContext& context, const Underlying& u, const TimerC& time
     }
     if (event != Event::None) {
       OptSeriesC& s = u.container.At(k);
-      const std::int32_t mine = PlayersOpenContracts(trades, u.security, k);
+      const std::int64_t mine = PlayersOpenContracts(trades, u.security, k);
       if (s.liOpenInterest - (kNearExpiryContracts + mine) < 0) return false;
-      s.liOpenInterest -= kNearExpiryContracts;
+      s.liOpenInterest = SaturatingAdd(s.liOpenInterest, -kNearExpiryContracts);
       const std::string strike = FloatToText(s.dStrike);
       if (event == Event::Exercise) {
         // Equity exercises count shares, index exercises contracts.
@@ -114,7 +116,7 @@ bool SimulateEquityOptionTrade(GameContext& context, CompanyC& company, const Ti
   const Underlying u{company.EquityOptions,
                      company.sName,
                      company.Stock.sSymbol,
-                     company.Stock.DailyRecords[0].dClose,
+                     company.Stock.PriceSoFar(),
                      company.NewsBalance(),
                      false};
   return SimulateTrade(context, u, timer, trades, ticker);

@@ -118,8 +118,8 @@ void TMainForm::BuildBars() {
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   layout->addWidget(mdi_, 1);
 
-  tickerBar_ = MakeBar(QStringLiteral("Ticker bar"), 25, true);
-  newsBar_ = MakeBar(QStringLiteral("News bar"), 25, false);
+  tickerBar_ = MakeBar(ToQt(kTickerBarStartText), 25, true);
+  newsBar_ = MakeBar(ToQt(kNewsBarStartText), 25, false);
   statusBar_ = MakeBar(QStringLiteral("Status bar"), 26, true);
   dateBar_ = MakeBar(QStringLiteral("DateBar"), 26, false);
   dateBar_->setFixedWidth(126);
@@ -384,6 +384,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         ShowHelp(form->HelpContext());
         return true;
       }
+    }
+    // With no child window open, F1 in the frame opens the contents, as the
+    // help-on-current-topic command does.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && ChildForms().isEmpty()) {
+      ShowHelp(kHelpContents);
+      return true;
     }
   }
   return QMainWindow::eventFilter(watched, e);

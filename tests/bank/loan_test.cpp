@@ -182,6 +182,10 @@ TEST_F(LoanTest, OfferedRateByRatingAndDraw) {
     LoanC l;
     l.enCredRate = c.rating;
     l.dIntRate = c.rate;
+    // Each offer is drawn at a clock of its own: a reseed at the clock of the
+    // one before would continue its draws.
+    host.now = ClockTime{0, 0, 0, 1};
+    context.Reseed();
     host.now = c.now;
     l.NewLoanRate(context);
     EXPECT_DOUBLE_EQ(l.dNewIntRate, c.offered) << c.name;

@@ -167,4 +167,38 @@ TEST(FileIo, AtomicWriteReplacesWholeFileAndReadsBack) {
   EXPECT_NE(error.find("missing.gam"), std::string::npos);
 }
 
+// Saving over a symbolic link writes the file it points to and keeps the
+// link, through a chain of links and relative ones too; a dangling link gets
+// the file it names, and a loop of links is refused.
+TEST(FileIo, AtomicWriteThroughSymbolicLinksKeepsThem) {
+  namespace fs = std::filesystem;
+  const ScratchFolder folder("taviro_file_io_links");
+  const fs::path& dir = folder.Path();
+  fs::create_directories(dir / "games");
+  const fs::path target = dir / "games" / "real.gam";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(target.string(), {1}, error)) << error;
+  fs::create_symlink("games/real.gam", dir / "link.gam");         // relative
+  fs::create_symlink(dir / "link.gam", dir / "link-to-link.gam");  // absolute, to a link
+  for (const char* name : {"link.gam", "link-to-link.gam"}) {
+    ASSERT_TRUE(WriteFileAtomically((dir / name).string(), {7, 7}, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    std::vector<std::uint8_t> data;
+    ASSERT_TRUE(ReadWholeFile(target.string(), data, error)) << error;
+    EXPECT_EQ(data, (std::vector<std::uint8_t>{7, 7})) << name;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "games"), {}), 1);
+
+  fs::create_symlink("games/new.gam", dir / "dangling.gam");
+  ASSERT_TRUE(WriteFileAtomically((dir / "dangling.gam").string(), {5}, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling.gam"));
+  EXPECT_EQ(fs::file_size(dir / "games" / "new.gam"), 1u);
+
+  fs::create_symlink("loop-b.gam", dir / "loop-a.gam");
+  fs::create_symlink("loop-a.gam", dir / "loop-b.gam");
+  EXPECT_FALSE(WriteFileAtomically((dir / "loop-a.gam").string(), {5}, error));
+  EXPECT_NE(error.find("loop-a.gam"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "loop-a.gam"));
+}
+
 }  // namespace

@@ -12,6 +12,30 @@ TEST(GameRandom, ReseedFromClockGivesAKnownSequence) {
   for (int e : expected) EXPECT_EQ(r.Random(100), e);
 }
 
+// Draws of Random(100) after reseeds: a reseed at the same time of day as the
+// previous reseed continues the sequence, one at another time starts from
+// that clock.
+TEST(GameRandom, ReseedInTheSameHundredthContinuesTheDraws) {
+  const ClockTime a{10, 30, 15, 25};
+  const ClockTime b{10, 30, 15, 26};
+  struct Step {
+    const ClockTime* reseedAt;  // none: a plain draw
+    int draw;
+  };
+  const Step steps[] = {
+      {&a, 45}, {nullptr, 25},  // from 10:30:15.25
+      {&a, 59}, {&a, 55},       // the same hundredth: the sequence goes on
+      {&b, 97}, {nullptr, 41},  // the next hundredth: its own sequence
+      {&a, 45}, {&a, 25},       // back at 10:30:15.25 after another clock
+  };
+  GameRandom r;
+  int i = 0;
+  for (const Step& step : steps) {
+    if (step.reseedAt != nullptr) r.Reseed(*step.reseedAt);
+    EXPECT_EQ(r.Random(100), step.draw) << "step " << i++;
+  }
+}
+
 TEST(GameRandom, FractionAndBoundsFromStateZero) {
   GameRandom r;
   EXPECT_EQ(r.Random(65535), 0);  // S = 1

@@ -2,6 +2,8 @@
 
 #include "core/rounding.h"
 
+#include <cmath>
+
 namespace {
 
 struct RoundCase {
@@ -22,6 +24,22 @@ TEST(Rounding, UpToEighthsAndTwentieths) {
     EXPECT_DOUBLE_EQ(RoundUpToEighth(c.in), c.eighth) << c.in;
     EXPECT_DOUBLE_EQ(RoundUpToTwentieth(c.in), c.twentieth) << c.in;
   }
+}
+
+// Typed values are rounded on the decimal the player typed: one already on
+// the step stays as typed.
+TEST(Rounding, TypedValuesRoundOnTheirDecimal) {
+  const RoundCase cases[] = {
+      {12.3, 12.375, 12.3},  {12.31, 12.375, 12.35}, {2.26, 2.375, 2.3},   {7.01, 7.125, 7.05},
+      {-2.3, -2.25, -2.3},   {-2.96, -2.875, -2.95}, {-2.95, -2.875, -2.95}, {0.7, 0.75, 0.7},
+      {0.1, 0.125, 0.1},     {4.0, 4.0, 4.0},        {0.0, 0.0, 0.0},      {1234567.85, 1234567.875, 1234567.85},
+      {12.375, 12.375, 12.4}, {1e-6, 0.125, 0.05},   {-1e-6, 0.0, 0.0},    {0.1 + 0.2, 0.375, 0.3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundTypedUpToEighth(c.in), c.eighth) << c.in;
+    EXPECT_EQ(RoundTypedUpToTwentieth(c.in), c.twentieth) << c.in;
+  }
+  EXPECT_FALSE(std::signbit(RoundTypedUpToTwentieth(-0.01)));  // shown as 0, not -0
 }
 
 TEST(Rounding, MultiplesStayPut) {

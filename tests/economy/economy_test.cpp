@@ -11,6 +11,20 @@ namespace {
 // Times of day whose first Random(2) after a reseed is 1 and 0.
 constexpr ClockTime kDrawsOne{10, 30, 15, 0};
 constexpr ClockTime kDrawsZero{9, 0, 0, 0};
+// A time of day no month below is played at: a month played at the clock of
+// the reseed before it continues that reseed's draws.
+constexpr ClockTime kSetUpClock{8, 0, 0, 0};
+
+// The n-th time of day from 11:00:00.00 on whose first Random(2) after a
+// reseed is the wanted draw: one clock per month of a longer run.
+ClockTime MonthClock(int wanted, int n) {
+  for (long long h = ClockTime{11, 0, 0, 0}.Hundredths();; ++h) {
+    const ClockTime t = ClockTime::FromHundredths(h);
+    GameRandom probe;
+    probe.Reseed(t);
+    if (probe.Random(2) == wanted && n-- == 0) return t;
+  }
+}
 
 class EconomyTest : public ::testing::Test {
  protected:
@@ -43,11 +57,17 @@ TEST_F(EconomyTest, NewEconomyShowsBaseValuesAsPreviousMonthAndOneSharpDecline) 
 }
 
 TEST_F(EconomyTest, SameTimeOfDayReproducesTheSameMonth) {
-  host.now = {14, 7, 41, 63};
-  EconomyC first(context);
-  context.random.S = 12345;  // whatever came before, the month reseeds
-  EconomyC second(context);
+  const EconomyC start(context);
+  EconomyC first = start;
+  EconomyC second = start;
+  const ClockTime monthClock{14, 7, 41, 63};
+  host.now = monthClock;
   first.MonthlyUpdate(context);
+  // Whatever came before, a month at a new time of day reseeds from it.
+  context.random.S = 12345;
+  host.now = kSetUpClock;
+  context.Reseed();
+  host.now = monthClock;
   second.MonthlyUpdate(context);
   BinaryWriter a, b;
   first.Save(a);
@@ -67,6 +87,7 @@ class EconomyMonthTest : public EconomyTest, public ::testing::WithParamInterfac
 
 TEST_P(EconomyMonthTest, IndicatorsMoveByTrendAndDrawWithCaps) {
   const MonthCase& c = GetParam();
+  host.now = kSetUpClock;
   EconomyC economy(context);
   economy.ffGrowth = c.growth;
   economy.fCUR = c.startCUR;
@@ -100,18 +121,20 @@ TEST_F(EconomyTest, TrendFollowsTheDrawAndFlipsInsteadOfAThirtySixthMonth) {
   economy.iTrendMonths = 34;
   economy.iGrowthMonths = 0;
   economy.iDeclineMonths = 0;
-  host.now = kDrawsOne;
+  host.now = MonthClock(1, 0);
   economy.MonthlyUpdate(context);
   EXPECT_EQ(economy.ffGrowth, 1);
   EXPECT_EQ(economy.iTrendMonths, 35);
   EXPECT_EQ(economy.iGrowthMonths, 1);
 
+  host.now = MonthClock(1, 1);
   economy.MonthlyUpdate(context);  // growth drawn again: would be month 36
   EXPECT_EQ(economy.ffGrowth, 0);
   EXPECT_EQ(economy.iTrendMonths, 1);
   EXPECT_EQ(economy.iGrowthMonths, 1);
   EXPECT_EQ(economy.iDeclineMonths, 1);
 
+  host.now = MonthClock(1, 2);
   economy.MonthlyUpdate(context);  // growth drawn after a decline month
   EXPECT_EQ(economy.ffGrowth, 1);
   EXPECT_EQ(economy.iTrendMonths, 1);

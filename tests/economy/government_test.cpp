@@ -15,14 +15,16 @@ class GovernmentTest : public ::testing::Test {
   GovernmentC government;
 };
 
-TEST_F(GovernmentTest, MonthlyDeficitAndPolicyFromTheirOwnReseeds) {
-  host.now = {10, 30, 15, 0};  // Random(1000) 567, Random(2) 1
+// Both reseeds of a month fall in one hundredth: the policy takes the draw
+// after the deficit's.
+TEST_F(GovernmentTest, MonthlyDeficitAndPolicyFromOneClock) {
+  host.now = {10, 30, 15, 2};  // Random(1000) 598, then Random(2) 1
   government.MonthlyUpdate(context);
   EXPECT_DOUBLE_EQ(government.dBudBal, 15.0);
   EXPECT_DOUBLE_EQ(government.dNatDebt, 277.5);
   EXPECT_EQ(government.CentBkPolicy, kPolicyLoose);
 
-  host.now = {9, 0, 23, 80};  // Random(1000) 4, Random(2) 0
+  host.now = {9, 0, 23, 80};  // Random(1000) 4, then Random(2) 0
   government.MonthlyUpdate(context);
   EXPECT_DOUBLE_EQ(government.dBudBal, 16.25);
   EXPECT_DOUBLE_EQ(government.dNatDebt, 278.75);

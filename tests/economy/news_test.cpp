@@ -17,18 +17,39 @@
 
 namespace {
 
-// Times of day and the item their reseeds make.
-constexpr ClockTime kSentence16{9, 0, 0, 84};  // company news, "analysts like new product lines"
-constexpr ClockTime kSentence20{9, 0, 0, 47};  // company news, "scores in lower half ..."
-constexpr ClockTime kPriceReport{9, 0, 0, 4};
-constexpr ClockTime kEconomic0{9, 0, 0, 54};
-constexpr ClockTime kEconomic3{9, 0, 1, 17};
-constexpr ClockTime kEconomic4{9, 0, 0, 50};
-constexpr ClockTime kEconomic9{9, 0, 0, 15};
-constexpr ClockTime kGovernment1{9, 0, 0, 29};
-constexpr ClockTime kGovernment4{9, 0, 0, 0};
-constexpr ClockTime kPersonal7{9, 0, 0, 5};   // "available to invest"
-constexpr ClockTime kPersonal6{9, 0, 0, 1};   // stress
+// A news step reseeds from the clock and draws the kind of item; the reseed
+// of the item itself falls in the same hundredth and continues the sequence.
+// Each predicate takes the draws of one step from a fresh reseed.
+using NewsDraws = bool (*)(GameRandom&);
+
+template <int Index>
+bool CompanySentence(GameRandom& r) {
+  return r.Random(25) < 16 && r.Random(6) >= 3 && r.Random(22) == Index;
+}
+bool PriceReport(GameRandom& r) { return r.Random(25) < 16 && r.Random(6) == 2; }
+template <int Choice>
+bool Economic(GameRandom& r) {
+  return r.Random(25) < 16 && r.Random(6) == 0 && r.Random(kEconomicNewsChoices) == Choice;
+}
+template <int Choice>
+bool Government(GameRandom& r) {
+  return r.Random(25) < 16 && r.Random(6) == 1 && r.Random(kGovernmentNewsChoices) == Choice;
+}
+template <int Kind>
+bool Personal(GameRandom& r) {
+  return r.Random(25) >= 16 && r.Random(kPersonalNewsKinds) == Kind;
+}
+
+// The n-th time of day from 9:00:00.00 on whose news step draws the item:
+// consecutive steps take different n, as each news tick has a clock of its own.
+ClockTime NewsClock(NewsDraws item, int n = 0) {
+  for (long long h = ClockTime{9, 0, 0, 0}.Hundredths();; ++h) {
+    const ClockTime t = ClockTime::FromHundredths(h);
+    GameRandom probe;
+    probe.Reseed(t);
+    if (item(probe) && n-- == 0) return t;
+  }
+}
 
 class NewsTest : public ::testing::Test {
  protected:
@@ -79,9 +100,9 @@ TEST_F(NewsTest, SentencePointsFollowTheTable) {
 
 TEST_F(NewsTest, CompanyNewsAddsItsPointsAndOneCompanyGetsEveryItem) {
   AddCompany("Alpha Corp");
-  for (int i = 0; i < 3; ++i) Step(kSentence16);
+  for (int i = 0; i < 3; ++i) Step(NewsClock(CompanySentence<16>, i));
   EXPECT_EQ(news.sText, "Alpha Corp analysts like new product lines");
-  Step(kSentence20);
+  Step(NewsClock(CompanySentence<20>));
   EXPECT_EQ(news.sText, "Alpha Corp scores in lower half on customer satisfaction survey");
   EXPECT_EQ(companies[0]->GoodNewsPoints, 6);
   EXPECT_EQ(companies[0]->BadNewsPoints, 2);
@@ -94,7 +115,7 @@ TEST_F(NewsTest, CompanyNewsAddsItsPointsAndOneCompanyGetsEveryItem) {
 TEST_F(NewsTest, PointsGoByPositionWhateverTheSentenceSays) {
   AddCompany("Alpha Corp");
   news.Sentences[16] = "is bought by its rival";
-  Step(kSentence16);
+  Step(NewsClock(CompanySentence<16>));
   EXPECT_EQ(news.sText, "Alpha Corp is bought by its rival");
   EXPECT_EQ(companies[0]->GoodNewsPoints, 2);
 }
@@ -103,16 +124,16 @@ TEST_F(NewsTest, CompaniesTakeTurnsStartingWithTheSecond) {
   for (const char* name : {"Alpha Corp", "Beta Inc", "Gamma Ltd"}) AddCompany(name);
   companies[1]->Stock.dLastTrade = 12.125;
   companies[1]->Stock.DailyRecords[29].dClose = 11.5;
-  Step(kPriceReport);
+  Step(NewsClock(PriceReport, 0));
   EXPECT_EQ(news.sText, "Beta Inc last traded at $12.125.  Closed month ago at $11.5");
-  Step(kPriceReport);
+  Step(NewsClock(PriceReport, 1));
   EXPECT_EQ(news.sText.rfind("Gamma Ltd last traded at $0.", 0), 0u);
-  Step(kPriceReport);
+  Step(NewsClock(PriceReport, 2));
   EXPECT_EQ(news.sText.rfind("Alpha Corp ", 0), 0u);
   EXPECT_EQ(news.iCompanyIndex, 0);
 
   news.iCompanyIndex = 9;  // from a saved game with more companies
-  Step(kPriceReport);
+  Step(NewsClock(PriceReport, 3));
   EXPECT_EQ(news.iCompanyIndex, 0);
   EXPECT_EQ(news.sText.rfind("Alpha Corp ", 0), 0u);
 }
@@ -126,19 +147,19 @@ TEST_F(NewsTest, EconomicAndGovernmentItemsQuoteTheFigures) {
   economy.fRS = 525.6;
   government.dNatDebt = 277.5;
   struct Case {
-    ClockTime now;
+    NewsDraws item;
     const char* text;
   };
   const Case cases[] = {
-      {kEconomic0, "Analysts predict current economic trend will continue"},
-      {kEconomic3, "There were 113.2 thousand new housing starts last month"},
-      {kEconomic4, "Unemployment rate jumped from 10.3% to 10.5% last month"},
-      {kEconomic9, "Retail sales were at $525.6 billion last month"},
-      {kGovernment1, "Central Bank announces tightening of monetary policy"},
-      {kGovernment4, "The national debt is $277.5 billion"},
+      {Economic<0>, "Analysts predict current economic trend will continue"},
+      {Economic<3>, "There were 113.2 thousand new housing starts last month"},
+      {Economic<4>, "Unemployment rate jumped from 10.3% to 10.5% last month"},
+      {Economic<9>, "Retail sales were at $525.6 billion last month"},
+      {Government<1>, "Central Bank announces tightening of monetary policy"},
+      {Government<4>, "The national debt is $277.5 billion"},
   };
   for (const Case& c : cases) {
-    Step(c.now);
+    Step(NewsClock(c.item));
     EXPECT_EQ(news.sText, c.text);
   }
   EXPECT_EQ(companies[0]->NewsBalance(), 0);
@@ -180,20 +201,20 @@ TEST_F(NewsTest, PersonalItemTexts) {
 
 TEST_F(NewsTest, RepeatedPersonalKindMovesOnAndLeavesTheCompaniesAlone) {
   AddCompany("Alpha Corp");
-  Step(kPersonal7);
+  Step(NewsClock(Personal<7>, 0));
   EXPECT_EQ(news.sText, "You have $10000 available to invest");
   EXPECT_EQ(news.iLastPersonalKind, 7);
-  Step(kPersonal7);  // 7 again wraps to 0
+  Step(NewsClock(Personal<7>, 1));  // 7 again wraps to 0
   EXPECT_EQ(news.sText, "You've made 0 trades that lost money");
   EXPECT_EQ(news.iLastPersonalKind, 0);
-  Step(kPersonal6);
+  Step(NewsClock(Personal<6>));
   EXPECT_EQ(news.sText, "You are under average stress");
   EXPECT_EQ(news.iCompanyIndex, 0);
   EXPECT_EQ(news.iHistoryPos, 3);
 }
 
 TEST_F(NewsTest, NoCompaniesNoNews) {
-  Step(kPersonal7);
+  Step(NewsClock(Personal<7>));
   EXPECT_EQ(news.iHistoryPos, 0);
   EXPECT_TRUE(news.sText.empty());
 }
@@ -243,7 +264,7 @@ TEST_F(NewsTest, HistoryReadsNewestFirst) {
 TEST_F(NewsTest, LongItemsAreCutToNinetyCharacters) {
   AddCompany(std::string(31, 'N'));
   news.Sentences[16] = std::string(100, 's');
-  Step(kSentence16);
+  Step(NewsClock(CompanySentence<16>));
   const std::string expected = std::string(31, 'N') + " " + std::string(58, 's');
   EXPECT_EQ(news.sText, expected);
   EXPECT_EQ(news.History[1], expected);
@@ -315,7 +336,7 @@ TEST(NewsTickTest, ShowsTheItemAndTellsTheWindowsOnlyWithAnOpenGame) {
   EXPECT_TRUE(host.codes.empty());
 
   game.Companies.push_back(std::make_unique<CompanyC>(context));
-  host.now = kSentence20;
+  host.now = NewsClock(CompanySentence<20>);
   NewsTick(game, context);
   ASSERT_EQ(host.newsBarTexts.size(), 1u);
   EXPECT_EQ(host.newsBar, "No name yet scores in lower half on customer satisfaction survey");

@@ -77,7 +77,12 @@ TEST(MailSelectionTest, RecordsAreMailedInListOrder) {
 // The letter of one mail, against a clock with no holidays.
 class MailTextTest : public ::testing::Test {
  protected:
-  MailTextTest() { timer.bHolidaySet = 2; }
+  // The mails are written at a clock of their own: a reseed at the clock of
+  // the timer's would continue its draws.
+  MailTextTest() {
+    timer.bHolidaySet = 2;
+    host.now = ClockTime{14, 0, 0, 0};
+  }
 
   // Monday 5 January of year 0.
   TradeRecordC Purchase() {
@@ -92,13 +97,13 @@ class MailTextTest : public ::testing::Test {
     return r;
   }
 
-  // The draws a mail makes: colour and quip after one reseed, initials after another.
+  // The draws a mail makes: colour and quip after one reseed, initials after
+  // another in the same hundredth, which continues the sequence.
   std::array<int, 3> ExpectedDraws() {
     GameRandom probe;
     probe.Reseed(host.now);
     const int colour = probe.Random(3);
     const int quip = probe.Random(8);
-    probe.Reseed(host.now);
     return {colour, quip, probe.Random(2)};
   }
 
@@ -214,10 +219,10 @@ TEST_F(MailTextTest, LongOptionTextsAreCutToFortyCharacters) {
 
 TEST_F(MailTextTest, AMailWandersDownAndRightAndStaysReachable) {
   const MailWanderBounds roomy{1000, 800, 1000, 700, 346, 190};
+  // Both reseeds fall in one hundredth: the draw across follows the one down.
   GameRandom probe;
   probe.Reseed(host.now);
   const int down = probe.Random((800 - 190 - 140) / 2);
-  probe.Reseed(host.now);
   const int right = probe.Random((1000 - 346 - 30) / 2);
   MailPlace place = WanderMail({-346, 20}, roomy, context);
   EXPECT_EQ(place.top, std::min(20 + 3 * down, 20 + 3 * ((470 - 20) / 3 + 1)));

@@ -211,13 +211,18 @@ class OpenGameTest : public DayCycleTest {
     host.now = ClockTime{9, 0, 0, 0};
   }
   void Later(int minutes) { host.now.minutes += minutes; }
-  // A time of day at which a one-company ticker step tries a stock trade.
+  // A time of day at which a one-company ticker step tries a stock trade
+  // (its pick draws first, the event draw continues the sequence) and at
+  // which a day's first fill gate opens.
   ClockTime TimeOfAStockTrade() {
     ClockTime t = host.now;
     for (t.hundredths = 0; t.hundredths < 100; ++t.hundredths) {
-      GameRandom random;
-      random.Reseed(t);
-      if (random.Random(10) >= 4) return t;
+      GameRandom tick;
+      tick.Reseed(t);
+      tick.Random(1);
+      GameRandom gate;
+      gate.Reseed(t);
+      if (tick.Random(10) >= 4 && gate.Random(10) >= 2) return t;
     }
     ADD_FAILURE() << "no time of day found";
     return t;

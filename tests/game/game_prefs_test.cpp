@@ -63,9 +63,34 @@ INSTANTIATE_TEST_SUITE_P(
         AutoSaveCase{kAutoSave30Minutes, 0.4, 0.418, true},
         AutoSaveCase{kAutoSaveHour, 0.4, 0.435, false},
         AutoSaveCase{kAutoSaveHour, 0.4, 0.436, true},
-        AutoSaveCase{kAutoSaveNever, 0, 0.99, false},
-        // Past midnight, or saved later in the day than now: never a prompt.
-        AutoSaveCase{kAutoSave15Minutes, 0.9, 0.1, false}));
+        AutoSaveCase{kAutoSaveNever, 0, 0.99, false}));
+
+// Day steps that run across midnight count the day: the time since the last
+// prompt goes on growing instead of turning negative.
+TEST(GamePrefsTest, AutoSaveCountsTheDaysAcrossMidnight) {
+  const auto at = [](int hours, int minutes) { return ClockTime{hours, minutes, 0, 0}.DayFraction(); };
+  GamePrefsC prefs;
+  prefs.RecordDayStep(at(23, 55));
+  ASSERT_TRUE(AutoSaveCheck(prefs));
+  prefs.RecordDayStep(at(23, 59));
+  EXPECT_FALSE(AutoSaveCheck(prefs));
+  prefs.RecordDayStep(at(0, 5));  // ten minutes on
+  EXPECT_FALSE(AutoSaveCheck(prefs));
+  EXPECT_NEAR(prefs.dSinceAutoSave, 10 * 60 / 0.000864, 1);
+  prefs.RecordDayStep(at(0, 9));  // fourteen minutes: 972222 units
+  EXPECT_TRUE(AutoSaveCheck(prefs));
+  EXPECT_EQ(prefs.dAutoSaveTime, at(0, 9));
+  prefs.RecordDayStep(at(0, 12));
+  EXPECT_FALSE(AutoSaveCheck(prefs));
+
+  // A game saved in the afternoon and loaded in the morning: the first day
+  // step finds the time of day gone back, a day at least has passed.
+  GamePrefsC loaded;
+  loaded.dAutoSaveTime = at(14, 55);
+  loaded.dDayStepTime = at(15, 0);
+  loaded.RecordDayStep(at(10, 0));
+  EXPECT_TRUE(AutoSaveCheck(loaded));
+}
 
 TEST(GamePrefsTest, AutoSaveQuestionYesSetsTheStatusNoDoesNothing) {
   RecordingHost host;

@@ -85,12 +85,12 @@ TEST_F(OptionSettlementTest, CalledAwayBuysTheMissingSharesThenDeliversOldestFir
   EXPECT_DOUBLE_EQ(bought.dOpenComm, 52);
   EXPECT_EQ(old.bFinished, 1);
   EXPECT_EQ(bought.bFinished, 1);
-  // The commission on 500 shares at 25 (70) is split by 70 / 500 × shares,
-  // each part rounded up to a twentieth: 70 / 500 × 300 lies just above 42.
-  EXPECT_DOUBLE_EQ(old.dSecComm, 42.05);
-  EXPECT_DOUBLE_EQ(bought.dSecComm, 28.05);
+  // The commission on 500 shares at 25 (70) is split by 70 × shares / 500,
+  // each part rounded up to a twentieth: the parts add up to 70.
+  EXPECT_EQ(old.dSecComm, 42);
+  EXPECT_EQ(bought.dSecComm, 28);
   EXPECT_EQ(old.dSecPrice, 25);
-  EXPECT_DOUBLE_EQ(Cash(), 10000 - 5400 - 52 + 7500 - 42.05 + 5000 - 28.05);
+  EXPECT_DOUBLE_EQ(Cash(), 10000 - 5400 - 52 + 7500 - 42 + 5000 - 28);
   EXPECT_EQ(x.bFinished, 1);
   ASSERT_EQ(host.commentary.size(), 4u);
   EXPECT_EQ(host.commentary[0].rfind("Purchased 200 ACME at $ 27 to cover exercised options", 0), 0u);
@@ -115,8 +115,8 @@ TEST_F(OptionSettlementTest, CalledAwayExercisesTheInTheMoneyCallsFirst) {
   EXPECT_EQ(takenUp.bFinished, 1);  // delivered with the 300
   EXPECT_EQ(Record(0).bFinished, 1);
   // Calls exercised: 4000 + 50; delivery: 12500 less 70 commission.
-  EXPECT_DOUBLE_EQ(Cash(), 10000 - 4050 + 7500 - 42.05 + 5000 - 28.05);
-  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 50 + 42.05 + 28.05);
+  EXPECT_DOUBLE_EQ(Cash(), 10000 - 4050 + 7500 - 70 + 5000);
+  EXPECT_DOUBLE_EQ(state.Broker->dTotalCommission, 50 + 70);
 }
 
 TEST_F(OptionSettlementTest, UncoveredAssignmentBuysWholeHundredsAndKeepsTheRest) {

@@ -76,6 +76,43 @@ TEST_F(OptionTradingTest, AnyPartPurchaseBuysWhatTheCashAllows) {
   EXPECT_DOUBLE_EQ(Cash(), 500 - 450 - 39.5);
 }
 
+// An Any-part purchase the cash cannot pay in full fills the largest count
+// whose premium and own commission (1.5 a contract + 35) the cash covers.
+TEST_F(OptionTradingTest, AnyPartPurchaseFillsTheLargestCountTheCashCovers) {
+  struct Case {
+    std::int32_t ordered;
+    double cash;
+    std::int32_t filled;  // 0: nothing filled, the order stays as given
+  };
+  const Case cases[] = {
+      {10, 590, 3},    // 4 would cost 641
+      {100, 700, 4},   // 641, though the whole order's commission is 185
+      {10, 641, 4},    // exactly covered
+      {10, 186.5, 1},  // one contract exactly covered
+      {10, 180, 0},    // not even one
+      {10, -50, 0},
+  };
+  for (const Case& c : cases) {
+    state.TradeRecords.clear();
+    Cash() = c.cash;
+    TradeRecordC& r = Order(tkLongOption, c.ordered, 1.5);
+    r.enFillHow = fhAnyPart;
+    OpenFillGate();
+    Process(r);
+    const double cost = c.filled * 150 + c.filled * 1.5 + 35;
+    if (c.filled == 0) {
+      EXPECT_EQ(r.bOpenFilled, 0) << c.cash;
+      EXPECT_EQ(r.liQuantity, c.ordered) << c.cash;
+      EXPECT_DOUBLE_EQ(Cash(), c.cash) << c.cash;
+    } else {
+      EXPECT_EQ(r.bOpenFilled, 1) << c.cash;
+      EXPECT_EQ(r.liQuantity, c.filled) << c.cash;
+      EXPECT_DOUBLE_EQ(r.dOpenComm, c.filled * 1.5 + 35) << c.cash;
+      EXPECT_DOUBLE_EQ(Cash(), c.cash - cost) << c.cash;
+    }
+  }
+}
+
 TEST_F(OptionTradingTest, ShutFillGateLeavesTheOrderWithItsCheckedPremium) {
   TradeRecordC& r = Order(tkLongOption, 10, 2.0);
   ShutFillGate();

@@ -156,6 +156,7 @@ TEST_F(OrderExecution, ShutGateLeavesOnlyTheCheckedPrice) {
   EXPECT_EQ(host.codes, std::vector<int>{kTradeListChangedCode});
   // The next day starts from the moved price; an unchanged record sends nothing.
   host.codes.clear();
+  SetFillGate(false);
   ProcessTradeRecords(*state, context);
   EXPECT_TRUE(host.codes.empty());
 }

@@ -171,6 +171,7 @@ TEST_F(SavedGameTest, EveryTruncationIsRefusedWithNothingRead) {
 
 TEST_F(SavedGameTest, AFailedLoadLeavesNoGameOpen) {
   AddCompanies(2);
+  session.State().Broker->StockComm.dStockBase = 99;
   const Bytes full = SaveBytes();
   const std::string path = PathOf("short.gam");
   WriteFile(path, Bytes(full.begin(), full.end() - 1));
@@ -180,9 +181,48 @@ TEST_F(SavedGameTest, AFailedLoadLeavesNoGameOpen) {
   EXPECT_FALSE(session.GameIsOpen());
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_TRUE(session.State().Companies.empty());
+  // The sections read before the end was reached are discarded too.
+  EXPECT_EQ(session.State().Broker->StockComm.dStockBase, 40);
 
   EXPECT_FALSE(LoadGame(session, PathOf("missing.gam"), error));
   EXPECT_NE(error.find("missing.gam"), std::string::npos) << error;
+}
+
+// A save whose file cannot be written says so on the status line and never
+// shows the texts of a save that happened; a good save shows them all.
+TEST_F(SavedGameTest, AFailedSaveShowsItsErrorAndNoneOfTheSavedTexts) {
+  AddCompanies(2);
+  std::string error;
+  host.statusTexts.clear();
+  const std::string vanished = PathOf("gone/game.gam");
+  EXPECT_FALSE(SaveGame(session, vanished, error));
+  ASSERT_EQ(host.statusTexts.size(), 1u);
+  EXPECT_EQ(host.statusTexts.back(), error);
+  EXPECT_NE(error.find(vanished), std::string::npos) << error;
+
+  host.statusTexts.clear();
+  ASSERT_TRUE(SaveGame(session, PathOf("game.gam"), error)) << error;
+  EXPECT_EQ(host.statusTexts.front(), "Saved game ID info");
+  EXPECT_EQ(host.statusTexts.back(), "Timer info saved");
+}
+
+// Open replaces the game and reads the file into that fresh state: no second
+// state is built, so no draws beyond those of the companies read (each new
+// stock draws its placeholder symbol).
+TEST_F(SavedGameTest, OpenReadsIntoTheOneFreshGameState) {
+  AddCompanies(2);
+  const std::string path = PathOf("two.gam");
+  WriteFile(path, SaveBytes());
+  GameSession other(host);
+  other.ReplaceGame();  // as File > Open does before it asks for the file
+  const GameState* fresh = &other.State();
+  GameRandom expected = other.context.random;
+  for (int company = 0; company < 2; ++company) expected.Random(9999);
+  std::string error;
+  ASSERT_TRUE(LoadGame(other, path, error)) << error;
+  EXPECT_EQ(&other.State(), fresh);
+  EXPECT_EQ(other.context.random.S, expected.S);
+  EXPECT_EQ(other.State().Companies.size(), 2u);
 }
 
 // Counts the file cannot back: they fail, or read nothing, without building

@@ -92,12 +92,13 @@ TEST_F(CompanyTest, PeriodEndsRollATradingStock) {
   EXPECT_EQ(company.Stock.liYearVolume, 0);
 }
 
-TEST_F(CompanyTest, EndOfDayRollsTheOptionsOncePastTheNearExpiry) {
+TEST_F(CompanyTest, OptionsRollOncePastTheNearExpiry) {
   for (std::size_t k = 0; k < 6; ++k) company.Stock.DailyRecords[k].dClose = 24.0;
   company.EquityOptions.At(1).ExpiryDate = DateC(27, 1, 0, 6);
   company.EquityOptions.At(5).dStrike = 40.0;
   timer.Today = DateC(30, 1, 0, 2);
   company.EndOfDay(timer);
+  company.RollOptionSeries(timer);
   EXPECT_EQ(company.EquityOptions.At(1).dStrike, 40.0);  // far month moved in
   EXPECT_EQ(company.EquityOptions.At(5).dStrike, 27.0);  // a new far month over 24
 }
@@ -109,6 +110,7 @@ TEST_F(CompanyTest, OptionsRollEvenWhenTheStockDoesNotTrade) {
   company.EquityOptions.At(5).dStrike = 40.0;
   timer.Today = DateC(30, 1, 0, 2);
   company.EndOfDay(timer);
+  company.RollOptionSeries(timer);
   EXPECT_EQ(company.Stock.DailyRecords[0].dClose, 24.0);  // no daily roll
   EXPECT_EQ(company.EquityOptions.At(1).dStrike, 40.0);
   EXPECT_EQ(company.EquityOptions.At(5).dStrike, 27.0);

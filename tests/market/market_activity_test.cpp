@@ -107,16 +107,24 @@ std::vector<int> DrawsAt(const ClockTime& now, std::initializer_list<int> ranges
   return draws;
 }
 
-// The first time of day, from 10:30:15.00 on, whose first Random(n) after a
-// reseed satisfies the condition.
+// The first time of day, from 10:30:15.00 on and other than `previous` (the
+// clock of the latest reseed, which a reseed at the same time continues),
+// whose draws of the given ranges after a reseed satisfy the condition.
 template <class Condition>
-ClockTime TimeWhoseFirstDraw(int n, Condition condition) {
+ClockTime TimeWhoseDraws(const ClockTime& previous, std::initializer_list<int> ranges,
+                         Condition condition) {
   for (int h = 0; h < 100; ++h) {
     const ClockTime t{10, 30, 15, h};
-    if (condition(DrawsAt(t, {n})[0])) return t;
+    if (t.Hundredths() != previous.Hundredths() && condition(DrawsAt(t, ranges))) return t;
   }
   ADD_FAILURE() << "no time of day found";
   return {};
+}
+
+// The same for the first draw alone.
+template <class Condition>
+ClockTime TimeWhoseFirstDraw(const ClockTime& previous, int n, Condition condition) {
+  return TimeWhoseDraws(previous, {n}, [&](const std::vector<int>& d) { return condition(d[0]); });
 }
 
 class StockTradeTest : public ::testing::Test {
@@ -137,7 +145,7 @@ class StockTradeTest : public ::testing::Test {
 };
 
 TEST_F(StockTradeTest, StrongUpTradeFromFortyRecordsAndPostsItsText) {
-  host.now = TimeWhoseFirstDraw(6, [](int r) { return r != 4; });
+  host.now = TimeWhoseFirstDraw(host.now, 6, [](int r) { return r != 4; });
   const int r = DrawsAt(host.now, {6})[0];
   const std::int32_t volume = TickerVolume(PriceBand::StrongUp, r);
   TickerStockTrade(company, timer, context, ticker);
@@ -152,7 +160,7 @@ TEST_F(StockTradeTest, StrongUpTradeFromFortyRecordsAndPostsItsText) {
 TEST_F(StockTradeTest, MildDownTradeRoundsUpAndTheFifthDrawLetsTheInsiderTrade) {
   company.GoodNewsPoints = 0;
   company.BadNewsPoints = 1;  // -1: mild down
-  host.now = TimeWhoseFirstDraw(6, [](int r) { return r == 4; });
+  host.now = TimeWhoseFirstDraw(host.now, 6, [](int r) { return r == 4; });
   TickerStockTrade(company, timer, context, ticker);
   EXPECT_EQ(company.Stock.dLastTrade, 39.25);
   EXPECT_EQ(ticker.sText, "1500XYZ39.25");
@@ -189,18 +197,20 @@ class EndOfDayBlockTest : public StockTradeTest {
     company.Stock.DailyRecords[1].dHigh = 21;
     company.Stock.DailyRecords[1].dClose = 20;
     company.Stock.DailyRecords[1].liVolume = 10000;
+    // A clock of its own: the block's two reseeds, in one hundredth, give one
+    // sequence of draws.
+    host.now = ClockTime{16, 0, 0, 0};
   }
   const TradeStatsC& Finished() const { return company.Stock.DailyRecords[1]; }
 };
 
 TEST_F(EndOfDayBlockTest, DayWithoutTradesGetsHighLowCloseAndTheVolumeFloor) {
-  const std::vector<int> volumeDraws = DrawsAt(host.now, {10, 5});
-  const std::vector<int> priceDraws = DrawsAt(host.now, {5, 3});
+  const std::vector<int> draws = DrawsAt(host.now, {10, 5, 5, 3});
   EndOfDayBlock(company, timer, context);
-  EXPECT_EQ(Finished().liVolume, FloorVolume(10000, volumeDraws[0], volumeDraws[1]));
+  EXPECT_EQ(Finished().liVolume, FloorVolume(10000, draws[0], draws[1]));
   EXPECT_EQ(Finished().dHigh, 20.125);  // 20.05 rounded up
-  EXPECT_EQ(Finished().dLow, LowFromHigh(20.125, priceDraws[0] + 1));
-  EXPECT_EQ(Finished().dClose, CloseFromHigh(20.125, priceDraws[1] + 1, Finished().dLow));
+  EXPECT_EQ(Finished().dLow, LowFromHigh(20.125, draws[2] + 1));
+  EXPECT_EQ(Finished().dClose, CloseFromHigh(20.125, draws[3] + 1, Finished().dLow));
   EXPECT_LE(Finished().dLow, Finished().dClose);
   EXPECT_LT(Finished().dClose, Finished().dHigh);
   EXPECT_EQ(company.Stock.DailyRecords[0].dHigh, 0.0);  // the new day is untouched
@@ -220,6 +230,22 @@ TEST_F(EndOfDayBlockTest, DayWithTradesKeepsItsHighAndVolume) {
   EXPECT_EQ(Finished().dClose, CloseFromHigh(30, draws[1] + 1, Finished().dLow));
 }
 
+// The option roll at the end of the day takes the day's completed close, not
+// the close of its last trade.
+TEST_F(EndOfDayBlockTest, OptionRollTakesTheCompletedClose) {
+  company.ffTradesStockOptions = true;
+  company.EquityOptions.At(1).ExpiryDate = DateC(2, 1, 0, 6);  // expired last Friday
+  company.Stock.DailyRecords[0].dHigh = 30;
+  company.Stock.DailyRecords[0].dClose = 30;
+  company.Stock.DailyRecords[0].liVolume = 9000;
+  for (std::size_t k = 1; k <= 4; ++k) company.Stock.DailyRecords[k].dClose = 30;
+  EndOfDayBlock(company, timer, context);
+  ASSERT_LT(Finished().dClose, 30);
+  // The completed close pulls the mean of the five closes below 30.
+  EXPECT_EQ(company.EquityOptions.At(5).dStrike, 32);
+  EXPECT_EQ(company.EquityOptions.At(8).dStrike, 28);
+}
+
 TEST_F(EndOfDayBlockTest, CompanyWithoutStockTradingReworksTheSameRecord) {
   company.ffTradesStock = false;
   company.Stock.DailyRecords[1].dHigh = 0;
@@ -233,7 +259,8 @@ TEST_F(EndOfDayBlockTest, CompanyWithoutStockTradingReworksTheSameRecord) {
 }
 
 // The ticker step on a one-company market: a random pick (reseed, one draw),
-// then the event draw after a second reseed.
+// then the event draw after a second reseed in the same hundredth, which
+// continues the sequence.
 class TickerStepTest : public ::testing::Test {
  protected:
   RecordingHost host;
@@ -245,7 +272,8 @@ class TickerStepTest : public ::testing::Test {
     CompanyC& company = *state.Companies[0];
     company.Stock.sSymbol = "XYZ";
     company.Stock.dLastTrade = 45;
-    company.Stock.DailyRecords[0].dClose = 45;
+    company.Stock.DailyRecords[0].dClose = 45;  // today's trades so far
+    company.Stock.DailyRecords[0].liVolume = 500;
     company.BadNewsPoints = 1;
     context.MarketMood = false;
     for (int number : {1, 2}) {
@@ -257,10 +285,15 @@ class TickerStepTest : public ::testing::Test {
     state.Timer->Today = DateC(23, 3, 5, 2);
   }
   CompanyC& Company() { return *state.Companies[0]; }
+  // A time of day whose event draw, after the pick, satisfies the condition.
+  template <class Condition>
+  ClockTime TimeWhoseEventDraw(Condition condition) const {
+    return TimeWhoseDraws(host.now, {1, 10}, [&](const std::vector<int>& d) { return condition(d[1]); });
+  }
 };
 
 TEST_F(TickerStepTest, EquityOptionEventNearExpiryIsAClosingTrade) {
-  host.now = TimeWhoseFirstDraw(10, [](int e) { return e < 2; });
+  host.now = TimeWhoseEventDraw([](int e) { return e < 2; });
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "Cl5Mar27XYZ45Calls");
   EXPECT_EQ(state.Ticker->History[0], "Cl5Mar27XYZ45Calls");
@@ -268,7 +301,7 @@ TEST_F(TickerStepTest, EquityOptionEventNearExpiryIsAClosingTrade) {
 }
 
 TEST_F(TickerStepTest, StockEventTradesTheStockAndDefunctCompaniesNothing) {
-  host.now = TimeWhoseFirstDraw(10, [](int e) { return e >= 4; });
+  host.now = TimeWhoseEventDraw([](int e) { return e >= 4; });
   TickerStep(state, context);
   EXPECT_EQ(Company().Stock.dLastTrade, 44.125);  // mild down: 44.1 rounded up
   EXPECT_EQ(state.Ticker->History[0], state.Ticker->sText);
@@ -282,11 +315,11 @@ TEST_F(TickerStepTest, StockEventTradesTheStockAndDefunctCompaniesNothing) {
 
 TEST_F(TickerStepTest, CompanyWithoutOptionsOrStockTradingMakesNoEvent) {
   Company().ffTradesStockOptions = false;
-  host.now = TimeWhoseFirstDraw(10, [](int e) { return e < 2; });
+  host.now = TimeWhoseEventDraw([](int e) { return e < 2; });
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "");
   Company().ffTradesStock = false;
-  host.now = TimeWhoseFirstDraw(10, [](int e) { return e >= 4; });
+  host.now = TimeWhoseEventDraw([](int e) { return e >= 4; });
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "");
   EXPECT_EQ(state.Ticker->History[0], "--no trade recorded yet--");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/ticker_step.h"
 #include "market/market_activity.h"
 #include "options/option_market.h"
@@ -58,7 +60,6 @@ TEST_F(OptionMarketTest, OpeningTradesInTheFarMonth) {
       {33.7, 0, 0, 5, 8.25, "10Apr24ACME26Calls8.25"},   // 8.2 above 5, up to an eighth
       {26.0, 1, 0, 6, 1.0, "10Apr24ACME27Calls1"},       // out of the money
       {21.0, 0, 1, 7, 1.5, "10Apr24ACME22Puts1.5"},      // bad news: far puts
-      {0.0, 1, 1, 8, 23.5, "10Apr24ACME23Puts23.5"},     // no trade yet today
   };
   for (const OpeningCase& c : cases) {
     SetCloses(c.price, 25);
@@ -72,6 +73,25 @@ TEST_F(OptionMarketTest, OpeningTradesInTheFarMonth) {
     EXPECT_EQ(Series(c.series).liVolume, before.liVolume + 10);
     EXPECT_EQ(Series(c.series).liOpenInterest, before.liOpenInterest + 10);
   }
+}
+
+// Before the stock's first trade of the day the series price the stock at
+// the last completed day's close, not at today's empty record.
+TEST_F(OptionMarketTest, BeforeTodaysFirstTradeTheLastCloseIsThePrice) {
+  SetClosesBeforeTodaysFirstTrade(21);
+  acme->BadNewsPoints = 1;
+  SetNextDraw(2, 1);
+  ASSERT_TRUE(Equity());
+  EXPECT_EQ(state.Ticker->sText, "10Apr24ACME23Puts2.5");  // 23 - 21 + 0.5
+
+  // Near expiry a stock just below the near call strike is not far enough
+  // out of the money for the puts to be exercised: a closing trade follows.
+  NearExpiryIn(2);
+  SetClosesBeforeTodaysFirstTrade(26);
+  acme->BadNewsPoints = 0;
+  SetNextDraw(2, 1);
+  ASSERT_TRUE(Equity());
+  EXPECT_EQ(state.Ticker->sText, "Cl5Mar11ACME23.5Puts");
 }
 
 struct NearCase {
@@ -88,7 +108,6 @@ TEST_F(OptionMarketTest, NearExpiryExercisesAndClosingTrades) {
   const NearCase cases[] = {
       {"calls in the money", 4, 26.7, 1, 0, 2, "Ex500ACME25.5Calls"},
       {"puts in the money", 4, 25.3, 0, 0, 3, "Ex500ACME23Puts"},
-      {"no trade yet: puts", 2, 0.0, 1, 0, 4, "Ex500ACME23.5Puts"},
       {"closing in near puts", 5, 26.5, 0, 0, 3, "Cl5Mar14ACME23Puts"},
       {"closing in near calls", 0, 26.5, 1, 1, 2, "Cl5Mar9ACME25.5Calls"},
   };
@@ -131,6 +150,32 @@ TEST_F(OptionMarketTest, TradeAbandonedWhenThePlayersContractsWouldGoBelowZero) 
   EXPECT_EQ(Series(1).liOpenInterest, 95);
 }
 
+// Counts from a saved game near the 32-bit limit: the player's contracts are
+// summed wide, and the open interest is held at its least value.
+TEST_F(OptionMarketTest, NearExpiryTradesOnCountsAtTheirLimits) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  NearExpiryIn(3);
+  SetCloses(26.7, 25);  // near calls in the money: exercised in series 1 on a draw of 0
+  struct Case {
+    std::int32_t openInterest, eachOfTwoRecords;
+    bool trades;
+    std::int32_t openInterestAfter;
+  };
+  const Case cases[] = {
+      {kLeast + 2, kLeast, true, kLeast},  // the two records sum to -2^32
+      {kMost, kMost, false, kMost},        // 2^32 - 2 held: no room for 5 more
+  };
+  for (const Case& c : cases) {
+    state.TradeRecords.clear();
+    acme->EquityOptions.At(1).liOpenInterest = c.openInterest;
+    for (int i = 0; i < 2; ++i) AddOption(tkLongOption, false, false, c.eachOfTwoRecords, 1, 26, 35).iSeries = 1;
+    SetNextDraw(2, 0);
+    EXPECT_EQ(Equity(), c.trades) << c.openInterest;
+    EXPECT_EQ(Series(1).liOpenInterest, c.openInterestAfter) << c.openInterest;
+  }
+}
+
 TEST_F(OptionMarketTest, CompanyWithoutOptionsTradesNone) {
   acme->ffTradesStockOptions = false;
   EXPECT_FALSE(Equity());
@@ -163,14 +208,16 @@ TEST_F(OptionMarketTest, TickerStepTradesOptionsOnTwoDrawsInTenEach) {
   SetCloses(29.25, 25);
   state.IndexStats->DailyLevels[0] = 812.4;
   state.Economy->ffGrowth = 1;
-  SetNextDraw(10, 0);  // equity options; the same seed picks series 5
+  // One clock per tick: the pick, the event and the series draws continue
+  // one sequence.
+  SetNextDraws({1, 10, 2}, {0, 0, 0});  // equity options in series 5
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "10Apr24ACME26Calls3.75");
-  SetNextDraw(10, 2);
+  SetNextDraws({1, 10, 2}, {0, 2, 0});  // index options in series 5
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "5Apr24INDX805Calls0.6");
   acme->ffTradesStockOptions = false;
-  SetNextDraw(10, 1);
+  SetNextDraws({1, 10}, {0, 1});
   TickerStep(state, context);
   EXPECT_EQ(state.Ticker->sText, "5Apr24INDX805Calls0.6");
 }

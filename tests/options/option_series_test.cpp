@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "core/binary_io.h"
@@ -150,6 +152,25 @@ TEST_F(OptionSeriesTest, RecordOptionTradeByKindAndDate) {
     EXPECT_EQ(s.liVolume, c.volume) << c.name;
     EXPECT_EQ(s.liOpenInterest, c.openInterest) << c.name;
   }
+}
+
+// Volume and open interest from a saved game may sit at the 32-bit limit:
+// trades hold them there instead of overflowing.
+TEST_F(OptionSeriesTest, RecordOptionTradeHoldsCountersAtTheirLimits) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  OptSeriesC s;
+  s.LastTradeDate = DateC(23, 4, 5, 5);
+  s.liVolume = kMost - 3;
+  s.liOpenInterest = kMost;
+  s.RecordOptionTrade(DateC(20, 4, 5, 2), tkLongOption, 10, 2.5);
+  EXPECT_EQ(s.liVolume, kMost);
+  EXPECT_EQ(s.liOpenInterest, kMost);
+  s.liOpenInterest = kLeast + 2;
+  s.RecordOptionTrade(DateC(20, 4, 5, 2), tkClosingSale, 10, 1.0);
+  EXPECT_EQ(s.liOpenInterest, kLeast);
+  s.RecordOptionTrade(DateC(20, 4, 5, 2), tkCalledFrom, kLeast, 1.0);  // minus the least
+  EXPECT_EQ(s.liOpenInterest, 0);
 }
 
 TEST_F(OptionSeriesTest, NewGameDatesNearNextMonthFarMonthAfter) {

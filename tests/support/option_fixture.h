@@ -3,7 +3,9 @@
 // option series, an index history and today's date (Monday 9 March, year 5).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "core/game_context.h"
 #include "game/game_state.h"
@@ -26,11 +28,20 @@ class OptionFixture : public ::testing::Test {
     OpenFillGate();
   }
 
-  // Today's close so far and the closes of the five days before.
+  // Today's close so far, after a trade today, and the closes of the five
+  // days before.
   void SetCloses(double today, double previous) {
+    SetClosesBeforeTodaysFirstTrade(previous);
     acme->Stock.DailyRecords[0].dClose = today;
-    for (int i = 1; i <= 5; ++i) acme->Stock.DailyRecords[static_cast<std::size_t>(i)].dClose = previous;
+    acme->Stock.DailyRecords[0].liVolume = 100;
     acme->Stock.dLastTrade = today;
+  }
+  // The closes of the five days before today, which has no trade yet.
+  void SetClosesBeforeTodaysFirstTrade(double previous) {
+    TradeStatsC& today = acme->Stock.DailyRecords[0];
+    today.Restart(today.Date);
+    for (int i = 1; i <= 5; ++i) acme->Stock.DailyRecords[static_cast<std::size_t>(i)].dClose = previous;
+    acme->Stock.dLastTrade = previous;
   }
 
   // A filled option position in near series 1 or 3 of ACME (or the index).
@@ -52,22 +63,29 @@ class OptionFixture : public ::testing::Test {
 
   double& Cash() { return state.PersonalInfo->dAvailCash; }
 
-  // Sets the time of day so that the first draw of Random(n) after the next
-  // reseed is the wanted value.
-  void SetNextDraw(int n, int wanted) {
+  // Sets the time of day so that the draws of the given ranges after the next
+  // reseed are the wanted values. The clock differs from the current one, as
+  // a reseed at the clock of the previous one continues its draws.
+  void SetNextDraws(std::initializer_list<int> ranges, std::initializer_list<int> wanted) {
+    const long long previous = host.now.Hundredths();
     for (int seconds = 0; seconds < 60; ++seconds) {
       for (int hundredths = 0; hundredths < 100; ++hundredths) {
         const ClockTime time{11, 5, seconds, hundredths};
+        if (time.Hundredths() == previous) continue;
         GameRandom probe;
         probe.Reseed(time);
-        if (probe.Random(n) == wanted) {
+        std::vector<int> draws;
+        for (int n : ranges) draws.push_back(probe.Random(n));
+        if (draws == std::vector<int>(wanted)) {
           host.now = time;
           return;
         }
       }
     }
-    FAIL() << "no time of day draws " << wanted << " of " << n;
+    FAIL() << "no time of day draws the wanted values";
   }
+  // The same for the first draw alone.
+  void SetNextDraw(int n, int wanted) { SetNextDraws({n}, {wanted}); }
   // The fill gate opens at a draw of 2 or more out of 10.
   void OpenFillGate() { SetNextDraw(10, 5); }
   void ShutFillGate() { SetNextDraw(10, 1); }

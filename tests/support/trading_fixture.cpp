@@ -17,11 +17,17 @@ TradingTest::TradingTest() : state(std::make_unique<GameState>(context)) {
 }
 
 void TradingTest::SetFillGate(bool open) {
+  // A reseed at the clock of the previous one continues its draws: the gate
+  // gets a clock of its own.
+  const long long previous = host.now.Hundredths();
   for (int hundredths = 0; hundredths < 100; ++hundredths) {
-    host.now = ClockTime{10, 30, 15, hundredths};
+    const ClockTime time{10, 30, 15, hundredths};
+    if (time.Hundredths() == previous) continue;
     GameRandom probe;
-    probe.Reseed(host.now);
-    if ((probe.Random(10) >= 2) == open) return;
+    probe.Reseed(time);
+    if ((probe.Random(10) >= 2) != open) continue;
+    host.now = time;
+    return;
   }
   FAIL() << "no time of day gives that fill gate";
 }

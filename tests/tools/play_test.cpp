@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/file_io.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
 #include "market/company_file.h"
+#include "new_command.h"
 #include "play_command.h"
 #include "play_host.h"
 #include "play_runner.h"
@@ -134,6 +136,23 @@ TEST_F(PlayCommandTest, PrintsOneLinePerGameDayAndWritesTheGame) {
             0) << err.str();
   EXPECT_NE(out.str().find("start Thu  Mar 19, 006"), std::string::npos);
   EXPECT_NE(out.str().find("\nFri  Mar 20, 006  index"), std::string::npos);
+}
+
+// `play --company-file` starts its game as File > New and `new` do, so from
+// the same clock the two begin the same game.
+TEST_F(PlayCommandTest, StartsFromACompanyFileAsNewDoes) {
+  const std::string played = File("played.gam");
+  const std::string made = File("made.gam");
+  for (const char* clock : {"10:00:00.00", "10:00:00.01", "10:00:00.02", "09:30:00.00", "23:59:59.99"}) {
+    ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", clock, "--seconds", "0", "--out",
+                    played}), 0) << err.str();
+    ASSERT_EQ(RunNew({kStandardMarket, "--clock", clock, "--out", made}, out, err), 0) << err.str();
+    std::vector<std::uint8_t> a, b;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(played, a, error)) << error;
+    ASSERT_TRUE(ReadWholeFile(made, b, error)) << error;
+    EXPECT_EQ(a, b) << clock;
+  }
 }
 
 TEST_F(PlayCommandTest, GameOverWritesTheGameAsTheCheckFoundIt) {

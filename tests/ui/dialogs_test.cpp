@@ -2,10 +2,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "fake_services.h"
 #include "ui/about_box.h"
+#include "ui/app_title.h"
 #include "ui/frame/tunes.h"
 #include "ui/start_form.h"
 
@@ -20,6 +22,17 @@ QStringList LabelTexts(const QWidget& w) {
 class DialogsTest : public QObject {
   Q_OBJECT
  private slots:
+  // The program sets no display name of its own, which the platform would
+  // append to every window's caption: the display name follows the
+  // program's name, whatever that is.
+  void noDisplayNameIsAddedToTheCaptions() {
+    NameApplication();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Taviro Market"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+    NameApplication();
+  }
+
   void startWindowOffersNewOrOpen() {
     TStartForm form(nullptr);
     QCOMPARE(form.windowTitle(), QStringLiteral("Taviro Market Start Options"));

@@ -1,6 +1,8 @@
 // Open, Save, Save as, Exit and closing the main window, against a stand-in
 // saved-game store.
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,10 @@ class FileCommandsTest : public QObject {
 
   void StartGame(TestMainForm& form, ScriptedDialogs& dialogs, FakeGameFiles& files) {
     files.marketFile = market_.toStdString();
+    StartGame(form, dialogs);
+  }
+  // A game of the test market, for a window with the game's own file store.
+  void StartGame(TestMainForm& form, ScriptedDialogs& dialogs) {
     dialogs.openFiles.push_back(market_);
     form.FileNewItemClick();
     QVERIFY(form.GameIsOpen());
@@ -113,9 +119,7 @@ class FileCommandsTest : public QObject {
   void realSaveThenOpenRestoresTheGame() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
-    dialogs.openFiles = {market_};
-    form.FileNewItemClick();
-    QVERIFY(form.GameIsOpen());
+    StartGame(form, dialogs);
     const QString file = Game("real.gam");
     dialogs.saveFiles = {file};
     form.FileSaveItemClick();
@@ -133,6 +137,32 @@ class FileCommandsTest : public QObject {
     QCOMPARE(form.DateBar()->text(), QString::fromStdString(savedDate));
     QCOMPARE(form.Session().State().Companies.size(), std::size_t{3});
     QCOMPARE(form.ChildForms().size(), 3);
+  }
+
+  // A save into a folder that has gone says so in the status bar and with the
+  // error message; it never reads as saved. The next save, to a symbolic
+  // link, writes the file the link points to and keeps the link.
+  void realSaveThatFailsSaysSoAndASaveThroughALinkKeepsIt() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    const QString vanished = Game("gone/vanished.gam");
+    dialogs.saveFiles = {vanished};
+    QVERIFY(!form.FileSaveItemClick());
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(dialogs.errors[0].contains(vanished));
+    QCOMPARE(form.StatusBarLabel()->text(), dialogs.errors[0]);
+    QVERIFY(form.GameIsOpen());
+
+    const QString real = Game("pointed-to.gam");
+    const QString link = Game("link.gam");
+    QVERIFY(QFile::link(QFileInfo(real).fileName(), link));
+    dialogs.saveFiles = {link};
+    form.FileSaveAsItemClick();
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + link);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(real).isFile());
+    QVERIFY(QFileInfo(real).size() > 0);
   }
 
   // Folder and file names in any script read as they are in the messages.

@@ -19,6 +19,7 @@
 #include "test_main_form.h"
 #include "ui/data_folder.h"
 #include "ui/frame/help_form.h"
+#include "ui/frame/tunes.h"
 #include "ui/market/company_form.h"
 
 namespace {
@@ -280,6 +281,53 @@ class MainFormTest : public QObject {
     QTRY_VERIFY(form.ChildForms().isEmpty());
   }
 
+  // Close, New and Open leave no trade or news of the game that went on the
+  // bars; the next game's ticker starts its line afresh.
+  void closingAGameClearsTheTickerAndNewsBars() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    for (int command = 0; command < 2; ++command) {
+      StartGame(form, dialogs);
+      for (int tick = 0; tick < 3; ++tick) form.TickerTimerTimer();
+      form.NewsTimerTimer();
+      QVERIFY(form.TickerBar()->text() != QStringLiteral("Ticker bar"));
+      QVERIFY(form.NewsBar()->text() != QStringLiteral("News bar"));
+      if (command == 0) {
+        dialogs.answers = {true, false};  // close it, without saving
+        form.FileCloseItemClick();
+      } else {
+        dialogs.answers = {true, false};  // a new game, without saving
+        dialogs.openFiles.push_back(market_);
+        form.FileNewItemClick();
+        QVERIFY(form.GameIsOpen());
+      }
+      QCOMPARE(form.TickerBar()->text(), QStringLiteral("Ticker bar"));
+      QCOMPARE(form.NewsBar()->text(), QStringLiteral("News bar"));
+    }
+    form.TickerTimerTimer();
+    QCOMPARE(form.TickerBar()->text(),
+             QString::fromStdString(NextTickerBarText("Ticker bar", form.Session().State().Ticker->sText,
+                                                      form.TickerBar()->width())));
+  }
+
+  // The windows a game opens come up silently; the player's first move or
+  // resize of one plays its tune.
+  void childWindowsOpenSilentlyAndTheFirstMovePlaysItsTune() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    form.resize(1024, 768);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    StartGame(form, dialogs);
+    QTest::qWait(50);
+    QVERIFY(form.tunes.empty());
+    QMdiSubWindow* news = form.FindChild(QStringLiteral("News History"))->Frame();
+    news->move(news->pos() + QPoint(-20, 10));
+    QCOMPARE(form.tunes, std::vector<int>{kMoveTune});
+    news->resize(news->size() + QSize(0, 30));
+    QCOMPARE(form.tunes, (std::vector<int>{kMoveTune, kResizeTune}));
+  }
+
   void closeAnsweredNoKeepsTheGame() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
@@ -435,6 +483,21 @@ class MainFormTest : public QObject {
     TestMainForm form(dialogs);
     form.MenuAction(QStringLiteral("Help on current &topic..."))->trigger();
     QVERIFY(form.HelpViewer());
+    QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
+  }
+
+  // F1 with no child window open shows the contents, as the menu command does.
+  void f1WithoutAWindowShowsTheContents() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.ChildForms().isEmpty());
+    QTest::keyRelease(form.MdiArea(), Qt::Key_F1);
+    QVERIFY(form.HelpViewer());
+    QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
+    form.HelpViewer()->ShowContext(80);
+    QTest::keyRelease(&form, Qt::Key_F1);
     QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
   }
 

@@ -8,7 +8,11 @@
 
 TChildForm::TChildForm(WindowServices& services, const QString& caption, int helpContext,
                        CreationEventSkip skip, bool closeWipe)
-    : services_(services), helpContext_(helpContext), skip_(skip), closeWipe_(closeWipe) {
+    : services_(services),
+      helpContext_(helpContext),
+      playsMoveTune_(skip.moves != kAllEvents),
+      playsResizeTune_(skip.shared ? skip.moves != kAllEvents : skip.resizes != kAllEvents),
+      closeWipe_(closeWipe) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
   // The frame's 13-pixel font from the start, so that a window measures its
@@ -46,30 +50,22 @@ void TChildForm::CloseWindow() {
   }
 }
 
-void TChildForm::CountMoveOrResize(bool isMove) {
-  if (skip_.shared) {
-    if (moveCount_ < skip_.moves) {
-      ++moveCount_;
-      return;
-    }
-  } else {
-    int& count = isMove ? moveCount_ : resizeCount_;
-    if (count < (isMove ? skip_.moves : skip_.resizes)) {
-      ++count;
-      return;
-    }
-  }
+void TChildForm::PlayMoveOrResizeTune(bool isMove) {
+  if (!shown_ || !(isMove ? playsMoveTune_ : playsResizeTune_)) return;
   services_.PlayTuneIfSoundsOn(isMove ? kMoveTune : kResizeTune);
 }
 
 bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && !closing_) {
     switch (event->type()) {
+      case QEvent::Show:
+        shown_ = true;
+        break;
       case QEvent::Move:
-        CountMoveOrResize(true);
+        PlayMoveOrResizeTune(true);
         break;
       case QEvent::Resize:
-        CountMoveOrResize(false);
+        PlayMoveOrResizeTune(false);
         break;
       case QEvent::Close:
         closing_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every child window inside the main window's MDI area: reacts to
 // the notification codes, opens its help topic, plays the move, resize and
-// close tunes after its creation events, and wipes itself as it closes.
+// close tunes once it is on the screen, and wipes itself as it closes.
 #include <QPointer>
 #include <QWidget>
 #include <limits>
@@ -13,7 +13,11 @@
 
 inline constexpr int kHelpRequestCode = 1137;
 
-// How many move and resize events a window takes silently after its creation.
+// How many move and resize events a window's creation brings, as its Part
+// counts them. Qt brings a number of its own, so the window does not count
+// them: it takes every event before it is first shown silently, as its
+// creation, and plays the tune of each later one. A count of kAllEvents
+// (kAllResizes) instead keeps that kind of event silent for good.
 struct CreationEventSkip {
   int moves = 0;
   int resizes = 0;
@@ -21,13 +25,17 @@ struct CreationEventSkip {
   bool shared = false;
 };
 
+// Events of a kind a window never plays a tune for.
+inline constexpr int kAllEvents = std::numeric_limits<int>::max();
 // Resizes a window of fixed size takes silently: all of them, as only its
 // creation and minimizing resize it.
-inline constexpr int kAllResizes = std::numeric_limits<int>::max();
+inline constexpr int kAllResizes = kAllEvents;
 
 class TChildForm : public QWidget {
   Q_OBJECT
  public:
+  // The window takes its whole creation silently, so that the player's first
+  // move or resize plays its tune (unless the skip keeps that kind silent).
   TChildForm(WindowServices& services, const QString& caption, int helpContext,
              CreationEventSkip skip, bool closeWipe);
   ~TChildForm() override;
@@ -61,13 +69,16 @@ class TChildForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CountMoveOrResize(bool isMove);
+  // The tune for a move or resize after the window's creation, if it plays one.
+  void PlayMoveOrResizeTune(bool isMove);
 
   int helpContext_;
-  CreationEventSkip skip_;
+  bool playsMoveTune_;
+  bool playsResizeTune_;
   bool closeWipe_;
-  int moveCount_ = 0;
-  int resizeCount_ = 0;
+  // Set by the sub-window's first show, which follows the move and resize
+  // events of its placing.
+  bool shown_ = false;
   bool closing_ = false;
   bool closeTune_ = true;
   QPointer<QMdiSubWindow> frame_;

@@ -10,6 +10,8 @@ constexpr int kLineHeight = 16;
 QListWidgetItem* MakeItem(const QString& text) {
   auto* item = new QListWidgetItem(text);
   item->setSizeHint(QSize(0, kLineHeight));
+  // A line cut off by the window's width can still be read in full.
+  item->setToolTip(text);
   return item;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A child window filled by one list box of 16-pixel lines: the history,
-// commentary and listed-companies windows.
+// commentary and listed-companies windows. Each line shows in full as its
+// tooltip, for the lines longer than the window is wide.
 #include <QListWidget>
 #include <string>
 #include <vector>

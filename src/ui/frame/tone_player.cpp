@@ -17,9 +17,6 @@ constexpr double kWholeNoteSeconds = 2.0;
 constexpr double kVolume = 0.25;
 // Fade in and out over a few milliseconds so that notes do not click.
 constexpr double kFadeSeconds = 0.004;
-// Like a sound driver's note queue, the queue is short: a tune requested
-// while it is full (a window dragged about) is dropped.
-constexpr std::size_t kMaxQueuedTunes = 2;
 
 double NoteHz(int note) { return kNoteOneHz * std::pow(2.0, (note - 1) / 12.0); }
 
@@ -73,7 +70,7 @@ bool TonePlayer::Open() {
 
 void TonePlayer::Close() {
   open_ = false;
-  queue_.clear();
+  tunes_.Clear();
   if (sink_) {
     sink_->disconnect(this);
     sink_->stop();
@@ -103,27 +100,23 @@ QByteArray TonePlayer::Synthesise(int tune, const QAudioFormat& format) {
 }
 
 void TonePlayer::PlayTune(int tune) {
-  if (!open_ || TuneNotes(tune).empty() || queue_.size() >= kMaxQueuedTunes) return;
-  queue_.push_back(Synthesise(tune, format_));
-  if (!sink_) StartNext();
+  if (!open_ || TuneNotes(tune).empty()) return;
+  if (tunes_.Request(tune)) Start(tune);
 }
 
-void TonePlayer::StartNext() {
-  while (open_ && !sink_ && !queue_.empty()) {
-    buffer_ = new QBuffer(this);
-    buffer_->setData(queue_.front());
-    queue_.pop_front();
-    buffer_->open(QIODevice::ReadOnly);
-    sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, this);
-    connect(sink_, &QAudioSink::stateChanged, this, &TonePlayer::OnStateChanged);
-    sink_->start(buffer_);
-    if (sink_->error() != QAudio::NoError) {
-      // The device went away: drop what is queued and stay silent.
-      delete sink_;
-      delete buffer_;
-      queue_.clear();
-      open_ = false;
-    }
+void TonePlayer::Start(int tune) {
+  buffer_ = new QBuffer(this);
+  buffer_->setData(Synthesise(tune, format_));
+  buffer_->open(QIODevice::ReadOnly);
+  sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, this);
+  connect(sink_, &QAudioSink::stateChanged, this, &TonePlayer::OnStateChanged);
+  sink_->start(buffer_);
+  if (sink_->error() != QAudio::NoError) {
+    // The device went away: drop what is queued and stay silent.
+    delete sink_;
+    delete buffer_;
+    tunes_.Clear();
+    open_ = false;
   }
 }
 
@@ -140,5 +133,5 @@ void TonePlayer::OnStateChanged() {
     delete finished;
     delete data;
   }, Qt::QueuedConnection);
-  StartNext();
+  if (const std::optional<int> next = tunes_.Next(); next && open_) Start(*next);
 }

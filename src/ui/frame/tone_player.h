@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
-#include <deque>
+
+#include "ui/frame/tune_queue.h"
 
 class QAudioSink;
 class QBuffer;
@@ -22,19 +23,19 @@ class TonePlayer : public QObject {
   void Close();
   bool IsOpen() const { return open_; }
 
-  // Queues tune 1..6 behind any tune still playing.
+  // Queues tune 1..6 behind every tune still playing or waiting.
   void PlayTune(int tune);
 
   // Tune samples in the given format (mono signal copied to every channel).
   static QByteArray Synthesise(int tune, const QAudioFormat& format);
 
  private:
-  void StartNext();
+  void Start(int tune);
   void OnStateChanged();
 
   bool open_ = false;
   QAudioFormat format_;
-  std::deque<QByteArray> queue_;
+  TuneQueue tunes_;
   QPointer<QAudioSink> sink_;
   QPointer<QBuffer> buffer_;
 };

@@ -133,7 +133,7 @@ void TPreferencesDlg::RateExit(QLineEdit* edit) {
     host_.ShowError(error);
     return;
   }
-  edit->setText(ToQt(FloatToText(RoundUpToTwentieth(*rate))));
+  edit->setText(ToQt(FloatToText(RoundTypedUpToTwentieth(*rate))));
 }
 
 void TPreferencesDlg::OnNotify(int code) {

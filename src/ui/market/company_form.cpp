@@ -8,6 +8,8 @@
 namespace {
 constexpr CreationEventSkip kCompanySkip{4, 0, true};
 constexpr int kCompanyHelp = 75;
+// Where Ctrl+Enter and Shift+Enter show the pop-up menu.
+constexpr QPoint kKeyPopUpOffset(80, 40);
 }  // namespace
 
 TCompanyForm::TCompanyForm(WindowServices& services, std::vector<std::string> names,
@@ -62,7 +64,10 @@ bool TCompanyForm::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
-      ShowPopUp(mapToGlobal(QPoint(80, 40)));
+      // Measured from the window's own top-left corner, the sub-window's with
+      // its caption, not from the list inside it.
+      const QWidget* window = Frame() ? static_cast<QWidget*>(Frame()) : this;
+      ShowPopUp(window->mapToGlobal(kKeyPopUpOffset));
       return true;
     }
   }

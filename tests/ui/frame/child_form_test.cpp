@@ -2,7 +2,10 @@
 #include <QMdiArea>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "economy/news.h"
 #include "fake_services.h"
@@ -34,31 +37,38 @@ int Count(const std::vector<int>& tunes, int tune) {
 class ChildFormTest : public QObject {
   Q_OBJECT
  private slots:
-  void sharedSkipCountsMovesAndResizesTogether() {
+  // Whatever creation counts a window's Part gives, the move and resize
+  // events of its placing are silent and the player's first move or resize
+  // plays its tune.
+  void creationIsSilentAndTheFirstMoveAndResizePlay() {
+    const CreationEventSkip counts[] = {{4, 0, true}, {2, 0, false}, {1, 1, false}, {0, 0, false}};
+    for (const CreationEventSkip& count : counts) {
+      FakeServices s;
+      Framed<ProbeForm> w(new ProbeForm(s, count, false));
+      w.Move();
+      w.Resize();
+      w.ShowAtItsSize();
+      QVERIFY(s.tunes.empty());
+      w.frame->move(w.frame->pos() + QPoint(5, 5));
+      QCOMPARE(s.tunes, std::vector<int>{kMoveTune});
+      w.frame->resize(w.frame->size() + QSize(10, 10));
+      w.frame->move(w.frame->pos() + QPoint(5, 5));
+      QCOMPARE(s.tunes, (std::vector<int>{kMoveTune, kResizeTune, kMoveTune}));
+    }
+    // A kind the window takes silently for good stays silent.
     FakeServices s;
-    Framed<ProbeForm> w(new ProbeForm(s, {4, 0, true}, false));
-    s.tunes.clear();
-    w.Move(); w.Resize(); w.Move(); w.Resize();  // the first four: silent
-    QVERIFY(s.tunes.empty());
-    w.Move();
-    w.Resize();
-    QCOMPARE(s.tunes, (std::vector<int>{kMoveTune, kResizeTune}));
-  }
-
-  void separateSkipsCountEachKind() {
-    FakeServices s;
-    Framed<ProbeForm> w(new ProbeForm(s, {2, 0, false}, false));
-    s.tunes.clear();
-    w.Resize();  // no resize is skipped
-    w.Move(); w.Move();
-    w.Move();
-    QCOMPARE(s.tunes, (std::vector<int>{kResizeTune, kMoveTune}));
+    Framed<ProbeForm> w(new ProbeForm(s, {3, kAllResizes, false}, false));
+    w.ShowAtItsSize();
+    w.frame->resize(w.frame->size() + QSize(10, 10));
+    w.frame->move(w.frame->pos() + QPoint(5, 5));
+    QCOMPARE(s.tunes, std::vector<int>{kMoveTune});
   }
 
   void soundsOffPlayNothing() {
     FakeServices s;
     s.sound = false;
     Framed<ProbeForm> w(new ProbeForm(s, {0, 0, false}, true));
+    w.ShowAtItsSize();
     w.Move();
     w.Resize();
     w.form->Notify(kCloseAllWindowsCode);
@@ -131,6 +141,27 @@ class ChildFormTest : public QObject {
     QVERIFY(history->List()->selectedItems().isEmpty());
   }
 
+  // A news item longer than the window is wide shows in full when the
+  // player rests the mouse on it.
+  void aCutNewsItemShowsInFullUnderTheMouse() {
+    FakeServices s;
+    const std::string item(90, 'w');
+    auto* news = new TNewsHistoryForm(s, [&item] { return std::vector<std::string>{item, "short"}; });
+    Framed<TNewsHistoryForm> w(news);
+    w.area.resize(1000, 700);
+    w.frame->setGeometry(TNewsHistoryForm::InitialGeometry(QSize(1000, 700)));
+    w.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.area));
+    QListWidget* list = news->List();
+    const QRect line = list->visualItemRect(list->item(0));
+    QVERIFY(list->fontMetrics().horizontalAdvance(QString::fromStdString(item)) > line.width());
+    QHelpEvent hover(QEvent::ToolTip, line.center(), list->viewport()->mapToGlobal(line.center()));
+    QCoreApplication::sendEvent(list->viewport(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString::fromStdString(item));
+    QToolTip::hideText();
+  }
+
   void historyWindowsOpenWhereTheyBelong() {
     QCOMPARE(TNewsHistoryForm::InitialGeometry(QSize(1000, 700)), QRect(667, 10, 308, 361));
     QCOMPARE(TTickerHistoryForm::InitialGeometry(QSize(1000, 700)), QRect(10, 10, 282, 338));
@@ -191,9 +222,13 @@ class ChildFormTest : public QObject {
     form->List()->setCurrentRow(2);
     form->Notify(kBuySelectedCode);
     QCOMPARE(bought, std::vector<std::string>{"Zeta"});
-    QTest::keyClick(form->List(), Qt::Key_Return, Qt::ControlModifier);
-    QTRY_VERIFY(form->TradePopUp()->isVisible());
-    form->TradePopUp()->hide();
+    // Both keys show it 80 pixels right of and 40 below the window's corner.
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+      QTest::keyClick(form->List(), Qt::Key_Return, modifier);
+      QTRY_VERIFY(form->TradePopUp()->isVisible());
+      QCOMPARE(form->TradePopUp()->pos(), w.frame->mapToGlobal(QPoint(80, 40)));
+      form->TradePopUp()->hide();
+    }
     const QList<QAction*> items = form->TradePopUp()->actions();
     QCOMPARE(items.size(), 8);
     QCOMPARE(items[0]->text(), QStringLiteral("Buy &stock..."));

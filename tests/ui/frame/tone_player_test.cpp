@@ -1,8 +1,9 @@
-// The tunes and the tone generator's samples.
+// The tunes, the tone generator's samples and its queue.
 #include <QAudioFormat>
 #include <QTest>
 
 #include "ui/frame/tone_player.h"
+#include "ui/frame/tune_queue.h"
 #include "ui/frame/tunes.h"
 
 class TonePlayerTest : public QObject {
@@ -39,6 +40,26 @@ class TonePlayerTest : public QObject {
     for (int i = 0; i < 2756 * 2; ++i) sounds = sounds || data[i] != 0;
     QVERIFY(sounds);
     QVERIFY(TonePlayer::Synthesise(9, format).isEmpty());
+  }
+
+  // Tunes asked for while one plays all wait behind it and play in the order
+  // asked, however many there are.
+  void tunesAskedForWhileOnePlaysAllWaitTheirTurn() {
+    TuneQueue queue;
+    QVERIFY(queue.Request(kOkTune));
+    const std::vector<int> asked{kMoveTune, kMoveTune, kResizeTune, kMoveTune, kCloseTune};
+    for (int tune : asked) QVERIFY(!queue.Request(tune));
+    QCOMPARE(queue.Waiting(), asked.size());
+    std::vector<int> played;
+    while (const std::optional<int> next = queue.Next()) played.push_back(*next);
+    QCOMPARE(played, asked);
+    QVERIFY(!queue.Playing());
+    QVERIFY(queue.Request(kCancelTune));  // nothing plays: it starts at once
+
+    queue.Request(kMoveTune);
+    queue.Clear();
+    QVERIFY(!queue.Playing());
+    QCOMPARE(queue.Waiting(), std::size_t{0});
   }
 
   void playingWithoutAnOpenDeviceIsHarmless() {

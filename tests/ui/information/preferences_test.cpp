@@ -96,6 +96,8 @@ class PreferencesTest : public QObject {
     const struct { const char* edit; const char* typed; const char* shown; } cases[] = {
         {"dTaxGrossInc", "12.31", "12.35"}, {"dTaxGrossInc", "", "0"},
         {"dTaxCapGain", "7", "7"},          {"dTaxDivInc", "0.01", "0.05"},
+        // A rate typed on a twentieth stays as typed.
+        {"dTaxGrossInc", "12.3", "12.3"},   {"dTaxCapGain", "20.7", "20.7"},
     };
     TestGame game;
     QVERIFY(game.ShowActive());

@@ -234,13 +234,14 @@ class BuyStockFormTest : public QObject {
     form->AttachTo(frame);
     form->Notify(1137);
     QCOMPARE(g.services.helpContexts, std::vector<int>{90});
-    // Silent for three moves, then the move sound; resizing is silent.
-    for (int k = 0; k < 4; ++k) {
-      QMoveEvent move(QPoint(k, 0), QPoint(k + 1, 0));
-      QCoreApplication::sendEvent(frame, &move);
-    }
-    QResizeEvent resize(QSize(10, 10), QSize(20, 20));
-    QCoreApplication::sendEvent(frame, &resize);
+    // Silent while it is put in place, then the player's first move plays the
+    // move sound; resizing is silent.
+    frame->resize(frame->sizeHint());
+    g.area.show();
+    frame->show();
+    QVERIFY(g.services.tunes.empty());
+    frame->move(frame->pos() + QPoint(5, 0));
+    frame->resize(frame->size() + QSize(10, 10));
     QCOMPARE(g.services.tunes, std::vector<int>{kMoveTune});
   }
 };
