@@ -1,21 +1,31 @@
 #include "core/binary_io.h"
 
-#include <bit>
-#include <cstring>
+#include <string_view>
 
 std::string CutText(const std::string& text, std::size_t n) {
   return text.size() <= n ? text : text.substr(0, n);
+}
+
+bool SameSavedReal(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameSavedText(const std::string& a, const std::string& b, std::size_t capacity) {
+  return std::string_view(a).substr(0, capacity) == std::string_view(b).substr(0, capacity);
 }
 
 std::string ListIndexMessage(int index) {
   return "List index out of bounds (" + std::to_string(index) + ")";
 }
 
-BinaryReader::BinaryReader(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+BinaryReader::BinaryReader(std::vector<std::uint8_t>&& data)
+    : owned_(std::move(data)), data_(owned_.data()), size_(owned_.size()) {}
+
+BinaryReader::BinaryReader(const std::vector<std::uint8_t>& data) : data_(data.data()), size_(data.size()) {}
 
 void BinaryReader::Fail(const std::string& message) {
   if (error_.empty()) error_ = message.empty() ? std::string(kReadPastEndMessage) : message;
-  pos_ = data_.size();
+  pos_ = size_;
 }
 
 bool BinaryReader::Require(std::size_t n) {
@@ -38,49 +48,7 @@ bool BinaryReader::RequireRecords(int count, std::size_t recordSize) {
   return true;
 }
 
-const std::uint8_t* BinaryReader::Take(std::size_t n) {
-  if (!Require(n)) return nullptr;
-  const std::uint8_t* p = data_.data() + pos_;
-  pos_ += n;
-  return p;
-}
-
-std::uint8_t BinaryReader::U8() {
-  const std::uint8_t* p = Take(1);
-  return p ? p[0] : 0;
-}
-
-std::uint16_t BinaryReader::U16() {
-  const std::uint8_t* p = Take(2);
-  return p ? static_cast<std::uint16_t>(p[0] | (p[1] << 8)) : 0;
-}
-
-std::int16_t BinaryReader::I16() { return static_cast<std::int16_t>(U16()); }
-
-std::int32_t BinaryReader::I32() {
-  const std::uint8_t* p = Take(4);
-  if (!p) return 0;
-  const std::uint32_t v = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                          (static_cast<std::uint32_t>(p[2]) << 16) |
-                          (static_cast<std::uint32_t>(p[3]) << 24);
-  return static_cast<std::int32_t>(v);
-}
-
-double BinaryReader::F64() {
-  const std::uint8_t* p = Take(8);
-  if (!p) return 0.0;
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-  return std::bit_cast<double>(v);
-}
-
-std::string BinaryReader::Text(std::size_t capacity) {
-  const std::uint8_t* p = Take(capacity + 1);
-  if (!p) return {};
-  std::size_t length = p[0];
-  if (length > capacity) length = capacity;
-  return std::string(reinterpret_cast<const char*>(p + 1), length);
-}
+std::string BinaryReader::Text(std::size_t capacity) { return std::string(TextView(capacity)); }
 
 void BinaryReader::LineList(std::vector<std::string>& lines) {
   const int count = I16();
@@ -97,30 +65,28 @@ void BinaryReader::LineList(std::vector<std::string>& lines) {
 
 void BinaryReader::Skip(std::size_t n) { Take(n); }
 
-void BinaryWriter::U8(std::uint8_t v) { data_.push_back(v); }
-
-void BinaryWriter::U16(std::uint16_t v) {
-  data_.push_back(static_cast<std::uint8_t>(v & 0xFF));
-  data_.push_back(static_cast<std::uint8_t>(v >> 8));
+const std::uint8_t* BinaryReader::Zeros(std::size_t n) {
+  if (zeros_.size() < n) zeros_.resize(n);
+  return zeros_.data();
 }
 
-void BinaryWriter::I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
-
-void BinaryWriter::I32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) data_.push_back(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
+void BinaryWriter::Reserve(std::size_t n) {
+  if (n <= data_.size()) return;
+  // At least doubled, so that a writer that did not reserve grows in few steps.
+  data_.resize(n > 2 * data_.size() ? n : 2 * data_.size());
 }
 
-void BinaryWriter::F64(double v) {
-  const auto u = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) data_.push_back(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
+const std::vector<std::uint8_t>& BinaryWriter::Data() const {
+  data_.resize(size_);
+  return data_;
 }
 
-void BinaryWriter::Text(const std::string& text, std::size_t capacity) {
-  const std::size_t length = text.size() < capacity ? text.size() : capacity;
-  data_.push_back(static_cast<std::uint8_t>(length));
-  data_.insert(data_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
-  data_.insert(data_.end(), capacity - length, 0);
+std::vector<std::uint8_t> BinaryWriter::TakeData() {
+  data_.resize(size_);
+  std::vector<std::uint8_t> bytes = std::move(data_);
+  data_.clear();
+  size_ = 0;
+  return bytes;
 }
 
 void BinaryWriter::LineList(const std::vector<std::string>& lines) {

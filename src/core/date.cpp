@@ -1,5 +1,8 @@
 #include "core/date.h"
 
+#include <charconv>
+#include <ostream>
+
 #include "core/binary_io.h"
 
 namespace {
@@ -22,7 +25,53 @@ long long DayNumber(const DateC& d) {
   return static_cast<long long>(d.iYear) * 365 + kDaysBeforeMonth[month - 1] + day;
 }
 
+// Writes an integer in plain decimal, as std::to_string does.
+char* WriteNumber(char* at, int value) { return std::to_chars(at, at + 8, value).ptr; }
+
+char* WriteName(char* at, const char* name) {
+  for (int i = 0; i < 3; ++i) *at++ = name[i];
+  return at;
+}
+
+// Writes the display text of a date into `text`, which holds at least 32
+// characters: weekday, two spaces, month, the day, ", " and the year with
+// leading zeros, cut to the text's capacity. Returns its length. Written in
+// one buffer, as every day step and every calendar walk rebuilds texts.
+std::size_t WriteDisplayText(char* text, int day, int month, int year, int dayOfWeek) {
+  char* at = text;
+  if (dayOfWeek >= DateC::kSunday && dayOfWeek <= DateC::kSaturday)
+    at = WriteName(at, kWeekdayNames[dayOfWeek - DateC::kSunday]);
+  *at++ = ' ';
+  *at++ = ' ';
+  if (month >= 1 && month <= 12) at = WriteName(at, kMonthNames[month - 1]);
+  *at++ = ' ';
+  at = WriteNumber(at, day);
+  *at++ = ',';
+  *at++ = ' ';
+  *at++ = '0';
+  if (year < 100) *at++ = '0';
+  at = WriteNumber(at, year);
+  const auto length = static_cast<std::size_t>(at - text);
+  return length < kDateTextCapacity ? length : kDateTextCapacity;
+}
+
+constexpr std::size_t kDisplayTextBuffer = 32;
+
 }  // namespace
+
+std::string operator+(const DateText& a, std::string_view b) {
+  std::string text(a.View());
+  text += b;
+  return text;
+}
+
+std::string operator+(std::string_view a, const DateText& b) {
+  std::string text(a);
+  text += b.View();
+  return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const DateText& text) { return out << text.View(); }
 
 int DaysInMonth(int month) {
   switch (month) {
@@ -31,8 +80,6 @@ int DaysInMonth(int month) {
     default: return 31;
   }
 }
-
-DateC::DateC() { RefreshText(); }
 
 DateC::DateC(int day, int month, int year, int dayOfWeek)
     : iDay(static_cast<std::int16_t>(day)),
@@ -97,22 +144,9 @@ std::uint16_t DateC::DaysSince(const DateC& other) const {
   return static_cast<std::uint16_t>(days);
 }
 
-void DateC::CopyDateFrom(const DateC& other) {
-  iDay = other.iDay;
-  bMonth = other.bMonth;
-  iYear = other.iYear;
-  bDayOfWeek = other.bDayOfWeek;
-}
-
-const std::string& DateC::RefreshText() {
-  std::string text;
-  if (bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday) text += kWeekdayNames[bDayOfWeek - kSunday];
-  text += "  ";
-  AppendMonthName(text, bMonth, kDateTextCapacity);
-  text += " " + std::to_string(iDay) + ", ";
-  text += iYear < 100 ? "00" : "0";
-  text += std::to_string(iYear);
-  sText = CutText(text, kDateTextCapacity);
+const DateText& DateC::RefreshText() {
+  char buffer[kDisplayTextBuffer];
+  sText = std::string_view(buffer, WriteDisplayText(buffer, iDay, bMonth, iYear, bDayOfWeek));
   return sText;
 }
 
@@ -124,22 +158,39 @@ bool DateC::SameDay(const DateC& other) const {
   return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
 }
 
+bool DateC::SavesAs(const DateC& other) const {
+  return SameDay(other) && bDayOfWeek == other.bDayOfWeek && sText == other.sText;
+}
+
 int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
 
 void DateC::Load(BinaryReader& in) {
+  RecordReader record(in.Record(kDateRecordSize));
+  Load(record);
+}
+
+void DateC::Load(RecordReader& in) {
   iDay = in.I16();
   bMonth = in.U8();
   iYear = in.I16();
   bDayOfWeek = in.U8();
-  sText = in.Text(kDateTextCapacity);
+  const std::uint8_t length = in.U8();
+  sText.SetPadded(length, in.Chars(kDateTextCapacity));
 }
 
 void DateC::Save(BinaryWriter& out) const {
+  RecordWriter record(out.Record(kDateRecordSize));
+  Save(record);
+}
+
+void DateC::Save(RecordWriter& out) const {
   out.I16(iDay);
   out.U8(bMonth);
   out.I16(iYear);
   out.U8(bDayOfWeek);
-  out.Text(sText, kDateTextCapacity);
+  // The text as saved is its length and its padded characters.
+  out.U8(static_cast<std::uint8_t>(sText.size()));
+  out.Chars(sText.Padded());
 }
 
 void AppendMonthName(std::string& text, int month, std::size_t maxLength) {

@@ -3,11 +3,55 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
+
+// The significant digits of a magnitude rounded to 15 places, trailing
+// zeros dropped, and the decimal exponent of the first digit.
+struct Digits {
+  char digit[kSignificantDigits + 8];
+  int count = 0;
+  int exponent = 0;
+};
+
+// Reads the digits and exponent of a text in scientific form, "d.ddde+xx".
+// Returns false when it holds more than 15 significant digits.
+bool ReadScientific(const char* begin, const char* end, Digits& d) {
+  d.count = 0;
+  const char* at = begin;
+  for (; at < end && *at != 'e'; ++at) {
+    if (*at == '.') continue;
+    if (d.count == kSignificantDigits) return false;
+    d.digit[d.count++] = *at;
+  }
+  ++at;  // past the 'e'
+  const bool negative = *at == '-';
+  ++at;  // past the exponent's sign
+  d.exponent = 0;
+  for (; at < end; ++at) d.exponent = d.exponent * 10 + (*at - '0');
+  if (negative) d.exponent = -d.exponent;
+  while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+  return true;
+}
+
+Digits DigitsOf(double magnitude) {
+  char buffer[64];
+  Digits d;
+  // The shortest text that reads back as a normal value is, when it needs
+  // no more than 15 digits, also the value rounded to 15 digits: it lies
+  // within half a unit of the value's last binary place, far less than half
+  // a step of the 15th decimal place. Longer ones, and the values below the
+  // normal range, whose binary places are fewer, need the slower rounding.
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  if (magnitude >= std::numeric_limits<double>::min() && ReadScientific(buffer, result.ptr, d)) return d;
+  result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                         kSignificantDigits - 1);
+  ReadScientific(buffer, result.ptr, d);
+  return d;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -35,48 +79,52 @@ bool WellFormed(const std::string& s) {
 
 }  // namespace
 
-// Digits of |value| rounded to 15 significant places, trailing zeros dropped,
-// with the decimal exponent of the first digit.
 DecimalDigits DecimalDigitsOf(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string text(buffer, result.ptr);
-  const auto e = text.find('e');
-  DecimalDigits d;
-  d.negative = value < 0;
-  for (std::size_t i = 0; i < e; ++i)
-    if (text[i] != '.') d.digits += text[i];
-  d.exponent = std::atoi(text.c_str() + e + 1);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
+  const Digits d = DigitsOf(std::fabs(value));
+  DecimalDigits decimal;
+  decimal.negative = value < 0;
+  decimal.digits.assign(d.digit, static_cast<std::size_t>(d.count));
+  decimal.exponent = d.exponent;
+  return decimal;
 }
 
 std::string FloatToText(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
-  const DecimalDigits decimal = DecimalDigitsOf(value);
-  const std::string& digits = decimal.digits;
-  const int exponent = decimal.exponent;
-  std::string out = value < 0 ? "-" : "";
-  if (exponent < -5 || exponent >= kSignificantDigits) {
-    out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exponent);
-    return out;
-  }
-  if (exponent < 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    return out;
-  }
-  const auto integerDigits = static_cast<std::size_t>(exponent + 1);
-  if (digits.size() <= integerDigits) {
-    out += digits + std::string(integerDigits - digits.size(), '0');
+  const Digits d = DigitsOf(std::fabs(value));
+  // Sign, up to 15 digits, a point and 5 leading zeros or an exponent.
+  char text[48];
+  char* at = text;
+  if (value < 0) *at++ = '-';
+  const auto digits = [&](int from, int to) {
+    for (int i = from; i < to; ++i) *at++ = d.digit[i];
+  };
+  if (d.exponent < -5 || d.exponent >= kSignificantDigits) {
+    digits(0, 1);
+    if (d.count > 1) {
+      *at++ = '.';
+      digits(1, d.count);
+    }
+    *at++ = 'E';
+    at = std::to_chars(at, text + sizeof text, d.exponent).ptr;
+  } else if (d.exponent < 0) {
+    *at++ = '0';
+    *at++ = '.';
+    for (int i = 0; i < -d.exponent - 1; ++i) *at++ = '0';
+    digits(0, d.count);
   } else {
-    out += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    const int integerDigits = d.exponent + 1;
+    if (d.count <= integerDigits) {
+      digits(0, d.count);
+      for (int i = d.count; i < integerDigits; ++i) *at++ = '0';
+    } else {
+      digits(0, integerDigits);
+      *at++ = '.';
+      digits(integerDigits, d.count);
+    }
   }
-  return out;
+  return std::string(text, at);
 }
 
 std::optional<double> TextToFloat(const std::string& text, std::string* error) {

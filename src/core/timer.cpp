@@ -29,7 +29,15 @@ bool TimerC::DayIsDue(double timeOfDay) {
   return elapsed >= liDayLength || elapsed < 0;
 }
 
-DateC LastFridayOfMonthAhead(const DateC& from, int monthsAhead) {
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+constexpr int kMonthsPerYear = 12;
+
+// The walk of the calendar rule, day by day: to the month's end, on through
+// the months ahead, back to a Friday. Dates from a damaged file take it, as
+// their steps follow no calendar.
+DateC WalkToLastFriday(const DateC& from, int monthsAhead) {
   DateC d = from;
   while (!d.IsLastDayOfMonth()) d.NextDay();
   for (int i = 0; i < monthsAhead; ++i) {
@@ -38,6 +46,31 @@ DateC LastFridayOfMonthAhead(const DateC& from, int monthsAhead) {
   }
   while (d.bDayOfWeek != DateC::kFriday) d.PreviousDay();
   return d;
+}
+
+}  // namespace
+
+DateC LastFridayOfMonthAhead(const DateC& from, int monthsAhead) {
+  if (!from.IsValid() || monthsAhead < 1) return WalkToLastFriday(from, monthsAhead);
+  // The same date as the walk, counted: the days to the end of the month
+  // `monthsAhead` months on give the weekday there, and the last Friday is
+  // that many days back from it.
+  int days = DaysInMonth(from.bMonth) - from.iDay;
+  int month = from.bMonth;
+  int year = from.iYear;
+  for (int i = 0; i < monthsAhead; ++i) {
+    if (month == kMonthsPerYear) {
+      month = 1;
+      // The year is a 16-bit field and wraps as the walk's steps do.
+      year = static_cast<std::int16_t>(year + 1);
+    } else {
+      ++month;
+    }
+    days += DaysInMonth(month);
+  }
+  const int lastWeekday = (from.bDayOfWeek - DateC::kSunday + days) % kDaysPerWeek + DateC::kSunday;
+  const int back = (lastWeekday - DateC::kFriday + kDaysPerWeek) % kDaysPerWeek;
+  return DateC(DaysInMonth(month) - back, month, year, DateC::kFriday);
 }
 
 DateC TimerC::ExpiryNextMonth() const { return LastFridayOfMonthAhead(Today, 1); }

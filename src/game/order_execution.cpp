@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/binary_io.h"
 #include "core/date.h"
 #include "core/rounding.h"
 #include "game/game_state.h"
 #include "game/margin.h"
 #include "game/notification_codes.h"
 #include "game/stock_sale.h"
+#include "market/company_index.h"
 
 namespace {
 
@@ -17,13 +17,6 @@ constexpr int kFillGateShutBelow = 2;
 constexpr double kBandAbove = 1.05;
 constexpr double kBandBelow = 0.95;
 constexpr double kEighthsAbovePrice = 3.0;
-
-// The record as saved: comparing two snapshots tells whether a step changed it.
-std::vector<std::uint8_t> Snapshot(const TradeRecordC& record) {
-  BinaryWriter out;
-  record.Save(out);
-  return out.TakeData();
-}
 
 // The order price p held within the band around the market reference.
 double BandPrice(double p, const StockC& stock) {
@@ -35,18 +28,39 @@ double BandPrice(double p, const StockC& stock) {
   return held > kEighthsAbovePrice ? RoundUpToEighth(held) : RoundUpToTwentieth(held);
 }
 
-}  // namespace
-
-CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
-  if (CompanyC* company = CompanyWithSymbol(state.Companies, symbol)) return company;
+// The company a search found, else the last company of the list.
+CompanyC* RecordCompanyOr(CompanyC* found, GameState& state) {
+  if (found) return found;
   return state.Companies.empty() ? nullptr : state.Companies.back().get();
 }
 
-std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {
-  CompanyC* company = FindRecordCompany(state, record.sSymbol);
+std::optional<RecordStep> StepWith(CompanyC* company, GameState& state, GameContext& context,
+                                   TradeRecordC& record) {
   if (!company) return std::nullopt;
   OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
   return RecordStep{state, context, record, *company, container};
+}
+
+// `before` holds the record as it was; a pass reuses one for every record,
+// so that its texts keep their storage.
+void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, TradeRecordC& before, GameContext& context,
+                 const TradeKindTable& steps) {
+  if (!step) return;
+  before = record;
+  steps[record.enTradeKind](*step);
+  if (!record.SavesAs(before)) context.host.BroadcastToWindows(kTradeListChangedCode);
+}
+
+bool Unprocessed(const TradeRecordC& record) { return record.bFinished || record.enTradeKind >= kTradeKindCount; }
+
+}  // namespace
+
+CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
+  return RecordCompanyOr(CompanyWithSymbol(state.Companies, symbol), state);
+}
+
+std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {
+  return StepWith(FindRecordCompany(state, record.sSymbol), state, context, record);
 }
 
 bool FillGateOpens(GameContext& context) {
@@ -143,17 +157,22 @@ void StockSaleStep(RecordStep& step) {
 
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
                         const TradeKindTable& steps) {
-  if (record.bFinished || record.enTradeKind >= kTradeKindCount) return;
-  std::optional<RecordStep> step = StepOf(state, context, record);
-  if (!step) return;
-  const std::vector<std::uint8_t> before = Snapshot(record);
-  steps[record.enTradeKind](*step);
-  if (Snapshot(record) != before) context.host.BroadcastToWindows(kTradeListChangedCode);
+  if (Unprocessed(record)) return;
+  TradeRecordC before;
+  ProcessWith(StepOf(state, context, record), record, before, context, steps);
 }
 
 void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKindTable& steps) {
+  // The companies stay as they are for the whole pass: one index finds each
+  // record's company.
+  const CompanyIndex companies(state.Companies);
+  TradeRecordC before;
   // By index, re-reading the size: settlements may append records, and
   // those are processed by the same pass.
-  for (std::size_t i = 0; i < state.TradeRecords.size(); ++i)
-    ProcessTradeRecord(*state.TradeRecords[i], state, context, steps);
+  for (std::size_t i = 0; i < state.TradeRecords.size(); ++i) {
+    TradeRecordC& record = *state.TradeRecords[i];
+    if (Unprocessed(record)) continue;
+    CompanyC* company = RecordCompanyOr(companies.WithSymbol(record.sSymbol), state);
+    ProcessWith(StepWith(company, state, context, record), record, before, context, steps);
+  }
 }

@@ -42,6 +42,9 @@ constexpr Section kSections[] = {
 };
 
 constexpr std::size_t kMostListEntries = std::numeric_limits<std::int16_t>::max();
+// Room for the single objects after the two lists; they take about 35 KB,
+// most of it the news and ticker histories.
+constexpr std::size_t kSingleObjectsRoom = 64 * 1024;
 
 bool IsOurGame(const GameIdHeader& header) {
   const GameIdHeader ours;
@@ -80,6 +83,8 @@ bool SavedGameBytes(const GameState& state, const std::function<void(const std::
     return false;
   }
   BinaryWriter out;
+  out.Reserve(kGameIdHeaderSize + 2 + state.Companies.size() * kCompanyRecordSize + 2 +
+              state.TradeRecords.size() * kTradeRecordSize + kSingleObjectsRoom);
   const GameIdHeader header;
   out.F64(header.dVersion);
   out.Text(header.sGameId, kGameIdCapacity);

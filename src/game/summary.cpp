@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "game/game_state.h"
 #include "market/company.h"
+#include "market/company_index.h"
 
 double SummaryTotal(const SummaryFigures& f) { return f.dAvailCash + f.marketValue; }
 
@@ -62,11 +63,12 @@ SummaryFigures GatherSummaryFigures(const GameState& state) {
   f.iWeeksPlayed = timer.iWeeksPlayed;
   f.iYearsPlayed = timer.iYearsPlayed;
   f.dAvailCash = player.dAvailCash;
+  const CompanyIndex companies(state.Companies);
   for (const auto& record : state.TradeRecords) {
     if (!IsOpenLongStock(*record)) continue;
     // A position naming no listed company has no market price: it is valued
     // at nothing, while its cost and loan still count.
-    if (const CompanyC* company = CompanyNamed(state.Companies, record->sSecurity))
+    if (const CompanyC* company = companies.Named(record->sSecurity))
       f.marketValue += record->liQuantity * company->Stock.DailyRecords[1].dClose;
     f.purchaseValue += record->liQuantity * record->dPrice;
     f.brokerLoan += record->dLoan;

@@ -20,6 +20,7 @@ bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies,
     return false;
   }
   BinaryWriter out;
+  out.Reserve(kCompanyFileHeaderSize + companies.size() * kCompanyRecordSize);
   out.F64(kCompanyFileSignature);
   out.Text(note, kCompanyFileNoteCapacity);
   out.I16(static_cast<std::int16_t>(companies.size()));

@@ -1,5 +1,7 @@
 #include "market/ticker.h"
 
+#include <algorithm>
+
 #include "core/binary_io.h"
 #include "core/game_context.h"
 
@@ -32,8 +34,10 @@ int TickerC::NextPick(GameContext& context, int companyCount) {
 void TickerC::SetText(const std::string& text) { sText = CutText(text, kTickerTextCapacity); }
 
 void TickerC::PushHistory() {
-  History.pop_back();
-  History.insert(History.begin(), sText);
+  if (History.empty()) return;
+  // The oldest line's place becomes the newest, and its text is replaced.
+  std::rotate(History.rbegin(), History.rbegin() + 1, History.rend());
+  History.front() = sText;
 }
 
 void TickerC::Post(const std::string& text) {

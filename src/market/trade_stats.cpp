@@ -13,14 +13,6 @@ void RaiseHighLowerLow(double price, double& high, double& low) {
 
 void AddShares(std::int32_t& total, std::int32_t volume) { total = SaturatingAdd(total, volume); }
 
-void TradeStatsC::CopyFrom(const TradeStatsC& other) {
-  Date.CopyDateFrom(other.Date);
-  dHigh = other.dHigh;
-  dLow = other.dLow;
-  dClose = other.dClose;
-  liVolume = other.liVolume;
-}
-
 void TradeStatsC::AddTrade(double price, std::int32_t volume) {
   dClose = price;
   AddShares(liVolume, volume);
@@ -40,18 +32,21 @@ void TradeStatsC::Restart(const DateC& date) {
   Date.CopyDateFrom(date);
 }
 
+// Read and written whole: a game holds 190 of these for every company.
 void TradeStatsC::Load(BinaryReader& in) {
-  Date.Load(in);
-  dHigh = in.F64();
-  dLow = in.F64();
-  dClose = in.F64();
-  liVolume = in.I32();
+  RecordReader record(in.Record(kTradeStatsRecordSize));
+  Date.Load(record);
+  dHigh = record.F64();
+  dLow = record.F64();
+  dClose = record.F64();
+  liVolume = record.I32();
 }
 
 void TradeStatsC::Save(BinaryWriter& out) const {
-  Date.Save(out);
-  out.F64(dHigh);
-  out.F64(dLow);
-  out.F64(dClose);
-  out.I32(liVolume);
+  RecordWriter record(out.Record(kTradeStatsRecordSize));
+  Date.Save(record);
+  record.F64(dHigh);
+  record.F64(dLow);
+  record.F64(dClose);
+  record.I32(liVolume);
 }

@@ -22,7 +22,14 @@ class TradeStatsC {
   std::int32_t liVolume = 0;
 
   // Takes the other record's date (day, month, year, weekday) and values.
-  void CopyFrom(const TradeStatsC& other);
+  // Inline: the daily roll of every stock copies its whole history.
+  void CopyFrom(const TradeStatsC& other) {
+    Date.CopyDateFrom(other.Date);
+    dHigh = other.dHigh;
+    dLow = other.dLow;
+    dClose = other.dClose;
+    liVolume = other.liVolume;
+  }
   // Enters one trade: close, volume, high and low. A low of 0.0 means no
   // trade yet and gives way to any price.
   void AddTrade(double price, std::int32_t volume);

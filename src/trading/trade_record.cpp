@@ -24,6 +24,9 @@ bool OrderInForce(std::uint8_t timeLimit, const DateC& dated, const TimerC& time
   return today.DaysSince(dated) < kOrderLifeDays;
 }
 
+// The stock kinds, whose lines name no option series.
+bool HoldsStock(std::uint8_t kind) { return kind == tkLongEquity || kind == tkSellStock; }
+
 bool IsLongOptionKind(std::uint8_t kind) {
   return kind == tkLongOption || kind == tkClosingSale || kind == tkExerciseCall ||
          kind == tkExercisePut;
@@ -87,7 +90,7 @@ std::string TradeRecordC::SeriesName() const {
 }
 
 std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain) const {
-  const std::string series = SeriesName() + " ";
+  const std::string series = HoldsStock(enTradeKind) ? "" : SeriesName() + " ";
   const std::string callsOrPuts = bIsPut ? "puts " : "calls ";
   const double multiplier = liMultiplier;
   std::string text;
@@ -143,7 +146,7 @@ void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, d
 
 std::string TradeRecordC::TickerText() const {
   if (!bOpenFilled) return {};
-  const std::string series = SeriesName();
+  const std::string series = HoldsStock(enTradeKind) ? "" : SeriesName();
   const std::string callsOrPuts = bIsPut ? "Puts" : "Calls";
   std::string text;
   switch (enTradeKind) {
@@ -176,6 +179,22 @@ std::string TradeRecordC::TickerText() const {
 void TradeRecordC::PostToTicker(TickerC& ticker) const {
   if (!bOpenFilled) return;
   ticker.Post(TickerText());
+}
+
+bool TradeRecordC::SavesAs(const TradeRecordC& o) const {
+  // The fields of Save, in its order.
+  return SameSavedReal(dSpare1, o.dSpare1) && bFinished == o.bFinished && enTradeKind == o.enTradeKind &&
+         enTimeLimit == o.enTimeLimit && enFillHow == o.enFillHow &&
+         SameSavedText(sSecurity, o.sSecurity, kSecurityCapacity) &&
+         SameSavedText(sSymbol, o.sSymbol, kRecordSymbolCapacity) && SameSavedReal(dPriceLimit, o.dPriceLimit) &&
+         bOpenFilled == o.bOpenFilled && OpenDate.SavesAs(o.OpenDate) && liQuantity == o.liQuantity &&
+         SameSavedReal(dPrice, o.dPrice) && SameSavedReal(dOpenComm, o.dOpenComm) && bOpenMailed == o.bOpenMailed &&
+         SecDate.SavesAs(o.SecDate) && liSecQuantity == o.liSecQuantity && SameSavedReal(dSecPrice, o.dSecPrice) &&
+         SameSavedReal(dSecComm, o.dSecComm) && bSecMailed == o.bSecMailed && SameSavedReal(dMargin, o.dMargin) &&
+         SameSavedReal(dLoan, o.dLoan) && bIsIndex == o.bIsIndex && bIsPut == o.bIsPut &&
+         LastTradeDate.SavesAs(o.LastTradeDate) && ExpiryDate.SavesAs(o.ExpiryDate) &&
+         liMultiplier == o.liMultiplier && SameSavedReal(dStrike, o.dStrike) && bSpare2 == o.bSpare2 &&
+         iSeries == o.iSeries && SpareDate.SavesAs(o.SpareDate) && liSpare3 == o.liSpare3 && iSpare4 == o.iSpare4;
 }
 
 void TradeRecordC::Load(BinaryReader& in) {

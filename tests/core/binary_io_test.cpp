@@ -35,6 +35,69 @@ TEST(BinaryIo, RoundTripsEveryKindOfField) {
   EXPECT_EQ(r.Remaining(), 0u);
 }
 
+TEST(BinaryIo, WritesWholeFieldsLittleEndianAndTextsPaddedToTheirCapacity) {
+  BinaryWriter w;
+  w.Reserve(64);
+  w.I16(-2);
+  w.U16(0x1234);
+  w.I32(0x01020304);
+  w.F64(1.0);
+  w.Text("abc", 5);
+  w.Text("abcdef", 3);
+  w.Text("", 2);
+  const std::vector<std::uint8_t> expected = {0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01, 0, 0, 0,   0,   0,
+                                              0,    0xF0, 0x3F, 3,    'a',  'b',  'c',  0,    0,    3, 'a', 'b', 'c',
+                                              0,    0,    0};
+  EXPECT_EQ(w.Data(), expected);
+}
+
+TEST(BinaryIo, AReaderOfTheCallersBytesReadsThemWhereTheyAreAndMovesOn) {
+  BinaryWriter w;
+  w.I16(7);
+  w.I32(-9);
+  const std::vector<std::uint8_t> bytes = w.TakeData();
+  BinaryReader first(bytes);
+  EXPECT_EQ(first.I16(), 7);
+  BinaryReader moved(std::move(first));
+  EXPECT_EQ(moved.I32(), -9);
+  EXPECT_EQ(moved.Remaining(), 0u);
+  moved.U8();
+  EXPECT_FALSE(moved.Ok());
+
+  std::vector<std::uint8_t> copy = bytes;
+  BinaryReader owner(std::move(copy));
+  BinaryReader takenOver(std::move(owner));
+  EXPECT_EQ(takenOver.I16(), 7);
+  EXPECT_EQ(takenOver.I32(), -9);
+}
+
+// A date read whole keeps no more of its text than the length says, and
+// saves zeros after it; a record past the end reads as zeros and fails.
+TEST(BinaryIo, DatesReadWholeAsTheirFieldsAndFailWhole) {
+  std::vector<std::uint8_t> bytes = {5, 0, 1, 0, 0, 2, 3, 'J', 'a', 'n'};
+  bytes.resize(kDateRecordSize, 'X');
+  BinaryReader in(bytes);
+  DateC d;
+  d.Load(in);
+  ASSERT_TRUE(in.Ok());
+  EXPECT_EQ(d.iDay, 5);
+  EXPECT_EQ(d.bDayOfWeek, 2);
+  EXPECT_EQ(d.sText, "Jan");
+  BinaryWriter out;
+  d.Save(out);
+  std::vector<std::uint8_t> expected(bytes.begin(), bytes.begin() + 10);
+  expected.resize(kDateRecordSize, 0);
+  EXPECT_EQ(out.Data(), expected);
+
+  bytes.resize(kDateRecordSize - 1);
+  BinaryReader shorter(bytes);
+  d.Load(shorter);
+  EXPECT_FALSE(shorter.Ok());
+  EXPECT_EQ(d.iDay, 0);
+  EXPECT_EQ(d.bMonth, 0);
+  EXPECT_TRUE(d.sText.empty());
+}
+
 TEST(BinaryIo, RequireRecordsFailsForACountTheRestCannotHold) {
   BinaryReader r(std::vector<std::uint8_t>(10, 0));
   EXPECT_TRUE(r.RequireRecords(0, 4));

@@ -44,10 +44,15 @@ TEST(DateC, PreviousDayCrossesMonthAndYearBoundaries) {
 
 TEST(DateC, TextsOfNewAndGivenDates) {
   EXPECT_EQ(DateC().sText, "Mon  Jan 1, 001");
+  DateC refreshed;
+  EXPECT_EQ(refreshed.RefreshText(), DateC().sText);
   EXPECT_EQ(DateC(5, 1, 0, 2).sText, "Mon  Jan 5, 000");
   EXPECT_EQ(DateC(30, 9, 3, 6).sText, "Fri  Sep 30, 003");
   EXPECT_EQ(DateC(1, 1, 10, 1).sText, "Sun  Jan 1, 0010");
   EXPECT_EQ(DateC(1, 1, 120, 1).sText, "Sun  Jan 1, 0120");
+  // Damaged fields leave their names out; the text never passes 18 characters.
+  EXPECT_EQ(DateC(-5, 13, -1, 0).sText, "   -5, 00-1");
+  EXPECT_EQ(DateC(31, 12, 32767, 7).sText, "Sat  Dec 31, 03276");
   EXPECT_EQ(DateC(5, 1, 0, 2).ShortDateText(), "1/5/0");
 }
 
@@ -137,6 +142,18 @@ TEST(AppendMonthName, AppendsCutsAndIgnoresBadMonths) {
   EXPECT_EQ(text, "ClMarD");
   AppendMonthName(text, 13, 20);
   EXPECT_EQ(text, "ClMarD");
+}
+
+TEST(DateText, HoldsAtMostEighteenCharactersAndReadsAsAString) {
+  DateText text(std::string_view("Wed  Sep 30, 0120 and more"));
+  EXPECT_EQ(text.size(), kDateTextCapacity);
+  EXPECT_EQ(text, "Wed  Sep 30, 0120 ");
+  const std::string copy = text;
+  EXPECT_EQ(copy, "Wed  Sep 30, 0120 ");
+  text = std::string("Mon  Jan 5, 000");
+  EXPECT_EQ("On " + text + ".", "On Mon  Jan 5, 000.");
+  EXPECT_NE(text, DateText(std::string_view("Mon  Jan 5, 00")));
+  EXPECT_TRUE(DateText().empty());
 }
 
 }  // namespace

@@ -1,8 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
 #include "core/number_text.h"
 
 namespace {
+
+// The number text built from the C library's exact rounding to 15 digits.
+std::string PrintfText(double value) {
+  if (value == 0) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  std::string digits;
+  const char* at = buffer;
+  for (; *at != 'e'; ++at)
+    if (*at != '.') digits += *at;
+  const int exponent = std::atoi(at + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text = value < 0 ? "-" : "";
+  if (exponent < -5 || exponent >= 15) {
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    return text + "E" + std::to_string(exponent);
+  }
+  if (exponent < 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  const auto whole = static_cast<std::size_t>(exponent + 1);
+  if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+  return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
 
 TEST(NumberText, ShortestFormWithFifteenDigits) {
   const std::pair<double, const char*> cases[] = {
@@ -13,6 +42,28 @@ TEST(NumberText, ShortestFormWithFifteenDigits) {
       {2.3000000000000003, "2.3"},                   {100.0, "100"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FloatToText(value), text) << text;
+}
+
+// Short and long digit strings alike: prices in eighths and twentieths,
+// cents, values that need all 15 digits or more, and any bit pattern.
+TEST(NumberText, RoundsAnyValueToFifteenDigits) {
+  std::vector<double> values = {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 123456789012345.6, 999999999999999.9,
+                                99999.999999999995, 0.000099999999999999995, 1e-5, 9.9999999999999995e-6,
+                                5e-324, 2.2250738585072014e-308, 2.2250738585072009e-308, 1.7976931348623157e308, 1e15, 999999999999999.0};
+  for (int k = -4000; k <= 4000; ++k) {
+    values.push_back(k / 8.0);
+    values.push_back(k * 0.05);
+    values.push_back(k / 100.0 + 1000.0);
+    values.push_back(k * 1.1);
+  }
+  std::mt19937_64 bits(20261223);
+  std::uniform_real_distribution<double> amounts(-1e6, 1e6);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::bit_cast<double>(bits());
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(amounts(bits));
+  }
+  for (double v : values) ASSERT_EQ(FloatToText(v), PrintfText(v)) << std::hexfloat << v;
 }
 
 TEST(NumberText, ParsesWhatItWritesAndRefusesTheRest) {

@@ -6,6 +6,47 @@
 
 namespace {
 
+// The last Friday met while stepping on through the calendar, before the
+// month after the target month begins.
+DateC SteppedLastFriday(DateC d, int monthsAhead) {
+  int monthChanges = 0;
+  DateC friday = d;
+  for (;;) {
+    const int month = d.bMonth;
+    d.NextDay();
+    if (d.bMonth != month && ++monthChanges > monthsAhead) return friday;
+    if (d.bDayOfWeek == DateC::kFriday) friday = d;
+  }
+}
+
+// Every day of three years, each weekday at the start, and the year that
+// wraps its 16-bit field: the counted expiry is the walked one, text included.
+TEST(ExpiryCalendar, LastFridayOfEveryMonthAheadAsTheWalkFindsIt) {
+  std::vector<DateC> starts;
+  for (int weekday = DateC::kSunday; weekday <= DateC::kSaturday; ++weekday) {
+    DateC d(1, 1, 2, weekday);
+    for (int day = 0; day < 3 * 365; ++day, d.NextDay()) starts.push_back(d);
+  }
+  starts.push_back(DateC(31, 12, 32767, DateC::kFriday));
+  starts.push_back(DateC(15, 11, 32767, DateC::kMonday));
+  for (const DateC& start : starts) {
+    for (int ahead : {1, 2}) {
+      const DateC counted = LastFridayOfMonthAhead(start, ahead);
+      const DateC stepped = SteppedLastFriday(start, ahead);
+      ASSERT_TRUE(counted.SavesAs(stepped)) << start.sText << " +" << ahead << ": " << counted.sText << " for "
+                                            << stepped.sText;
+    }
+  }
+}
+
+// Dates from a damaged file are walked day by day, wherever that ends:
+// 31 February runs through March; a weekday past Saturday counts on past the
+// month's end and back into April before it comes down to a Friday.
+TEST(ExpiryCalendar, DamagedDatesAreWalkedDayByDay) {
+  EXPECT_TRUE(LastFridayOfMonthAhead(DateC(31, 2, 5, DateC::kMonday), 1).SavesAs(DateC(25, 3, 5, DateC::kFriday)));
+  EXPECT_TRUE(LastFridayOfMonthAhead(DateC(3, 5, 5, 9), 1).SavesAs(DateC(30, 4, 5, DateC::kFriday)));
+}
+
 class TimerTest : public ::testing::Test {
  protected:
   RecordingHost host;

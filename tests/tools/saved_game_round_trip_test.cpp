@@ -36,7 +36,9 @@ class FieldFiller {
     if (fresh == value) fresh = static_cast<N>(fresh + 1);
     value = fresh;
   }
-  void Text(const char*, std::string& text, std::size_t capacity) {
+  // A std::string, or a date's text.
+  template <class T>
+  void Text(const char*, T& text, std::size_t capacity) {
     text = CutText("t" + std::to_string(++next_) + " \xE9\"", capacity);
   }
   template <class O>

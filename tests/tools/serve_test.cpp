@@ -221,7 +221,7 @@ const char* const kScript[] = {
     R"({"request":"borrow","amount":99999,"answer":"yes"})",
     R"({"request":"advance","seconds":900})",
     R"({"request":"state","what":"bank"})",
-    R"({"request":"analyse-close-out","id":2})",
+    R"({"request":"analyse-close-out","id":OPTION_ID})",
     R"({"request":"state","what":"companies"})",
     R"({"request":"state","what":"news"})",
     R"({"request":"set-prefs","tickerSpeed":"Fast"})",
@@ -232,10 +232,18 @@ const char* const kScript[] = {
     R"({"request":"state","what":"options"})",
 };
 
+// OPTION_ID in a line stands for the id the option order's answer gave.
 std::vector<std::string> PlayScript(const std::string& clock) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", clock});
   std::vector<std::string> answers;
-  for (const char* line : kScript) answers.push_back(serve.Ask(line));
+  std::string optionId = "0";
+  for (std::string line : kScript) {
+    const std::string mark = "OPTION_ID";
+    if (const std::size_t at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), optionId);
+    answers.push_back(serve.Ask(line));
+    if (line.find(R"("option-order")") != std::string::npos)
+      optionId = std::to_string(static_cast<long long>(Number(Parsed(answers.back()), "id")));
+  }
   return answers;
 }
 

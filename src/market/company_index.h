@@ -1,0 +1,43 @@
+#pragma once
+// The companies of a list by stock symbol and by name, found without a search
+// through the list: the first company of the list with each symbol and each
+// name, as a search would find it. An index serves the list as it was when
+// the index was made; a pass over the trade records makes one for the pass.
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class CompanyC;
+
+class CompanyIndex {
+ public:
+  explicit CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies);
+
+  // nullptr when no company has it.
+  CompanyC* WithSymbol(std::string_view symbol) const { return bySymbol_.Find(symbol); }
+  CompanyC* Named(std::string_view name) const { return byName_.Find(name); }
+
+ private:
+  // An open-addressing table of views of the companies' own texts: one
+  // allocation for the whole table, one comparison for most finds.
+  class Table {
+   public:
+    explicit Table(std::size_t keys);
+    // Keeps the first company given a key.
+    void Add(std::string_view key, CompanyC* company);
+    CompanyC* Find(std::string_view key) const;
+
+   private:
+    struct Slot {
+      std::string_view key;
+      CompanyC* company = nullptr;
+    };
+    std::size_t First(std::string_view key) const;
+
+    std::vector<Slot> slots_;
+  };
+
+  Table bySymbol_;
+  Table byName_;
+};
