@@ -44,7 +44,8 @@ OptionsGame::OptionsGame(const QString& market) : form(std::make_unique<TestMain
   form->resize(1024, 768);
   form->show();
   form->activateWindow();
-  QTest::qWaitForWindowActive(form.get());
+  // Activation only settles the window; the tests check focus where they need it.
+  static_cast<void>(QTest::qWaitForWindowActive(form.get()));
 }
 
 TradeRecordC& OptionsGame::AddPosition(CompanyC* company, std::uint8_t kind, bool isPut, std::int32_t contracts,

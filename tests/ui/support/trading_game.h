@@ -32,7 +32,8 @@ class TradingGame {
     area.show();
     frame->show();
     area.activateWindow();
-    QTest::qWaitForWindowActive(&area);
+    // Activation only settles the window; the tests check focus where they need it.
+    static_cast<void>(QTest::qWaitForWindowActive(&area));
     return form;
   }
 
