@@ -61,17 +61,10 @@ void TBuyStockForm::QuickAnalysis() {
   sEffectivePriceCalc_->setText(ToQt(a.sEffectivePriceCalc));
 }
 
-bool TBuyStockForm::PlaceOrder() {
-  HostInterface& host = session_.context.host;
-  const CompanyC* company = ListedCompany();
-  if (!company) {
-    host.Beep();
-    ShowStatus(kCompanyGone);
-    return false;
-  }
+OrderEntryResult TBuyStockForm::PlaceOrder(const CompanyC& company) {
   const BuyOrderForm form{Text(sQuantity1_), Text(sPrice1_), Text(sMargin_), Text(sPriceLimit_), FillHow(),
                           TimeLimit()};
-  const OrderEntryResult result = EnterBuyOrder(session_.State(), host, *company, form);
-  if (!result.bAccepted) ShowStatus(result.sMessage);
-  return result.bAccepted;
+  return EnterBuyOrder(session_.State(), session_.context.host, company, form);
 }
+
+const char* TBuyStockForm::CompanyGoneText() const { return kCompanyGone; }

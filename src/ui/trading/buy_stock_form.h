@@ -14,7 +14,8 @@ class TBuyStockForm : public TOrderForm {
   void QuickAnalysis() override;
 
  protected:
-  bool PlaceOrder() override;
+  OrderEntryResult PlaceOrder(const CompanyC& company) override;
+  const char* CompanyGoneText() const override;
 
  private:
   QLineEdit* sQuantity1_;

@@ -205,7 +205,15 @@ bool TOrderForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TOrderForm::ActionClicked() {
   services_.PlayTuneIfSoundsOn(kOkTune);
-  if (PlaceOrder()) CloseWindow();
+  const CompanyC* company = ListedCompany();
+  if (!company) {
+    session_.context.host.Beep();
+    ShowStatus(CompanyGoneText());
+    return;
+  }
+  const OrderEntryResult result = PlaceOrder(*company);
+  if (result.bAccepted) CloseWindow();
+  else ShowStatus(result.sMessage);
 }
 
 void TOrderForm::CancelClicked() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/game_session.h"
+#include "game/order_entry.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/numeric_entry.h"
 #include "ui/frame/radio_group.h"
@@ -60,8 +61,11 @@ class TOrderForm : public TChildForm {
   void ShowStatus(const std::string& text);
   // The company the form trades, while the game still lists it.
   const CompanyC* ListedCompany() const;
-  // Records the order; false keeps the window open.
-  virtual bool PlaceOrder() = 0;
+  // Records the order on the company, still listed; a refusal keeps the
+  // window open with its message on the status line.
+  virtual OrderEntryResult PlaceOrder(const CompanyC& company) = 0;
+  // What an order is refused with when its company is no longer listed.
+  virtual const char* CompanyGoneText() const = 0;
 
   GameSession& session_;
 

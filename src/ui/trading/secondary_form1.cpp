@@ -59,16 +59,9 @@ void TSecondaryForm1::QuickAnalysis() {
   Label10_->setText(ToQt(a.sNetCaption));
 }
 
-bool TSecondaryForm1::PlaceOrder() {
-  HostInterface& host = session_.context.host;
-  const CompanyC* company = ListedCompany();
-  if (!company) {
-    host.Beep();
-    ShowStatus(kCompanyGone);
-    return false;
-  }
+OrderEntryResult TSecondaryForm1::PlaceOrder(const CompanyC& company) {
   const SellOrderForm form{Text(sQuantity2_), Text(sPrice2_), Text(sPriceLimit_), FillHow(), TimeLimit()};
-  const OrderEntryResult result = EnterSellOrder(session_.State(), host, serial_, *company, form);
-  if (!result.bAccepted) ShowStatus(result.sMessage);
-  return result.bAccepted;
+  return EnterSellOrder(session_.State(), session_.context.host, serial_, company, form);
 }
+
+const char* TSecondaryForm1::CompanyGoneText() const { return kCompanyGone; }

@@ -19,7 +19,8 @@ class TSecondaryForm1 : public TOrderForm {
   std::int32_t AvailableQuantity() const { return available_; }
 
  protected:
-  bool PlaceOrder() override;
+  OrderEntryResult PlaceOrder(const CompanyC& company) override;
+  const char* CompanyGoneText() const override;
 
  private:
   std::uint64_t serial_;
