@@ -104,13 +104,8 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
   }
   // Equity option commission.
   {
-    auto* grid = new QGridLayout(AddPage(QStringLiteral("&Equity Option Commission")));
-    AddField(grid, 0, 0, QStringLiteral("Base commission:"), kEqOpBase, false, QStringLiteral("dEqOpBaseEdit"));
-    grid->addWidget(new QLabel(QStringLiteral("(There is no minimum)")), 1, 0, 1, 2);
-    QGridLayout* perContract = nullptr;
-    grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 3, 1, Qt::AlignTop);
-    grid->setRowStretch(2, 1);
-    grid->setColumnStretch(3, 1);
+    QGridLayout* perContract = AddOptionPage(QStringLiteral("&Equity Option Commission"), kEqOpBase,
+                                             QStringLiteral("dEqOpBaseEdit"));
     const char* ranges[] = {"0 - $2.00", "$2.01 - $3", "$3.01 - $4", "$4.01 - $5", "$5.01 +"};
     for (int k = 0; k < 5; ++k)
       AddField(perContract, k, 0, QString::fromLatin1(ranges[k]), kEqOpComm1 + k, true,
@@ -118,13 +113,8 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
   }
   // Index option commission.
   {
-    auto* grid = new QGridLayout(AddPage(QStringLiteral("&Index Option Commission")));
-    AddField(grid, 0, 0, QStringLiteral("Base commission:"), kIdxOpBase, false, QStringLiteral("dIdxOpBaseEdit"));
-    grid->addWidget(new QLabel(QStringLiteral("(There is no minimum)")), 1, 0, 1, 2);
-    QGridLayout* perContract = nullptr;
-    grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 3, 1, Qt::AlignTop);
-    grid->setRowStretch(2, 1);
-    grid->setColumnStretch(3, 1);
+    QGridLayout* perContract = AddOptionPage(QStringLiteral("&Index Option Commission"), kIdxOpBase,
+                                             QStringLiteral("dIdxOpBaseEdit"));
     QLineEdit* rate = AddField(nullptr, 0, 0, {}, kIdxOpComm1, true, QStringLiteral("dIdxOpComm1Edit"));
     perContract->addWidget(rate, 0, 0);
   }
@@ -164,6 +154,17 @@ QWidget* TBrokerForm::AddPage(const QString& title) {
   cancelButtons_.push_back(cancel);
   pages_->addTab(page, title);
   return content;
+}
+
+QGridLayout* TBrokerForm::AddOptionPage(const QString& title, int baseIndex, const QString& baseName) {
+  auto* grid = new QGridLayout(AddPage(title));
+  AddField(grid, 0, 0, QStringLiteral("Base commission:"), baseIndex, false, baseName);
+  grid->addWidget(new QLabel(QStringLiteral("(There is no minimum)")), 1, 0, 1, 2);
+  QGridLayout* perContract = nullptr;
+  grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 3, 1, Qt::AlignTop);
+  grid->setRowStretch(2, 1);
+  grid->setColumnStretch(3, 1);
+  return perContract;
 }
 
 QLineEdit* TBrokerForm::AddField(QGridLayout* grid, int row, int column, const QString& label, int index,

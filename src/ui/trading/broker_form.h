@@ -27,6 +27,9 @@ class TBrokerForm : public TChildForm {
 
  private:
   QWidget* AddPage(const QString& title);
+  // An option commission page: its base commission with no minimum, and the
+  // "Commission Per Contract" group it returns for the rates.
+  class QGridLayout* AddOptionPage(const QString& title, int baseIndex, const QString& baseName);
   // A field for schedule value `index` with its label at the grid's row.
   QLineEdit* AddField(class QGridLayout* grid, int row, int column, const QString& label, int index, bool decimal,
                       const QString& name);
