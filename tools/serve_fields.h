@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/entry_field.h"
 #include "json_value.h"
 #include "pref_choices.h"
 
@@ -26,9 +27,6 @@ class ProtocolError : public std::runtime_error {
 // A name from a request as an error names it.
 std::string ErrorText(std::string_view utf8);
 
-// How an entry field of a window takes what the player types.
-enum class EntryKind { WholeNumber, Decimal };
-
 class RequestFields {
  public:
   // The request must be an object naming itself in "request".
@@ -38,6 +36,7 @@ class RequestFields {
   const std::string& Name() const { return name_; }
   // Refuses every field but these, "request" and "answer".
   void AllowOnly(std::initializer_list<std::string_view> names) const;
+  void AllowOnly(const std::vector<std::string_view>& names) const;
   bool Has(std::string_view name) const { return request_.Find(name) != nullptr; }
   // "answer": "yes" or "no" (the default): how the game's questions are answered.
   bool AnswerYes() const;
@@ -67,10 +66,12 @@ class RequestFields {
     return choices[*index].code;
   }
   // The text an entry field of at most `capacity` characters holds when the
-  // player has typed this number into it: digits (and for a decimal field
-  // one point), so a number below 0 or in exponent form cannot be typed.
-  std::optional<std::string> OptionalEntry(std::string_view name, EntryKind kind,
-                                           std::size_t capacity) const;
+  // player has typed this number into it, as the field's key filter lets it
+  // be typed (a whole number field takes digits, a decimal field also one
+  // point), so a number below 0 or in exponent form cannot be typed.
+  std::optional<std::string> OptionalEntry(std::string_view name, KeyFilter filter, std::size_t capacity) const;
+  // The same for a field of a window's model, by the field's name.
+  std::optional<std::string> OptionalEntry(const EntryField& field) const;
 
  private:
   [[noreturn]] void Refuse(std::string_view name, const std::string& what) const;

@@ -18,7 +18,7 @@ constexpr const char* kPersonalCaption = "Personal Information";
 // The amount field of the Bank Loan window, which opens with "1000.00".
 double BankAmount(const RequestFields& f) {
   f.AllowOnly({"amount"});
-  const std::optional<std::string> typed = f.OptionalEntry("amount", EntryKind::WholeNumber, kAmountFieldCapacity);
+  const std::optional<std::string> typed = f.OptionalEntry("amount", KeyFilter::WholeNumber, kAmountFieldCapacity);
   return AmountFromText(typed.value_or("1000.00"));
 }
 
@@ -30,7 +30,7 @@ void ThrowIfRefused(const ServeHost& host) {
 // A rate edit of the Preferences window when it is left: rounded up to the
 // next twentieth.
 std::optional<double> RateField(const RequestFields& f, std::string_view name) {
-  const std::optional<std::string> typed = f.OptionalEntry(name, EntryKind::Decimal, kRateFieldCapacity);
+  const std::optional<std::string> typed = f.OptionalEntry(name, KeyFilter::Decimal, kRateFieldCapacity);
   if (!typed) return std::nullopt;
   return RoundTypedUpToTwentieth(AmountFromText(*typed));
 }
@@ -38,7 +38,7 @@ std::optional<double> RateField(const RequestFields& f, std::string_view name) {
 // The income and expenses edits of the Personal Information window when
 // they are left: empty or 0 becomes 1000.
 std::optional<std::string> MoneyField(const RequestFields& f, std::string_view name) {
-  std::optional<std::string> typed = f.OptionalEntry(name, EntryKind::WholeNumber, kAmountFieldCapacity);
+  std::optional<std::string> typed = f.OptionalEntry(name, KeyFilter::WholeNumber, kAmountFieldCapacity);
   if (typed == "0") typed = "1000";
   return typed;
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "forms/stock_order_model.h"
 #include "game/available_options.h"
 #include "game/closing_analysis.h"
 #include "game/game_state.h"
@@ -52,14 +53,14 @@ OpeningEntry FilledOpeningForm(ServeGame& game, const RequestFields& f) {
       OpeningOrderCaption(form.isIndex, form.action, company ? company->Stock.sSymbol : kIndexSymbol, series);
 
   std::string restriction;
-  if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity)) {
+  if (const auto q = f.OptionalEntry("quantity", KeyFilter::WholeNumber, kOrderFieldLength)) {
     const ContractQuantity exit = ContractQuantityExit(form.isIndex, *q, series.liMultiplier);
     form.quantityText = exit.fieldText;
     restriction = exit.message;
   }
-  if (const auto p = f.OptionalEntry("premium", EntryKind::Decimal, kOrderFieldCapacity))
+  if (const auto p = f.OptionalEntry("premium", KeyFilter::Decimal, kOrderFieldLength))
     form.premiumText = PriceFieldExit(*p);
-  if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
+  if (const auto l = f.OptionalEntry("limit", KeyFilter::Decimal, kOrderFieldLength))
     form.limitText = PriceFieldExit(*l);
   ReadOrderTerms(f, form.fillHow, form.timeLimit);
   // Every field is read: the broker's restriction, shown on leaving the
@@ -102,9 +103,9 @@ ClosingEntry FilledClosingForm(GameState& state, const RequestFields& f, bool ex
   const TradeRecordC& position = *opened.position;
   ClosingEntry entry{id, opened.action, SecondaryOrderCaption(position, opened.action), IntToText(position.liQuantity),
                      FloatToText(position.dPrice), {}};
-  if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))
+  if (const auto q = f.OptionalEntry("quantity", KeyFilter::WholeNumber, kOrderFieldLength))
     entry.quantityText = ClosingQuantityExit(*q, position, position.liQuantity);
-  if (const auto p = f.OptionalEntry("premium", EntryKind::Decimal, kOrderFieldCapacity))
+  if (const auto p = f.OptionalEntry("premium", KeyFilter::Decimal, kOrderFieldLength))
     entry.premiumText = ClosingPremiumExit(*p, position);
   entry.analysis = AnalyseClosingOrder(state, id, entry.action, entry.quantityText, entry.premiumText);
   return entry;
