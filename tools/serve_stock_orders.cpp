@@ -5,9 +5,10 @@
 #include "game/game_state.h"
 #include "forms/buy_stock_model.h"
 #include "forms/sell_stock_model.h"
+#include "forms/trading_account_model.h"
 #include "game/order_entry.h"
+#include "game/position_commands.h"
 #include "game/trade_record_lookup.h"
-#include "game/trading_account.h"
 #include "serve_answers.h"
 #include "serve_host.h"
 #include "serve_form.h"
@@ -19,11 +20,12 @@ namespace {
 constexpr std::string_view kBuyName = "symbol";
 constexpr std::string_view kSellName = "id";
 
-// The sell form as the trading account opens it on the position.
-const TradeRecordC& SellablePosition(const GameState& state, std::uint64_t id, const char* gone) {
-  const TradeRecordC* position = FindTradeRecord(state, id);
-  if (!position || !IsSellablePosition(*position)) throw ProtocolError(gone);
-  return *position;
+// The position the trading account's Sell opens the sell form on; its
+// refusal otherwise.
+const TradeRecordC& SellablePosition(const GameState& state, std::uint64_t id) {
+  const std::string refusal = PositionCommandRefusal(state, id, PositionCommand::Sell);
+  if (!refusal.empty()) throw ProtocolError(refusal);
+  return *FindTradeRecord(state, id);
 }
 
 }  // namespace
@@ -52,8 +54,7 @@ void BuyRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
 void AnalyseSellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   const std::uint64_t id = fields.Id("id");
   GameState& state = game.State();
-  const std::string gone = "analyse-sell: no stock position is held with id " + IntToText(static_cast<long long>(id));
-  const TradeRecordC& position = SellablePosition(state, id, gone.c_str());
+  const TradeRecordC& position = SellablePosition(state, id);
   SellStockModel model(game.session, position, *PositionCompany(state, position));
   fields.AllowOnly(FormRequestNames(model, {kSellName}));
   FillForm(model, fields);
@@ -66,7 +67,7 @@ void AnalyseSellRequest(ServeGame& game, const RequestFields& fields, JsonWriter
 void SellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   const std::uint64_t id = fields.Id("id");
   GameState& state = game.State();
-  const TradeRecordC& position = SellablePosition(state, id, kSalePositionGone);
+  const TradeRecordC& position = SellablePosition(state, id);
   SellStockModel model(game.session, position, *PositionCompany(state, position));
   fields.AllowOnly(FormRequestNames(model, {kSellName}));
   FillForm(model, fields);
@@ -79,24 +80,21 @@ void SellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
 void CancelRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"id"});
   const std::uint64_t id = fields.Id("id");
-  GameState& state = game.State();
-  // The order is a row of the statement's unfilled grid: an opening order,
-  // or the secondary order on a position.
-  const AccountStatement statement = BuildAccountStatement(state);
-  const AccountRow* row = nullptr;
-  for (const AccountRow& unfilled : statement.unfilled) {
-    if (unfilled.bHasRecord && unfilled.serial == id) row = &unfilled;
+  TradingAccountModel account(game.session);
+  account.Refresh();
+  const TradingAccountModel::CancelAsk asked = account.AskCancel(id);
+  switch (asked.step) {
+    case TradingAccountModel::CancelAsk::Step::Gone:
+      throw ProtocolError("cancel: no unfilled order has id " + IntToText(static_cast<long long>(id)));
+    case TradingAccountModel::CancelAsk::Step::Refuse: throw ProtocolError(asked.sText);
+    case TradingAccountModel::CancelAsk::Step::Ask: break;
   }
-  if (!row) throw ProtocolError("cancel: no unfilled order has id " + IntToText(static_cast<long long>(id)));
-  const CancelQuestion question = CancelOrderQuestion(*FindTradeRecord(state, id));
-  if (question.bRefused) throw ProtocolError(question.sText);
-  if (!game.host.Confirm(question.sText)) {
-    w.Number("id", static_cast<double>(id));
-    w.Flag("cancelled", false);
-    return;
+  bool cancelled = false;
+  if (game.host.Confirm(asked.sText)) {
+    const ActionResult result = account.Cancel(asked);
+    if (!result.bDone) throw ProtocolError(result.sMessage);
+    cancelled = true;
   }
-  const CancelResult result = CancelOrder(state, game.host, id, row->bSecondary);
-  if (!result.bCancelled) throw ProtocolError(result.sMessage);
   w.Number("id", static_cast<double>(id));
-  w.Flag("cancelled", true);
+  w.Flag("cancelled", cancelled);
 }

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "game/confirmation_mail.h"
-#include "game/order_entry.h"
+#include "game/position_commands.h"
 #include "game/trade_record_lookup.h"
 #include "ui/frame/text_convert.h"
 #include "ui/main_form.h"
@@ -41,9 +41,14 @@ void TMainForm::OpenBuyStockWindow(CompanyC& company) {
 void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
   if (!GameIsOpen()) return;
   GameState& state = session_->State();
+  const std::string refusal = PositionCommandRefusal(state, recordSerial, PositionCommand::Sell);
+  if (!refusal.empty()) {
+    ShowInformation(ToQt(refusal));
+    return;
+  }
   const TradeRecordC* position = FindTradeRecord(state, recordSerial);
-  CompanyC* company = position ? PositionCompany(state, *position) : nullptr;
-  if (!position || !IsSellablePosition(*position) || !company) {
+  CompanyC* company = PositionCompany(state, *position);
+  if (!company) {
     ShowInformation(QString::fromLatin1(kPositionGone));
     return;
   }

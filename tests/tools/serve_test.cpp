@@ -114,7 +114,7 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     // The position is gone: another sale of it is refused.
     const JsonValue again = Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + "}"));
     EXPECT_FALSE(Ok(again));
-    EXPECT_EQ(again.Find("error")->AsString(), "This position is no longer held, so no sale order was placed.");
+    EXPECT_EQ(again.Find("error")->AsString(), "This position is no longer held, so it cannot be sold.");
 
     const JsonValue lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
     ASSERT_TRUE(Ok(lent)) << ToJsonText(lent);
@@ -172,12 +172,12 @@ const BadLine kBadLines[] = {
     {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0"},
     {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\""},
-    {R"({"request":"sell","id":999})", "This position is no longer held, so no sale order was placed."},
+    {R"({"request":"sell","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to"},
-    {R"({"request":"analyse-sell","id":999})", "analyse-sell: no stock position is held with id 999"},
+    {R"({"request":"analyse-sell","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999"},
     {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request"},
-    {R"({"request":"close-out","id":1})", "This option position is no longer held, so no order was placed."},
+    {R"({"request":"close-out","id":1})", "This is a stock position: stock is sold, not closed out."},
     {R"({"request":"exercise","id":1,"premium":2})", "exercise: \"premium\" is no field of this request"},
     {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
     {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing"},
