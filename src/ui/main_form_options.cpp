@@ -21,7 +21,7 @@ void TMainForm::AvailableOptionsCommand() {
       OpenOptionTradeWindow(series, action);
     };
     commands.underlying = OptionUnderlyingWindows();
-    auto* form = new TAvailableOptionsForm(*this, session_->State(), std::move(commands));
+    auto* form = new TAvailableOptionsForm(*this, *session_, std::move(commands));
     AddChild(form, CentredGeometry(TAvailableOptionsForm::DesignSize()), false);
     SetStatusText("Select series; then right-click or press Ctrl + Enter to buy or sell options");
     ShowInformation(QStringLiteral("Select series; then right-click or press \n"
@@ -44,7 +44,7 @@ void TMainForm::BuyOrSellOptionsCommand() {
 }
 
 void TMainForm::OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action) {
-  auto* form = new TB_S_OptnForm(*this, *this, session_->State(), series, action, OptionUnderlyingWindows());
+  auto* form = new TB_S_OptnForm(*this, *session_, series, action, OptionUnderlyingWindows());
   AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }
 
@@ -55,7 +55,6 @@ void TMainForm::OpenClosingWindow(std::uint64_t recordSerial, bool exercise) {
     ShowInformation(ToQt(request.refusal));
     return;
   }
-  auto* form = new TSecondaryForm2(*this, *this, session_->State(), *request.position, request.action,
-                                   OptionUnderlyingWindows());
+  auto* form = new TSecondaryForm2(*this, *session_, *request.position, request.action, OptionUnderlyingWindows());
   AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }
