@@ -1,7 +1,5 @@
 // The main window's commands that open the option windows.
 #include "game/available_options.h"
-#include "game/option_entry.h"
-#include "ui/frame/text_convert.h"
 #include "ui/main_form.h"
 #include "ui/options/available_options_form.h"
 #include "ui/options/b_s_optn_form.h"
@@ -49,12 +47,6 @@ void TMainForm::OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uin
 }
 
 void TMainForm::OpenClosingWindow(std::uint64_t recordSerial, bool exercise) {
-  const ClosingRequest request = ClosingRequestFor(session_->State(), recordSerial, exercise);
-  if (!request.position) {
-    Beep();
-    ShowInformation(ToQt(request.refusal));
-    return;
-  }
-  auto* form = new TSecondaryForm2(*this, *session_, *request.position, request.action, OptionUnderlyingWindows());
-  AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
+  if (auto* form = TSecondaryForm2::Open(*this, *session_, recordSerial, exercise, OptionUnderlyingWindows()))
+    AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }

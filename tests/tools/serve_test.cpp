@@ -182,6 +182,8 @@ const BadLine kBadLines[] = {
     {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
     {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing"},
+    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list."},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0"},
     {R"({"request":"borrow","amount":0})", "Enter an amount to borrow!"},
     {R"({"request":"payback","amount":100})", "You don't owe anything!"},

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "game/game_session.h"
+#include "game/option_entry.h"
 #include "game/trade_record_lookup.h"
 #include "ui/frame/text_convert.h"
 #include "ui/options/quick_analysis_view.h"
@@ -31,6 +32,17 @@ TSecondaryForm2::TSecondaryForm2(WindowServices& services, std::unique_ptr<Closi
   }
   ActionButton()->setText(model_->IsExercise() ? QStringLiteral("Exer") : QStringLiteral("Close"));
   ShowModel();
+}
+
+TSecondaryForm2* TSecondaryForm2::Open(WindowServices& services, GameSession& session, std::uint64_t serial,
+                                       bool exercise, const UnderlyingWindows& underlying) {
+  const ClosingRequest request = ClosingRequestFor(session.State(), serial, exercise);
+  if (!request.position) {
+    services.Beep();
+    services.ShowInformation(ToQt(request.refusal));
+    return nullptr;
+  }
+  return new TSecondaryForm2(services, session, *request.position, request.action, underlying);
 }
 
 void TSecondaryForm2::ShowAnalysis() { Analysis()->Show(model_->Analysis()); }

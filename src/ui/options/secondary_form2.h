@@ -17,6 +17,11 @@ class TSecondaryForm2 : public TOptionOrderForm {
   // action: tkClosingSale, tkClosingPurchase, tkExerciseCall or tkExercisePut.
   TSecondaryForm2(WindowServices& services, GameSession& session, const TradeRecordC& position, std::uint8_t action,
                   const UnderlyingWindows& underlying);
+  // What the trading account's Close Out or Exercise opens on the record
+  // with the serial: the window, or none when the command is refused, with a
+  // beep and the refusal in a message box.
+  static TSecondaryForm2* Open(WindowServices& services, GameSession& session, std::uint64_t serial, bool exercise,
+                               const UnderlyingWindows& underlying);
 
   ClosingOptionModel& Model() const { return *model_; }
   // The commission of the latest Quick Analysis, which the order takes.
