@@ -1,10 +1,12 @@
 #include "serve_answers.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
+#include "forms/broker_schedule_model.h"
 #include "game/available_options.h"
 #include "game/confirmation_mail.h"
 #include "game/game_state.h"
@@ -296,6 +298,11 @@ void EconomyAnswer(JsonWriter& w, const GameState& state) {
   w.Number("previousYearBudgetBalance", g.dPrevYrBudBal);
   w.Number("nationalDebt", g.dNatDebt);
   w.Text("monetaryPolicy", PolicyText(g.CentBkPolicy));
+}
+
+void BrokerAnswer(JsonWriter& w, const GameState& state) {
+  const std::array<double, kBrokerFieldCount> values = BrokerFieldValues(*state.Broker);
+  for (std::size_t k = 0; k < values.size(); ++k) w.Number(kBrokerFieldNames[k], values[k]);
 }
 
 void BankAnswer(JsonWriter& w, const GameState& state) {

@@ -37,6 +37,9 @@ void OptionsAnswer(JsonWriter& w, GameState& state);
 void IndexAnswer(JsonWriter& w, GameState& state);
 // The Economic Indicators window.
 void EconomyAnswer(JsonWriter& w, const GameState& state);
+// The broker's commission and margin schedules, as the broker window's
+// fields show them, by the names set-broker takes.
+void BrokerAnswer(JsonWriter& w, const GameState& state);
 // The Bank Loan window's fields, as they stand.
 void BankAnswer(JsonWriter& w, const GameState& state);
 // The Preferences window.

@@ -49,6 +49,7 @@ const StateView kStateViews[] = {
     {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, game.State()); }},
     {"index", [](ServeGame& game, const RequestFields&, JsonWriter& w) { IndexAnswer(w, game.State()); }},
     {"economy", [](ServeGame& game, const RequestFields&, JsonWriter& w) { EconomyAnswer(w, game.State()); }},
+    {"broker", [](ServeGame& game, const RequestFields&, JsonWriter& w) { BrokerAnswer(w, game.State()); }},
     {"bank",
      [](ServeGame& game, const RequestFields&, JsonWriter& w) {
        // As the Bank Loan window does whenever it shows the account.
