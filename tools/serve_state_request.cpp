@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/trading_account_model.h"
 #include "game/game_session.h"
 #include "serve_answers.h"
 #include "serve_requests.h"
@@ -40,7 +41,12 @@ struct StateView {
 
 const StateView kStateViews[] = {
     {"summary", [](ServeGame& game, const RequestFields&, JsonWriter& w) { SummaryAnswer(w, game.State()); }},
-    {"account", [](ServeGame& game, const RequestFields&, JsonWriter& w) { AccountAnswer(w, game.State()); }},
+    {"account",
+     [](ServeGame& game, const RequestFields&, JsonWriter& w) {
+       TradingAccountModel account(game.session);
+       account.Refresh();
+       AccountAnswer(w, account);
+     }},
     {"companies", [](ServeGame& game, const RequestFields&, JsonWriter& w) { CompaniesAnswer(w, game.State()); }},
     {"company",
      [](ServeGame& game, const RequestFields& fields, JsonWriter& w) {
