@@ -41,7 +41,9 @@ void BM_OpeningOrderRecomputesOnEnter(benchmark::State& state) {
   QLineEdit* quantity = form.QuantityEdit();
   int contracts = 1;
   for (auto _ : state) {
-    quantity->setText(QString::number(contracts));
+    // As the player types it: the edit takes the text through its checks.
+    quantity->selectAll();
+    quantity->insert(QString::number(contracts));
     contracts = contracts % 20 + 1;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(quantity, &enter);

@@ -54,6 +54,7 @@ void ClosingOptionModel::Analyse() {
   // A position that is gone keeps its last analysis beside the message.
   if (!result.held) return;
   analysis_ = std::move(result.result.analysis);
+  ++analyses_;
   commission_ = result.result.orderCommission;
 }
 

@@ -29,6 +29,9 @@ class ClosingOptionModel : public FormModel {
   // None for an exercise.
   EntryField* Premium() { return premium_; }
   const QuickAnalysis& Analysis() const { return analysis_; }
+  // How many times the analysis has been computed afresh: a window need
+  // show it again only when this has changed.
+  std::uint64_t Analyses() const { return analyses_; }
   // The commission of the latest analysis, which the order takes.
   double OrderCommission() const { return commission_; }
 
@@ -53,5 +56,6 @@ class ClosingOptionModel : public FormModel {
   EntryField* quantity_;
   EntryField* premium_ = nullptr;
   QuickAnalysis analysis_;
+  std::uint64_t analyses_ = 0;
   double commission_ = 0.0;
 };

@@ -79,6 +79,7 @@ void OpeningOptionModel::Analyse() {
   if (!session_.GameIsOpen()) return;
   OpeningOrderAnalysis result = AnalyseOpeningOrder(session_.State(), Form(), company_);
   analysis_ = std::move(result.analysis);
+  ++analyses_;
   SetStatus(std::move(result.status));
 }
 

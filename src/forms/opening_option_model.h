@@ -29,6 +29,9 @@ class OpeningOptionModel : public FormModel {
   EntryField& Premium() { return *premium_; }
   EntryField& PriceLimit() { return *priceLimit_; }
   const QuickAnalysis& Analysis() const { return analysis_; }
+  // How many times the analysis has been computed afresh: a window need
+  // show it again only when this has changed.
+  std::uint64_t Analyses() const { return analyses_; }
 
   // The Buy or Sell button: records the order, or refuses it with a beep
   // and the message on the status line.
@@ -55,4 +58,5 @@ class OpeningOptionModel : public FormModel {
   ChoiceField* fillHow_;
   ChoiceField* timeLimit_;
   QuickAnalysis analysis_;
+  std::uint64_t analyses_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,7 +47,8 @@ TAvailableOptionsForm::TAvailableOptionsForm(WindowServices& services, GameSessi
   grid_->installEventFilter(this);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { OpenUnderlying(); });
   connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] {
-    model_.Select(grid_->selectedItems().isEmpty() ? 0 : grid_->currentRow() + 1);
+    const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+    model_.Select(selected.isEmpty() ? 0 : selected.front()->row() + 1);
   });
 
   auto* layout = new QVBoxLayout(this);
@@ -72,8 +74,10 @@ void TAvailableOptionsForm::FillGrid() {
 }
 
 void TAvailableOptionsForm::ShowRows() {
-  // Clearing the grid clears its selection: the model's is shown again.
+  // Clearing the grid clears its selection: the model's is shown again,
+  // without telling the model what it already holds.
   const int selected = model_.SelectedRow();
+  const QSignalBlocker quiet(grid_);
   grid_->clearContents();
   if (model_.NoOptions()) {
     grid_->setRowCount(1);

@@ -32,6 +32,10 @@ TB_S_OptnForm::TB_S_OptnForm(WindowServices& services, std::unique_ptr<OpeningOp
   ShowModel();
 }
 
-void TB_S_OptnForm::ShowAnalysis() { Analysis()->Show(model_->Analysis()); }
+void TB_S_OptnForm::ShowAnalysis() {
+  if (shownAnalysis_ == model_->Analyses()) return;
+  shownAnalysis_ = model_->Analyses();
+  Analysis()->Show(model_->Analysis());
+}
 
 ActionResult TB_S_OptnForm::Act() { return model_->Place(); }

@@ -26,4 +26,6 @@ class TB_S_OptnForm : public TOptionOrderForm {
                 const UnderlyingWindows& underlying);
 
   OpeningOptionModel* model_;
+  // The analysis the window shows, by the model's count.
+  std::uint64_t shownAnalysis_ = 0;
 };

@@ -45,6 +45,10 @@ TSecondaryForm2* TSecondaryForm2::Open(WindowServices& services, GameSession& se
   return new TSecondaryForm2(services, session, *request.position, request.action, underlying);
 }
 
-void TSecondaryForm2::ShowAnalysis() { Analysis()->Show(model_->Analysis()); }
+void TSecondaryForm2::ShowAnalysis() {
+  if (shownAnalysis_ == model_->Analyses()) return;
+  shownAnalysis_ = model_->Analyses();
+  Analysis()->Show(model_->Analysis());
+}
 
 ActionResult TSecondaryForm2::Act() { return model_->Place(); }

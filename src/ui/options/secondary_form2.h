@@ -36,4 +36,6 @@ class TSecondaryForm2 : public TOptionOrderForm {
                   const UnderlyingWindows& underlying);
 
   ClosingOptionModel* model_;
+  // The analysis the window shows, by the model's count.
+  std::uint64_t shownAnalysis_ = 0;
 };
