@@ -26,7 +26,7 @@ void AvailableOptionsModel::Select(int row) {
 ActionResult AvailableOptionsModel::SelectSeries(const CompanyC* company, int seriesNumber) {
   const bool index = company == nullptr;
   for (int row = 1; row <= static_cast<int>(list_.Rows().size()); ++row) {
-    const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(session_.State(), row);
+    const std::optional<OptionSeriesChoice> choice = SeriesOfRow(row);
     if (choice && choice->isIndex == index && (index || choice->company == company) &&
         choice->seriesNumber == seriesNumber) {
       Select(row);
@@ -39,5 +39,10 @@ ActionResult AvailableOptionsModel::SelectSeries(const CompanyC* company, int se
 
 std::optional<OptionSeriesChoice> AvailableOptionsModel::SelectedSeries() const {
   if (selected_ == 0) return std::nullopt;
-  return AvailableOptionsList::SeriesOfRow(session_.State(), selected_);
+  return SeriesOfRow(selected_);
+}
+
+std::optional<OptionSeriesChoice> AvailableOptionsModel::SeriesOfRow(int row) const {
+  if (row < 1 || row > static_cast<int>(list_.Rows().size())) return std::nullopt;
+  return AvailableOptionsList::SeriesOfRow(session_.State(), row);
 }

@@ -36,6 +36,8 @@ class AvailableOptionsModel {
   // The series of the selected row, which "Buy options..." and "Sell
   // options..." open; none when no row names one.
   std::optional<OptionSeriesChoice> SelectedSeries() const;
+  // The series of a row (from 1); none outside the list.
+  std::optional<OptionSeriesChoice> SeriesOfRow(int row) const;
 
  private:
   GameSession& session_;
