@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "ui/frame/radio_group.h"
 #include "ui/frame/text_convert.h"
 #include "ui/options/quick_analysis_view.h"
 
