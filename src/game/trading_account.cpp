@@ -136,11 +136,7 @@ AccountStatement BuildAccountStatement(const GameState& state) {
     if (unfilled) statement.unfilled.push_back(UnfilledRow(r, market));
     if (!held) continue;
     statement.portfolio.push_back(PortfolioRow(r, market));
-    if (IsStockKind(r.enTradeKind)) {
-      shares += r.liQuantity * market;
-    } else {
-      options += r.liQuantity * market * r.liMultiplier;
-    }
+    (IsStockKind(r.enTradeKind) ? shares : options) += Worth(r, r.liQuantity, market);
     commission += r.dOpenComm;
   }
   if (statement.unfilled.empty()) statement.unfilled.push_back(EmptyGridRow(kNoUnfilledOrders));
@@ -160,6 +156,16 @@ AccountStatement BuildAccountStatement(const GameState& state) {
   statement.sBreakEvenTrades = IntToText(me.iBreakEvenTrades);
   statement.sUnprofitableTrades = IntToText(me.iLosingTrades);
   return statement;
+}
+
+double OptionsMarketValue(const GameState& state) {
+  const MarketPrices prices(state);
+  double options = 0.0;
+  for (const auto& record : state.TradeRecords) {
+    const TradeRecordC& r = *record;
+    if (IsHeldPosition(r) && !IsStockKind(r.enTradeKind)) options += Worth(r, r.liQuantity, prices.Of(r));
+  }
+  return options;
 }
 
 std::array<std::string, 2> PortfolioPercentages(double shares, double options) {

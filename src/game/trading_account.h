@@ -49,6 +49,9 @@ struct AccountStatement {
 
 AccountStatement BuildAccountStatement(const GameState& state);
 
+// The market value of the option positions held, as the statement totals it.
+double OptionsMarketValue(const GameState& state);
+
 // The shares' and the options' part of a portfolio's market value, in per
 // cent raised to the next 0.05; both "0" for a portfolio worth nothing.
 std::array<std::string, 2> PortfolioPercentages(double shares, double options);
