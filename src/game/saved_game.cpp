@@ -7,6 +7,7 @@
 #include "game/game_session.h"
 #include "game/game_state.h"
 #include "game/progress_history_file.h"
+#include "game/progress_recording.h"
 #include "market/company_file.h"
 
 namespace {
@@ -132,6 +133,9 @@ bool SaveGame(GameSession& session, const std::string& path, std::string& error)
     error = "Cannot save the game to \"" + path + "\": " + error;
   } else if (WriteFileAtomically(path, bytes, error)) {
     for (const std::string& text : statusTexts) host.SetStatusText(text);
+    // Today's row takes what the player did since the day's end, as the
+    // game file does, so that the game reopens with the history it left.
+    RecordProgress(session.State());
     if (WriteHistoryBeside(path, *session.State().History, error)) return true;
     error = "The game was saved to \"" + path + "\", but its history was not: " + error;
   }

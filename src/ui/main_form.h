@@ -67,6 +67,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   ClockTime TimeOfDay() override;
   // A mail window for the record, its texts taken now.
   void ShowConfirmationMail(const TradeRecordC& record) override;
+  // The ended game's result, in one more "Game Over!" box.
+  void ShowGameResult(const std::string& text) override;
 
   // WindowServices.
   void ShowHelp(int context) override;
