@@ -44,11 +44,14 @@ std::optional<std::size_t> ProgressDayAt(std::size_t days, const ChartRect& plot
   return std::min(static_cast<std::size_t>(std::lround(at)), days - 1);
 }
 
+ChartRect ProgressPlot(const ChartRect& area) {
+  return {area.left + kGridLabelRoom, area.top + kEdgeRoom, std::max(area.width - kGridLabelRoom - kEdgeRoom, 1),
+          std::max(area.height - kEdgeRoom - kMarkLabelRoom, 1)};
+}
+
 ProgressChart LayOutProgressChart(const std::vector<ProgressDay>& days, const ChartRect& area) {
   ProgressChart chart;
-  chart.plot = {area.left + kGridLabelRoom, area.top + kEdgeRoom,
-                std::max(area.width - kGridLabelRoom - kEdgeRoom, 1),
-                std::max(area.height - kEdgeRoom - kMarkLabelRoom, 1)};
+  chart.plot = ProgressPlot(area);
   chart.labelsTop = chart.plot.Bottom() + 2;
   const ChartRect& plot = chart.plot;
 

@@ -30,6 +30,10 @@ struct ProgressChart {
   int labelsTop = 0;  // the row of the marks' labels, below the plot
 };
 
+// The plot within the chart's area: the area less room for the grid labels
+// on the left and the mark labels below.
+ChartRect ProgressPlot(const ChartRect& area);
+
 // The plot takes the area less room for the grid labels on the left and the
 // mark labels below.
 ProgressChart LayOutProgressChart(const std::vector<ProgressDay>& days, const ChartRect& area);

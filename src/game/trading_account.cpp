@@ -1,7 +1,5 @@
 #include "game/trading_account.h"
 
-#include <unordered_map>
-
 #include "core/binary_io.h"
 #include "core/host.h"
 #include "core/number_text.h"
@@ -9,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/notification_codes.h"
 #include "game/trade_record_lookup.h"
+#include "market/company_index.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -29,9 +28,7 @@ bool IsHeldPosition(const TradeRecordC& r) { return r.bOpenFilled && !r.bFinishe
 // last company when none has it) and the market price of a record.
 class MarketPrices {
  public:
-  explicit MarketPrices(const GameState& state) : state_(state) {
-    for (const auto& company : state.Companies) bySymbol_.emplace(company->Stock.sSymbol, company.get());
-  }
+  MarketPrices(const GameState& state, const CompanyIndex& companies) : state_(state), companies_(companies) {}
 
   double Of(const TradeRecordC& r) const {
     const CompanyC* company = CompanyOf(r.sSymbol);
@@ -45,13 +42,12 @@ class MarketPrices {
 
  private:
   const CompanyC* CompanyOf(const std::string& symbol) const {
-    const auto found = bySymbol_.find(symbol);
-    if (found != bySymbol_.end()) return found->second;
+    if (const CompanyC* company = companies_.WithSymbol(symbol)) return company;
     return state_.Companies.empty() ? nullptr : state_.Companies.back().get();
   }
 
   const GameState& state_;
-  std::unordered_map<std::string, const CompanyC*> bySymbol_;
+  const CompanyIndex& companies_;
 };
 
 // Shares or contracts worth their price; contracts hold liMultiplier shares.
@@ -123,7 +119,8 @@ std::string Contracts(const TradeRecordC& r) {
 
 AccountStatement BuildAccountStatement(const GameState& state) {
   AccountStatement statement;
-  const MarketPrices prices(state);
+  const CompanyIndex companies(state.Companies);
+  const MarketPrices prices(state, companies);
   double shares = 0.0;
   double options = 0.0;
   double commission = 0.0;
@@ -158,8 +155,8 @@ AccountStatement BuildAccountStatement(const GameState& state) {
   return statement;
 }
 
-double OptionsMarketValue(const GameState& state) {
-  const MarketPrices prices(state);
+double OptionsMarketValue(const GameState& state, const CompanyIndex& companies) {
+  const MarketPrices prices(state, companies);
   double options = 0.0;
   for (const auto& record : state.TradeRecords) {
     const TradeRecordC& r = *record;

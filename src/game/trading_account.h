@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CompanyIndex;
 class GameState;
 class HostInterface;
 class TradeRecordC;
@@ -49,8 +50,9 @@ struct AccountStatement {
 
 AccountStatement BuildAccountStatement(const GameState& state);
 
-// The market value of the option positions held, as the statement totals it.
-double OptionsMarketValue(const GameState& state);
+// The market value of the option positions held, as the statement totals it,
+// with an index of the game's companies.
+double OptionsMarketValue(const GameState& state, const CompanyIndex& companies);
 
 // The shares' and the options' part of a portfolio's market value, in per
 // cent raised to the next 0.05; both "0" for a portfolio worth nothing.

@@ -159,6 +159,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BankLoanCommand();
   void PreferencesCommand();
   void SummaryCommand();
+  void NetWorthHistoryCommand();
   void AvailableOptionsCommand();
   void BuyOrSellOptionsCommand();
   void OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action);
