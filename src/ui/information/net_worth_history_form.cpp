@@ -11,7 +11,7 @@
 namespace {
 // The window's creation brings one move and one resize; later ones play.
 constexpr CreationEventSkip kNetWorthHistorySkip{1, 1, false};
-constexpr int kPanelWidth = 190;
+constexpr int kPanelWidth = 250;
 
 QString LinesText(const std::vector<std::string>& lines) {
   QStringList texts;
@@ -25,6 +25,7 @@ QLabel* PanelLabel(QWidget* parent, const QString& name) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFrameShape(QFrame::StyledPanel);
   label->setMargin(6);
+  label->setWordWrap(true);
   label->setFixedWidth(kPanelWidth);
   return label;
 }

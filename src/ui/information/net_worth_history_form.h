@@ -18,7 +18,7 @@ class TNetWorthHistoryForm : public TChildForm {
   Q_OBJECT
  public:
   TNetWorthHistoryForm(WindowServices& services, const ProgressHistoryC& history);
-  static QSize InitialSize() { return {700, 380}; }
+  static QSize InitialSize() { return {760, 400}; }
 
   ProgressChartView* Chart() const { return chart_; }
   QLabel* ReturnsLabel() const { return returns_; }

@@ -79,7 +79,7 @@ void ProgressChartView::paintEvent(QPaintEvent*) {
   p.save();
   p.setClipRect(plot);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(kIndexColour, 1.5));
+  p.setPen(QPen(kIndexColour, 2));
   p.drawPolyline(PolygonOf(chart.index));
   p.setPen(QPen(kNetWorthColour, 2));
   p.drawPolyline(PolygonOf(chart.netWorth));

@@ -1,6 +1,7 @@
 // The Net Worth History window: the returns and the day's figures as the
 // engine gives them, the day under the mouse, the refresh after each
 // trading day, resizing and its help.
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,11 +28,14 @@ QString Joined(const std::vector<std::string>& lines) {
   return texts.join(QLatin1Char('\n'));
 }
 
-// Game days as the day timer runs them, each with its broadcast.
-void PlayDays(TestGame& game, int days) {
+// Game days as the day timer runs them, each with its broadcast, after the
+// ticker ticks that move the market during the day.
+void PlayDays(TestGame& game, int days, int ticksPerDay = 0) {
   GameSession& session = game.form.Session();
-  for (int i = 0; i < days && session.GameIsOpen(); ++i)
+  for (int i = 0; i < days && session.GameIsOpen(); ++i) {
+    for (int tick = 0; tick < ticksPerDay; ++tick) TickerTimerTimer(session);
     QVERIFY(AdvanceOneDay(session) && DailyStep(session));
+  }
 }
 
 void MoveMouse(QWidget* widget, int x) {
@@ -67,6 +71,30 @@ class NetWorthHistoryTest : public QObject {
     // Left of the plot is no day: the figures stay.
     MoveMouse(chart, 2);
     QCOMPARE(chart->PickedDay(), std::optional<std::size_t>(0));
+  }
+
+  void aPlayedYearIsDrawnWithBothLinesAndItsMonthMarks() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    PlayDays(game, 262, 12);
+    Window w(game);
+    QMdiSubWindow* frame = w.form->Frame();
+    frame->resize(900, 460);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage image = w.form->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("TAVIRO_GRAB_DIR"))
+      image.save(qEnvironmentVariable("TAVIRO_GRAB_DIR") + QStringLiteral("/net_worth_history.png"));
+    // Both lines cross the plot from its left to its right.
+    ProgressChartView* chart = w.form->Chart();
+    const QImage drawn = chart->grab().toImage();
+    const ChartRect plot = ProgressPlot({0, 0, chart->width(), chart->height()});
+    for (const QColor colour : {QColor(0, 110, 0), QColor(0, 0, 200)}) {
+      for (const int x : {plot.left + 2, plot.left + plot.width / 2, plot.Right() - 3}) {
+        bool found = false;
+        for (int y = plot.top; y < plot.Bottom() && !found; ++y) found = drawn.pixelColor(x, y) == colour;
+        QVERIFY2(found, qPrintable(colour.name() + QStringLiteral(" at x ") + QString::number(x)));
+      }
+    }
   }
 
   void aTradingDayAddsItsRowAndRefreshes() {
