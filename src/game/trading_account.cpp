@@ -56,17 +56,17 @@ double Worth(const TradeRecordC& r, std::int32_t quantity, double price) {
   return IsStockKind(r.enTradeKind) ? value : value * r.liMultiplier;
 }
 
-void SetOptionCells(AccountRow& row, const TradeRecordC& r) {
+void SetOptionCells(AccountRow& row, const TradeRecordC& r, DateFormat format) {
   if (IsStockKind(r.enTradeKind)) {
     row.cells[8] = row.cells[9] = row.cells[10] = kNotAvailable;
   } else {
     row.cells[8] = IntToText(r.iSeries);
     row.cells[9] = FloatToText(r.dStrike);
-    row.cells[10] = r.ExpiryDate.ShortDateText();
+    row.cells[10] = format(r.ExpiryDate);
   }
 }
 
-AccountRow UnfilledRow(const TradeRecordC& r, double market) {
+AccountRow UnfilledRow(const TradeRecordC& r, double market, DateFormat format) {
   AccountRow row;
   row.serial = r.Serial();
   row.bHasRecord = true;
@@ -77,29 +77,29 @@ AccountRow UnfilledRow(const TradeRecordC& r, double market) {
   row.cells[0] = IntToText(quantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = (s ? r.SecDate : r.OpenDate).ShortDateText();
+  row.cells[3] = format(s ? r.SecDate : r.OpenDate);
   row.cells[4] = FloatToText(price);
   row.cells[5] = FloatToText(Worth(r, quantity, price));
   row.cells[6] = FloatToText(market);
   row.cells[7] = FloatToText(Worth(r, quantity, market));
-  SetOptionCells(row, r);
+  SetOptionCells(row, r, format);
   row.cells[11] = s ? "Secondary" : "Opening";
   return row;
 }
 
-AccountRow PortfolioRow(const TradeRecordC& r, double market) {
+AccountRow PortfolioRow(const TradeRecordC& r, double market, DateFormat format) {
   AccountRow row;
   row.serial = r.Serial();
   row.bHasRecord = true;
   row.cells[0] = IntToText(r.liQuantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = r.OpenDate.ShortDateText();
+  row.cells[3] = format(r.OpenDate);
   row.cells[4] = FloatToText(r.dPrice);
   row.cells[5] = FloatToText(Worth(r, r.liQuantity, r.dPrice));
   row.cells[6] = FloatToText(market);
   row.cells[7] = FloatToText(Worth(r, r.liQuantity, market));
-  SetOptionCells(row, r);
+  SetOptionCells(row, r, format);
   return row;
 }
 
@@ -117,7 +117,7 @@ std::string Contracts(const TradeRecordC& r) {
 
 }  // namespace
 
-AccountStatement BuildAccountStatement(const GameState& state) {
+AccountStatement BuildAccountStatement(const GameState& state, DateFormat format) {
   AccountStatement statement;
   const CompanyIndex companies(state.Companies);
   const MarketPrices prices(state, companies);
@@ -130,9 +130,9 @@ AccountStatement BuildAccountStatement(const GameState& state) {
     const bool held = IsHeldPosition(r);
     if (!unfilled && !held) continue;
     const double market = prices.Of(r);
-    if (unfilled) statement.unfilled.push_back(UnfilledRow(r, market));
+    if (unfilled) statement.unfilled.push_back(UnfilledRow(r, market, format));
     if (!held) continue;
-    statement.portfolio.push_back(PortfolioRow(r, market));
+    statement.portfolio.push_back(PortfolioRow(r, market, format));
     (IsStockKind(r.enTradeKind) ? shares : options) += Worth(r, r.liQuantity, market);
     commission += r.dOpenComm;
   }

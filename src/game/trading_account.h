@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/date_format.h"
+
 class CompanyIndex;
 class GameState;
 class HostInterface;
@@ -17,6 +19,10 @@ inline constexpr int kPortfolioColumnCount = 11;
 inline constexpr int kTypeColumn = 2;
 inline constexpr const char* kNoUnfilledOrders = "No unfilled orders";
 inline constexpr const char* kNoTrades = "No trades";
+// The grids' column titles; the portfolio has all but the last.
+inline constexpr const char* kAccountHeaders[kUnfilledColumnCount] = {
+    "Quantity", "Security",  "Type",   "Tr Date", "Tr Price", "Tr Value",
+    "Mar Price", "Mar Value", "Series", "Strike",  "Exp Date", "Open/Second"};
 
 // One grid row. A row stands for a record, named by its serial; the one row
 // of an empty grid stands for none.
@@ -48,7 +54,8 @@ struct AccountStatement {
   bool HasUnfilledOrders() const { return !unfilled.empty() && unfilled.front().bHasRecord; }
 };
 
-AccountStatement BuildAccountStatement(const GameState& state);
+// The dates in the window's form unless another format is asked for.
+AccountStatement BuildAccountStatement(const GameState& state, DateFormat format = ShortDate);
 
 // The market value of the option positions held, as the statement totals it,
 // with an index of the game's companies.
