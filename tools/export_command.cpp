@@ -1,11 +1,11 @@
 #include "export_command.h"
 
 #include <ostream>
+#include <string_view>
 
 #include "game/csv_export.h"
 #include "game/game_session.h"
 #include "game/saved_game.h"
-#include "market/company_index.h"
 #include "quiet_host.h"
 
 namespace {
@@ -25,6 +25,12 @@ constexpr const char* kHelp =
     "  insiders   the insider trading table\n"
     "  statement  a company's two statements and their ratios (--company)\n"
     "  prices     a company's 130-day price history (--company)\n";
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 struct ExportArgs {
   std::string game, what, company, out;
@@ -87,7 +93,12 @@ int RunExport(const SubcommandArgs& args, std::ostream& out, std::ostream& err) 
   const GameState& state = session.State();
   const CompanyC* company = nullptr;
   if (ofCompany) {
-    company = CompanyIndex(state.Companies).WithSymbol(parsed.company);
+    // The symbols of a company file carry spaces around them; a script need not.
+    for (const auto& c : state.Companies)
+      if (Trimmed(c->Stock.sSymbol) == Trimmed(parsed.company)) {
+        company = c.get();
+        break;
+      }
     if (!company) {
       err << "export: no company has the symbol '" << parsed.company << "'\n";
       return 1;
