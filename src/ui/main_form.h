@@ -109,6 +109,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   // True when the game was written.
   bool FileSaveItemClick();
   void FileSaveAsItemClick();
+  void FileExportItemClick();
   void FileExitItemClick();
 
   // The timer handlers.

@@ -66,6 +66,8 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("&Save current game"), {}, [this] { FileSaveItemClick(); }},
            {QStringLiteral("Save current game &as..."), {},
             [this] { FileSaveAsItemClick(); }},
+           {QStringLiteral("&Export..."), QStringLiteral("Write a table of the game to a CSV file"),
+            [this] { FileExportItemClick(); }},
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
   AddMenu(bar, style, QStringLiteral("&Trading"), {},
