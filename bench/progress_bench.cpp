@@ -1,5 +1,8 @@
 // Taking the day's row of the player's progress, as every trading day ends:
 // to be set against the plain day step of day_bench on the same grid.
+// Built only where the engine keeps the history, so that a run against an
+// older commit (scripts/bench.sh --vs) still builds the other benchmarks.
+#if __has_include("game/progress_recording.h")
 #include "bench_game.h"
 #include "game/progress_recording.h"
 
@@ -17,3 +20,4 @@ void RecordProgressRow(benchmark::State& bench) {
 BENCHMARK(RecordProgressRow)->Apply(MarketAndRecords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+#endif
