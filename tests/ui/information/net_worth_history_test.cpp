@@ -1,13 +1,16 @@
 // The Net Worth History window: the returns and the day's figures as the
 // engine gives them, the day under the mouse, the refresh after each
-// trading day, resizing and its help.
+// trading day, game over telling the return against the index, resizing and
+// its help.
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include "game/day_cycle.h"
+#include "game/game_over.h"
 #include "game/notification_codes.h"
 #include "game/progress_chart.h"
 #include "test_game.h"
@@ -109,6 +112,25 @@ class NetWorthHistoryTest : public QObject {
     QVERIFY(w.form->ReturnsLabel()->text() != returns);
     QCOMPARE(w.form->ReturnsLabel()->text(), Joined(ProgressReturnLines(days)));
     QCOMPARE(w.form->DayLabel()->text(), Joined(ProgressDayLines(days, days.size() - 1)));
+  }
+
+  void gameOverTellsThePlayersReturnAgainstTheIndexs() {
+    TestGame game;
+    PlayDays(game, 5, 12);
+    GameState& state = game.State();
+    state.PersonalInfo->dAvailCash *= 1.5;
+    const std::string result = GameResultText(state);
+    QVERIFY(result.find("Your return: +") != std::string::npos);
+    Window w(game);
+    QPointer<TNetWorthHistoryForm> form = w.form;
+    state.Timer->iYearsPlayed = 5;
+    QVERIFY(GameOverCheck(game.form.Session()));
+    // The rule's message, then the result, both "Game Over!".
+    QCOMPARE(game.dialogs.informations.size(), 2);
+    QCOMPARE(game.dialogs.informations[1], ToQt(result));
+    QCOMPARE(game.dialogs.captions[1], QStringLiteral("Game Over!"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!form);  // closed with the game
   }
 
   void isResizableWithItsOwnHelpAndOneWindowOnly() {
