@@ -93,8 +93,11 @@ TEST_F(CsvExportTest, TheAccountGivesBothGridsWithIsoDates) {
   EXPECT_EQ(rows[2][6], "3637.5");  // no thousands separator
   // The figures are the trading account's own, but for the dates.
   const AccountStatement statement = BuildAccountStatement(*state);
-  for (std::size_t c = 0; c < kUnfilledColumnCount; ++c)
-    if (c != 3) EXPECT_EQ(rows[2][c + 1], statement.portfolio[0].cells[c]) << c;
+  for (std::size_t c = 0; c < kUnfilledColumnCount; ++c) {
+    if (c != 3) {
+      EXPECT_EQ(rows[2][c + 1], statement.portfolio[0].cells[c]) << c;
+    }
+  }
 }
 
 TEST_F(CsvExportTest, TheHistoryGivesEveryRowAndFigure) {
