@@ -131,5 +131,8 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, K
 }
 
 std::optional<std::string> RequestFields::OptionalEntry(const EntryField& field) const {
-  return OptionalEntry(field.Name(), field.Filter(), field.Length());
+  if (field.Filter() != KeyFilter::None) return OptionalEntry(field.Name(), field.Filter(), field.Length());
+  std::optional<std::string> text = OptionalGameText(field.Name(), field.Length());
+  if (text && !field.TakesTyped(*text)) Refuse(field.Name(), "may hold only characters a player can type, no control characters");
+  return text;
 }

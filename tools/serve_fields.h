@@ -70,7 +70,9 @@ class RequestFields {
   // be typed (a whole number field takes digits, a decimal field also one
   // point), so a number below 0 or in exponent form cannot be typed.
   std::optional<std::string> OptionalEntry(std::string_view name, KeyFilter filter, std::size_t capacity) const;
-  // The same for a field of a window's model, by the field's name.
+  // The same for a number field of a window's model, by the field's name;
+  // a text field (no key filter) takes a string of the field's length at
+  // most that can be typed into it: no control characters.
   std::optional<std::string> OptionalEntry(const EntryField& field) const;
 
  private:

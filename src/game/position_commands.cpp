@@ -21,7 +21,7 @@ std::string PositionCommandRefusal(const GameState& state, std::uint64_t serial,
   const bool stock = kind == tkLongEquity;
   if (record->bFinished) {
     return stock || command == PositionCommand::Sell
-               ? "This position is no longer held, so it cannot be sold."
+               ? kStockPositionGone
                : "This option position is no longer held, so no order was placed.";
   }
   if (!record->bOpenFilled)

@@ -9,6 +9,9 @@ class GameState;
 
 enum class PositionCommand { Sell, CloseOut, Exercise };
 
+// What Sell is refused with when the stock position is no longer held.
+inline constexpr const char* kStockPositionGone = "This position is no longer held, so it cannot be sold.";
+
 // Why the command cannot act on the record with this serial: there is no
 // such record, the position is no longer held, the order has not been
 // filled yet, the position is of the other kind (stock is sold, options are

@@ -22,7 +22,6 @@ constexpr int kOrderFormTop = 10;
 constexpr Qt::WindowFlags kMailFrame = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
-constexpr const char* kPositionGone = "This position is no longer held, so it cannot be sold.";
 
 // Order forms stand centred across the frame with their top edge at 10.
 void MoveToTop(TChildForm* form) {
@@ -49,7 +48,7 @@ void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
   const TradeRecordC* position = FindTradeRecord(state, recordSerial);
   CompanyC* company = PositionCompany(state, *position);
   if (!company) {
-    ShowInformation(QString::fromLatin1(kPositionGone));
+    ShowInformation(QString::fromLatin1(kStockPositionGone));
     return;
   }
   auto* form = new TSecondaryForm1(*this, *session_, *position, *company,

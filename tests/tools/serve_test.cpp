@@ -140,6 +140,9 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
   EXPECT_EQ(Number(Parsed(reopened.Ask(R"({"request":"state","what":"summary"})")), "commissionPaid"), 0);
   ASSERT_TRUE(Ok(Parsed(reopened.Ask(SaveLine("again.gam")))));
   EXPECT_EQ(Bytes(File("again.gam")), Bytes(File("played.gam")));
+  // The history went with the game and came back with it.
+  EXPECT_EQ(Bytes(File("again.history")), Bytes(File("played.history")));
+  EXPECT_GT(Bytes(File("played.history")).size(), 0u);
 }
 
 struct BadLine {
@@ -218,6 +221,43 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   EXPECT_EQ(tooLong.Find("error")->AsString(), "a request line holds at most 65536 bytes");
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
   EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
+}
+
+// Sell, Close Out and Exercise refuse what the trading account's buttons
+// refuse, each problem with its own message, and analysing says the same.
+TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const double stock = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"MOL","quantity":100,"price":50})")), "id");
+  const double option = Number(
+      Parsed(serve.Ask(R"({"request":"option-order","symbol":"JOR","series":1,"action":"buy","quantity":1})")), "id");
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":2})"))));
+  const double waiting = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":10})")), "id");
+  const auto id = [](double record) { return std::to_string(static_cast<long long>(record)); };
+  const struct {
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {R"({"request":"sell","id":)" + id(waiting) + "}",
+       "This order has not been filled yet, so there is no position to sell."},
+      {R"({"request":"analyse-sell","id":)" + id(waiting) + "}",
+       "This order has not been filled yet, so there is no position to sell."},
+      {R"({"request":"sell","id":)" + id(option) + "}",
+       "This is an option position: options are closed out or exercised, not sold."},
+      {R"({"request":"sell","id":99999})", "The trading account holds no order or position with this id."},
+      {R"({"request":"close-out","id":)" + id(stock) + "}", "This is a stock position: stock is sold, not closed out."},
+      {R"({"request":"close-out","id":)" + id(waiting) + "}",
+       "This order has not been filled yet, so there is no position to close out."},
+      {R"({"request":"exercise","id":99999})", "The trading account holds no order or position with this id."},
+      {R"({"request":"analyse-exercise","id":)" + id(stock) + "}", "This is a stock position: stock is sold, not exercised."},
+  };
+  for (const auto& c : cases) {
+    const JsonValue answer = Parsed(serve.Ask(c.line));
+    EXPECT_FALSE(Ok(answer)) << c.line;
+    EXPECT_EQ(answer.Find("error")->AsString(), c.error) << c.line;
+  }
+  // The positions themselves are taken.
+  EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-sell","id":)" + id(stock) + "}"))));
+  EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-exercise","id":)" + id(option) + "}"))));
 }
 
 // A session of every kind of request that changes or shows the game.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -128,6 +129,12 @@ class AgreementTest : public QObject {
         ClickButton(button);
         return;
       }
+      case PlayerStep::Kind::ClickRow: {
+        auto* grid = window->findChild<QTableWidget*>(name);
+        QVERIFY2(grid, step.control.c_str());
+        ClickItem(grid, grid->model()->index(std::stoi(step.text), 0));
+        return;
+      }
       case PlayerStep::Kind::AnswerYes:
       case PlayerStep::Kind::AnswerNo: {
         const bool yes = step.kind == PlayerStep::Kind::AnswerYes;
@@ -185,6 +192,8 @@ class AgreementTest : public QObject {
     } else {
       QCOMPARE(last.error, c.refusal);
       QCOMPARE(FromQt(opened.shownMessage()), c.refusal);
+      // A refusal changes nothing.
+      QVERIFY2(FileBytes(servedPath) == FileBytes(start), "the refused request changed the game");
     }
     const std::vector<std::uint8_t> byWindow = FileBytes(windowPath);
     const std::vector<std::uint8_t> byServe = FileBytes(servedPath);

@@ -5,6 +5,9 @@
 namespace {
 // A waiting buy order for JOR (record 0).
 const std::vector<std::string> kWaitingBuy{R"({"request":"buy","symbol":"JOR","quantity":100})"};
+// Two waiting buy orders, for JOR (record 0) and ZEL (record 1).
+const std::vector<std::string> kTwoWaiting{R"({"request":"buy","symbol":"JOR","quantity":100})",
+                                           R"({"request":"buy","symbol":"ZEL","quantity":50})"};
 // A filled position of 200 MOL (record 0) with a waiting sale order on it.
 const std::vector<std::string> kWaitingSale{R"({"request":"buy","symbol":"MOL","quantity":200,"price":30})",
                                             R"({"request":"advance","days":2})",
@@ -30,6 +33,12 @@ std::vector<AgreementCase> TradingAccountCases() {
        {R"({"request":"cancel","id":@0,"answer":"yes"})"}, {}},
       {"cancel a waiting purchase, answered no", kWaitingBuy, AccountWindow, {AnswerNo(), Press("CancelButton")},
        {R"({"request":"cancel","id":@0})"}, {}},
+      {"cancel the second of two waiting orders",
+       kTwoWaiting,
+       AccountWindow,
+       {ClickRow("UnfilledOrdersGrid", 1), AnswerYes(), Press("CancelButton")},
+       {R"({"request":"cancel","id":@1,"answer":"yes"})"},
+       {}},
       {"cancel the sale order on a position", kWaitingSale, AccountWindow, {AnswerYes(), Press("CancelButton")},
        {R"({"request":"cancel","id":@0,"answer":"yes"})"}, {}},
       {"an exercise order cannot be cancelled",
