@@ -1,10 +1,13 @@
 // The buy-or-sell options window, opened from the Available Options list,
 // and serve's analyse-option and option-order.
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include <memory>
 
 #include "agreement.h"
+#include "player_input.h"
 #include "ui/options/available_options_form.h"
 #include "ui/options/b_s_optn_form.h"
 
@@ -13,8 +16,8 @@ namespace {
 // index's, rows 57 to 64.
 constexpr int kFirstIndexRow = 57;
 
-// Selects the row (from 1) of the Available Options list and chooses "Buy
-// options..." or "Sell options..." from its menu.
+// Clicks the row (from 1) of the Available Options list and chooses "Buy
+// options..." or "Sell options..." from the menu Ctrl+Enter shows.
 WindowOpener OpeningWindow(int row, bool buy) {
   return [row, buy](WindowSide& side) {
     auto opened = std::make_shared<TB_S_OptnForm*>(nullptr);
@@ -25,8 +28,13 @@ WindowOpener OpeningWindow(int row, bool buy) {
     };
     auto* list = new TAvailableOptionsForm(side.services, side.session, std::move(commands));
     side.Show(list);
-    list->Grid()->selectRow(row - 1);
-    (buy ? list->BuyOption() : list->SellOption())->trigger();
+    QTableWidget* grid = list->Grid();
+    grid->scrollToItem(grid->item(row - 1, 0));
+    ClickItem(grid, grid->model()->index(row - 1, 0));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return, Qt::ControlModifier);
+    QMenu* menu = list->BuySellPopUp();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(buy ? list->BuyOption() : list->SellOption()).center());
     TB_S_OptnForm* form = *opened;
     return OpenedWindow{form, [form] { return form ? form->StatusLine()->text() : QString(); }};
   };
