@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "forms/broker_schedule_model.h"
 #include "forms/trading_account_model.h"
-#include "game/available_options.h"
+#include "forms/available_options_model.h"
 #include "game/confirmation_mail.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
@@ -250,14 +250,12 @@ void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   }
 }
 
-void OptionsAnswer(JsonWriter& w, GameState& state) {
-  AvailableOptionsList list;
-  list.Fill(state);
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list) {
   w.Flag("noOptions", list.NoOptions());
   const auto rows = w.Array("series");
   for (std::size_t i = 0; i < list.Rows().size(); ++i) {
     const AvailableOptionRow& cells = list.Rows()[i];
-    const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, static_cast<int>(i + 1));
+    const std::optional<OptionSeriesChoice> choice = list.SeriesOfRow(static_cast<int>(i + 1));
     const auto row = w.Object();
     w.Text("symbol", cells[0]);
     OptionalNumber(w, "series", choice ? std::optional<double>(choice->seriesNumber) : std::nullopt);

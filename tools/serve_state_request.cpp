@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/available_options_model.h"
 #include "forms/trading_account_model.h"
 #include "game/game_session.h"
 #include "serve_answers.h"
@@ -52,7 +53,7 @@ const StateView kStateViews[] = {
      [](ServeGame& game, const RequestFields& fields, JsonWriter& w) {
        CompanyAnswer(w, ListedCompany(game.State(), fields));
      }},
-    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, game.State()); }},
+    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, AvailableOptionsModel(game.session)); }},
     {"index", [](ServeGame& game, const RequestFields&, JsonWriter& w) { IndexAnswer(w, game.State()); }},
     {"economy", [](ServeGame& game, const RequestFields&, JsonWriter& w) { EconomyAnswer(w, game.State()); }},
     {"broker", [](ServeGame& game, const RequestFields&, JsonWriter& w) { BrokerAnswer(w, game.State()); }},

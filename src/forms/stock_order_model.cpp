@@ -1,14 +1,7 @@
 #include "forms/stock_order_model.h"
 
-#include <array>
-
+#include "forms/order_terms.h"
 #include "game/game_session.h"
-
-namespace {
-// The choices' items in order: "AON", "Any part"; "Day", "GTC".
-constexpr std::array<std::uint8_t, 2> kFillHows{fhAllOrNone, fhAnyPart};
-constexpr std::array<std::uint8_t, 2> kTimeLimits{tlDay, tlGoodTillCancelled};
-}  // namespace
 
 StockOrderModel::StockOrderModel(GameSession& session, const CompanyC& company, std::string caption)
     : session_(session), company_(&company), caption_(std::move(caption)) {}
@@ -20,21 +13,15 @@ EntryField& StockOrderModel::AddEntry(std::string name, KeyFilter filter, double
 }
 
 void StockOrderModel::AddChoices(std::uint8_t fillHow, std::uint8_t timeLimit) {
-  fillHow_ = &AddChoice("fill", "Fill instructions:", {"AON", "Any part"}, SettingItem(kFillHows, fillHow));
-  timeLimit_ = &AddChoice("time", "Time limit:", {"Day", "GTC"}, SettingItem(kTimeLimits, timeLimit));
+  const OrderTermChoice fill = FillChoice(fillHow);
+  fillHow_ = &AddChoice(fill.name, fill.title, fill.items, fill.selected);
+  const OrderTermChoice time = TimeChoice(timeLimit);
+  timeLimit_ = &AddChoice(time.name, time.title, time.items, time.selected);
 }
 
-std::uint8_t StockOrderModel::FillHow() const {
-  std::uint8_t fillHow = fhAllOrNone;
-  StoreSelectedSetting(*fillHow_, kFillHows, fillHow);
-  return fillHow;
-}
+std::uint8_t StockOrderModel::FillHow() const { return FillHowOf(*fillHow_); }
 
-std::uint8_t StockOrderModel::TimeLimit() const {
-  std::uint8_t timeLimit = tlGoodTillCancelled;
-  StoreSelectedSetting(*timeLimit_, kTimeLimits, timeLimit);
-  return timeLimit;
-}
+std::uint8_t StockOrderModel::TimeLimit() const { return TimeLimitOf(*timeLimit_); }
 
 const CompanyC* StockOrderModel::ListedCompany() const {
   for (const auto& listed : session_.State().Companies)

@@ -184,9 +184,12 @@ const BadLine kBadLines[] = {
     {R"({"request":"set-broker","minimum":4})", "set-broker: \"minimum\" is no field of this request"},
     {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request"},
     {R"({"request":"close-out","id":1})", "This is a stock position: stock is sold, not closed out."},
-    {R"({"request":"exercise","id":1,"premium":2})", "exercise: \"premium\" is no field of this request"},
+    {R"({"request":"exercise","id":2,"premium":2})", "exercise: \"premium\" is no field of this request"},
+    {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
     {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing"},
+    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list."},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0"},
     {R"({"request":"borrow","amount":0})", "Enter an amount to borrow!"},
     {R"({"request":"payback","amount":100})", "You don't owe anything!"},
@@ -202,6 +205,8 @@ const BadLine kBadLines[] = {
 TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
   ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"price":40})"))));
+  // A bought index call (id 2) beside the shares (id 1).
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"option-order","symbol":"Index","series":1,"action":"buy"})"))));
   ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":3})"))));
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("before.gam")))));
   for (const BadLine& bad : kBadLines) {

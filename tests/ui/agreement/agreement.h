@@ -44,7 +44,8 @@ class WindowSide {
   QMdiArea area;
 };
 
-// The window a case drives, and where it shows a refusal.
+// The window a case drives, and where it shows a refusal. A command that
+// refuses to open its window leaves window empty and shows the refusal.
 struct OpenedWindow {
   QWidget* window = nullptr;
   std::function<QString()> shownMessage;

@@ -177,8 +177,10 @@ class AgreementTest : public QObject {
     std::string error;
     QVERIFY2(LoadGame(side.session, start, error), error.c_str());
     const OpenedWindow opened = c.open(side);
-    QVERIFY(opened.window);
+    // A command the game refuses opens no window: the refusal is all it shows.
+    QVERIFY(opened.window || !c.refusal.empty());
     for (const PlayerStep& step : c.window) {
+      if (!opened.window) break;
       Do(side, opened.window, step);
       if (QTest::currentTestFailed()) return;
     }
