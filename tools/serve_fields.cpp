@@ -131,5 +131,13 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, K
 }
 
 std::optional<std::string> RequestFields::OptionalEntry(const EntryField& field) const {
+  if (field.Filter() == KeyFilter::Printable) return OptionalText(field);
   return OptionalEntry(field.Name(), field.Filter(), field.Length());
+}
+
+std::optional<std::string> RequestFields::OptionalText(const EntryField& field) const {
+  std::optional<std::string> text = OptionalGameText(field.Name(), field.Length());
+  if (text && !field.TakesTyped(*text))
+    Refuse(field.Name(), "may hold only characters that can be typed: no line feeds, tabs or other control characters");
+  return text;
 }

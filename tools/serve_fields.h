@@ -70,8 +70,12 @@ class RequestFields {
   // be typed (a whole number field takes digits, a decimal field also one
   // point), so a number below 0 or in exponent form cannot be typed.
   std::optional<std::string> OptionalEntry(std::string_view name, KeyFilter filter, std::size_t capacity) const;
-  // The same for a field of a window's model, by the field's name.
+  // The same for a field of a window's model, by the field's name; a text
+  // field (printable keys) takes a string, as OptionalText reads it.
   std::optional<std::string> OptionalEntry(const EntryField& field) const;
+  // The text of a text field of a window's model: one of the game's texts
+  // that can be typed into the emptied field, key by key, within its length.
+  std::optional<std::string> OptionalText(const EntryField& field) const;
 
  private:
   [[noreturn]] void Refuse(std::string_view name, const std::string& what) const;

@@ -17,10 +17,16 @@ bool FilterDecimalKey(char typed, const std::string& text) {
   return FilterWholeNumberKey(typed);
 }
 
+bool FilterPrintableKey(char typed) {
+  const auto c = static_cast<unsigned char>(typed);
+  return c < 0x80 || c >= 0xA0;
+}
+
 bool FilterKey(KeyFilter filter, char typed, const std::string& text) {
   switch (filter) {
     case KeyFilter::WholeNumber: return FilterWholeNumberKey(typed);
     case KeyFilter::Decimal: return FilterDecimalKey(typed, text);
+    case KeyFilter::Printable: return FilterPrintableKey(typed);
     case KeyFilter::None: break;
   }
   return true;

@@ -156,6 +156,10 @@ class AgreementTest : public QObject {
     ServeSession serve(kClock);
     std::ostringstream err;
     QVERIFY2(serve.Start(GameStart{start, {}, kClock}, err), err.str().c_str());
+    // The random generator outlives a saved game: the window's side starts
+    // with the one serve starts with, as a reseed at the same time of day
+    // continues its sequence.
+    const GameRandom startRandom = serve.Session().context.random;
     ServeAnswer last;
     for (const std::string& request : c.serve) {
       last = Ask(serve, WithIds(request, serve.Session().State()));
@@ -169,6 +173,7 @@ class AgreementTest : public QObject {
     side.host.now = kClock;
     std::string error;
     QVERIFY2(LoadGame(side.session, start, error), error.c_str());
+    side.session.context.random = startRandom;
     const OpenedWindow opened = c.open(side);
     QVERIFY(opened.window);
     for (const PlayerStep& step : c.window) {
