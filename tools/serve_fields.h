@@ -15,7 +15,7 @@
 
 #include "forms/entry_field.h"
 #include "json_value.h"
-#include "pref_choices.h"
+#include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
 // like the game's own messages, is the answer's error.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "json_writer.h"
-#include "pref_choices.h"
+#include "forms/setting_choices.h"
 #include "serve_fields.h"
 #include "trading/trade_record.h"
 
