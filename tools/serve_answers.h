@@ -10,6 +10,7 @@
 class CompanyC;
 class GameState;
 class TradeRecordC;
+class TradingAccountModel;
 struct BuyAnalysis;
 struct GameContext;
 struct QuickAnalysis;
@@ -19,9 +20,9 @@ struct SellAvailability;
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
 void DayAnswer(JsonWriter& w, const GameState& state);
-// The Trading Account Statement: the waiting orders and the positions, each
-// named by its record's id, and the account's totals.
-void AccountAnswer(JsonWriter& w, const GameState& state);
+// The Trading Account Statement as its model holds it: the waiting orders
+// and the positions, each named by its record's id, and the account's totals.
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account);
 // The Game Summary window: its figures and its 26 lines.
 void SummaryAnswer(JsonWriter& w, const GameState& state);
 // Every listed company with its stock's latest figures, in list order.
@@ -37,6 +38,9 @@ void OptionsAnswer(JsonWriter& w, GameState& state);
 void IndexAnswer(JsonWriter& w, GameState& state);
 // The Economic Indicators window.
 void EconomyAnswer(JsonWriter& w, const GameState& state);
+// The broker's commission and margin schedules, as the broker window's
+// fields show them, by the names set-broker takes.
+void BrokerAnswer(JsonWriter& w, const GameState& state);
 // The Bank Loan window's fields, as they stand.
 void BankAnswer(JsonWriter& w, const GameState& state);
 // The Preferences window.

@@ -20,10 +20,7 @@ void FormModel::Listen(std::function<void()> changed) { listeners_.push_back(std
 
 bool FormModel::Edit(EntryField& field, const std::string& text) {
   if (!field.TakesEdit(text)) return false;
-  if (field.text_ != text) {
-    field.text_ = text;
-    Changed();
-  }
+  field.text_ = text;
   return true;
 }
 

@@ -42,7 +42,9 @@ class FormModel {
 
   // The player's keys: the text as typing or pasting left it, which the
   // field must take (see EntryField::TakesEdit); false, changing nothing,
-  // when it does not.
+  // when it does not. The listeners are not told: the edit that typed it
+  // shows it already, and nothing the model computes changes before Enter
+  // or the field's exit.
   bool Edit(EntryField& field, const std::string& text);
   // The player leaves the field: its exit rule applies.
   void Leave(EntryField& field);

@@ -39,7 +39,8 @@ TEST(FormModel, LeavingAFieldAppliesItsExitRule) {
   m.Leave(m.quantity);
   EXPECT_EQ(m.quantity.Text(), "100");
   EXPECT_EQ(m.exits, 1);
-  EXPECT_EQ(m.changes, 2);
+  // Typing is not told; the exit is.
+  EXPECT_EQ(m.changes, 1);
 }
 
 TEST(FormModel, TypingStaysWithinTheLengthWhileAProgramSetValueStaysWhole) {

@@ -8,7 +8,7 @@ constexpr int kBuyHelp = 90;
 
 TBuyStockForm::TBuyStockForm(WindowServices& services, GameSession& session, CompanyC& company,
                              std::function<void()> openStatement)
-    : TOrderForm(services, session, std::make_unique<BuyStockModel>(session, company), kBuyHelp, QStringLiteral("Buy"),
+    : TOrderForm(services, std::make_unique<BuyStockModel>(session, company), kBuyHelp, QStringLiteral("Buy"),
                  QSize(441, 405), std::move(openStatement)) {
   AddEntry(QStringLiteral("sQuantity1"), QStringLiteral("Quantity:"), Model().Quantity());
   AddEntry(QStringLiteral("sPrice1"), QStringLiteral("Price:"), Model().Price());

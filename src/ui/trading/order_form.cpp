@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <limits>
 
-#include "game/game_state.h"
 #include "ui/frame/button_effects.h"
 #include "ui/frame/show_field.h"
 #include "ui/frame/text_convert.h"
@@ -18,11 +17,9 @@ constexpr CreationEventSkip kOrderFormSkip{3, std::numeric_limits<int>::max(), f
 constexpr int kFieldWidth = 62;
 }  // namespace
 
-TOrderForm::TOrderForm(WindowServices& services, GameSession& session, std::unique_ptr<StockOrderModel> model,
-                       int helpContext, const QString& actionCaption, QSize clientSize,
-                       std::function<void()> openStatement)
+TOrderForm::TOrderForm(WindowServices& services, std::unique_ptr<StockOrderModel> model, int helpContext,
+                       const QString& actionCaption, QSize clientSize, std::function<void()> openStatement)
     : TChildForm(services, ToQt(model->Caption()), helpContext, kOrderFormSkip, false),
-      session_(session),
       model_(std::move(model)),
       binding_(std::make_unique<TFormBinding>(
           *model_, [this] { services_.Beep(); },
@@ -128,7 +125,7 @@ QLabel* TOrderForm::AddAnalysisLine(const QString& name, bool inGroup) {
   return line;
 }
 
-TRadioGroup* TOrderForm::AddChoice(const QString& name, ChoiceField& choice) {
+void TOrderForm::AddChoice(const QString& name, ChoiceField& choice) {
   QStringList items;
   for (const std::string& item : choice.Items()) items << ToQt(item);
   auto* group = new TRadioGroup(ToQt(choice.Title()), items, static_cast<int>(items.size()));
@@ -136,12 +133,11 @@ TRadioGroup* TOrderForm::AddChoice(const QString& name, ChoiceField& choice) {
   for (int i = 0; i < group->Count(); ++i) group->Item(i)->installEventFilter(this);
   binding_->Bind(group, choice);
   entryColumn_->addWidget(group);
-  return group;
 }
 
 void TOrderForm::AddChoices() {
-  fillHow_ = AddChoice(QStringLiteral("enFillHowRB"), *model_->FindChoice("fill"));
-  timeLimit_ = AddChoice(QStringLiteral("enTimeLimitRB"), *model_->FindChoice("time"));
+  AddChoice(QStringLiteral("enFillHowRB"), *model_->FindChoice("fill"));
+  AddChoice(QStringLiteral("enTimeLimitRB"), *model_->FindChoice("time"));
   entryColumn_->addStretch(1);
 }
 

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "forms/stock_order_model.h"
-#include "game/game_session.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/form_binding.h"
 #include "ui/frame/radio_group.h"
@@ -37,8 +36,8 @@ class TOrderForm : public TChildForm {
  protected:
   // The form shows and drives the model; openStatement shows the corporate
   // statement of its company, none leaves that button disabled.
-  TOrderForm(WindowServices& services, GameSession& session, std::unique_ptr<StockOrderModel> model,
-             int helpContext, const QString& actionCaption, QSize clientSize, std::function<void()> openStatement);
+  TOrderForm(WindowServices& services, std::unique_ptr<StockOrderModel> model, int helpContext,
+             const QString& actionCaption, QSize clientSize, std::function<void()> openStatement);
 
   // An entry field bound to the model's field, with its label in the next
   // row of the entry grid.
@@ -59,15 +58,13 @@ class TOrderForm : public TChildForm {
   // Presses the model's action button.
   virtual ActionResult Act() = 0;
 
-  GameSession& session_;
-
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowModel();
   void ActionClicked();
   void CancelClicked();
-  TRadioGroup* AddChoice(const QString& name, ChoiceField& choice);
+  void AddChoice(const QString& name, ChoiceField& choice);
 
   std::unique_ptr<StockOrderModel> model_;
   // Goes before the model: its filters act on the model.
@@ -77,8 +74,6 @@ class TOrderForm : public TChildForm {
   QVBoxLayout* entryColumn_;
   QVBoxLayout* analysisGroup_;
   QVBoxLayout* underAnalysis_;
-  TRadioGroup* fillHow_;
-  TRadioGroup* timeLimit_;
   QLabel* statusBar_;
   QPushButton* actionButton_;
   QPushButton* cancelButton_;

@@ -8,7 +8,7 @@ constexpr int kSellHelp = 95;
 
 TSecondaryForm1::TSecondaryForm1(WindowServices& services, GameSession& session, const TradeRecordC& position,
                                  const CompanyC& company, std::function<void()> openStatement)
-    : TOrderForm(services, session, std::make_unique<SellStockModel>(session, position, company), kSellHelp,
+    : TOrderForm(services, std::make_unique<SellStockModel>(session, position, company), kSellHelp,
                  QStringLiteral("Sell"), QSize(394, 403), std::move(openStatement)) {
   AddEntry(QStringLiteral("sQuantity2"), QStringLiteral("Quantity:"), Model().Quantity());
   AddEntry(QStringLiteral("sPrice2"), QStringLiteral("Price:"), Model().Price());

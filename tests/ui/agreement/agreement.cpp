@@ -42,6 +42,9 @@ PlayerStep Choose(std::string group, std::string item) {
   return {PlayerStep::Kind::Choose, std::move(group), std::move(item)};
 }
 PlayerStep Press(std::string button) { return {PlayerStep::Kind::Press, std::move(button), {}}; }
+PlayerStep ClickRow(std::string grid, int row) {
+  return {PlayerStep::Kind::ClickRow, std::move(grid), std::to_string(row)};
+}
 PlayerStep AnswerYes() { return {PlayerStep::Kind::AnswerYes, {}, {}}; }
 PlayerStep AnswerNo() { return {PlayerStep::Kind::AnswerNo, {}, {}}; }
 

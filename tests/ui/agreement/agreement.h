@@ -52,10 +52,10 @@ using WindowOpener = std::function<OpenedWindow(WindowSide&)>;
 
 // One thing the player does, on a control found by its object name.
 struct PlayerStep {
-  enum class Kind { Type, Leave, ArrowUp, ArrowDown, Choose, Press, AnswerYes, AnswerNo };
+  enum class Kind { Type, Leave, ArrowUp, ArrowDown, Choose, Press, AnswerYes, AnswerNo, ClickRow };
   Kind kind;
-  std::string control;  // an edit, a radio group or a button; none for an answer
-  std::string text;     // what Type types, the caption of the item Choose clicks
+  std::string control;  // an edit, a radio group, a button or a grid; none for an answer
+  std::string text;     // what Type types, the caption of the item Choose clicks, the row ClickRow clicks
 };
 
 // What the player does, step by step.
@@ -65,6 +65,8 @@ PlayerStep ArrowUp(std::string edit);
 PlayerStep ArrowDown(std::string edit);
 PlayerStep Choose(std::string group, std::string item);
 PlayerStep Press(std::string button);
+// A click on the first cell of a grid's row (0 for the first row under the header).
+PlayerStep ClickRow(std::string grid, int row);
 // The answer to the next question the game asks.
 PlayerStep AnswerYes();
 PlayerStep AnswerNo();

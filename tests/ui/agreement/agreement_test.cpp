@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -126,6 +127,12 @@ class AgreementTest : public QObject {
         auto* button = window->findChild<QPushButton*>(name);
         QVERIFY2(button, step.control.c_str());
         ClickButton(button);
+        return;
+      }
+      case PlayerStep::Kind::ClickRow: {
+        auto* grid = window->findChild<QTableWidget*>(name);
+        QVERIFY2(grid, step.control.c_str());
+        ClickItem(grid, grid->model()->index(std::stoi(step.text), 0));
         return;
       }
       case PlayerStep::Kind::AnswerYes:
