@@ -39,7 +39,7 @@ EntryField& PreferencesModel::AddRate(std::string name, KeyFilter filter, double
 std::string PreferencesModel::RateExit(const std::string& text) {
   const std::string typed = text.empty() ? std::string("0") : text;
   std::string error;
-  const std::optional<double> rate = TextToFloat(typed, &error);
+  const std::optional<double> rate = ReadRate(typed, error);
   if (!rate) {
     session_.context.host.ShowError(error);
     return typed;
@@ -47,8 +47,8 @@ std::string PreferencesModel::RateExit(const std::string& text) {
   return FloatToText(RoundTypedUpToTwentieth(*rate));
 }
 
-std::optional<double> PreferencesModel::ReadRate(const EntryField& field, std::string& error) {
-  return TextToFloat(field.Text(), &error);
+std::optional<double> PreferencesModel::ReadRate(const std::string& text, std::string& error) {
+  return TextToFloat(text, &error);
 }
 
 void PreferencesModel::ChoiceMade(ChoiceField& choice) {
@@ -66,7 +66,7 @@ ActionResult PreferencesModel::Ok() {
   std::array<double, 3> values{};
   for (std::size_t i = 0; i < rates_.size(); ++i) {
     std::string error;
-    const std::optional<double> value = ReadRate(*rates_[i].field, error);
+    const std::optional<double> value = ReadRate(rates_[i].field->Text(), error);
     if (!value) {
       session_.context.host.ShowError(error);
       refused_ = rates_[i].field;

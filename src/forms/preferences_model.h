@@ -38,12 +38,13 @@ class PreferencesModel : public FormModel {
     double GovernmentC::*setting;
   };
   EntryField& AddRate(std::string name, KeyFilter filter, double rate);
-  // A rate field when the player leaves it: empty becomes 0, a number is
-  // rounded up to the next twentieth; one that is no number shows the
-  // conversion message and stays as it is.
+  // A rate field when the player leaves it: empty becomes 0, a rate is
+  // rounded up to the next twentieth; one that is refused shows why and
+  // stays as it is.
   std::string RateExit(const std::string& text);
-  // The rate a field holds, or the conversion message in error.
-  static std::optional<double> ReadRate(const EntryField& field, std::string& error);
+  // The rate a text gives, for leaving a field and for OK alike; none, with
+  // the reason in error, for a text that is no number.
+  static std::optional<double> ReadRate(const std::string& text, std::string& error);
   void StoreEffects();
 
   GameSession& session_;

@@ -119,6 +119,8 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     const JsonValue lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
     ASSERT_TRUE(Ok(lent)) << ToJsonText(lent);
     EXPECT_EQ(Number(lent, "principal"), 1000);
+    // The loan runs on the terms the opened Bank Loan window offers.
+    EXPECT_GE(Number(lent, "rate"), 8);
     const JsonValue repaid = Parsed(serve.Ask(R"({"request":"payback","amount":500})"));
     ASSERT_TRUE(Ok(repaid)) << ToJsonText(repaid);
     EXPECT_EQ(Number(repaid, "total"), 500);
