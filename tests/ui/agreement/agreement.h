@@ -3,7 +3,8 @@
 // player does in the window (keys, exits, clicks, answers) and the serve
 // requests that mean the same. Both start from one saved game; the case
 // agrees when both leave the same game, byte for byte as saved, and a
-// refused case shows the same message through both.
+// refused case shows the same message through both and leaves the game as
+// it started.
 //
 // Each model's cases are a table file of their own beside this one
 // (<model>_cases.cpp), registered with an AgreementTable.
