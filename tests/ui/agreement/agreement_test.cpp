@@ -195,8 +195,9 @@ class AgreementTest : public QObject {
     } else {
       QCOMPARE(last.error, c.refusal);
       QCOMPARE(FromQt(opened.shownMessage()), c.refusal);
-      // A refusal changes nothing.
-      QVERIFY2(FileBytes(servedPath) == FileBytes(start), "the refused request changed the game");
+      // A refusal changes nothing, but for what a refreshing window draws anew.
+      if (!c.bRefusalRefreshes)
+        QVERIFY2(FileBytes(servedPath) == FileBytes(start), "the refused request changed the game");
     }
     const std::vector<std::uint8_t> byWindow = FileBytes(windowPath);
     const std::vector<std::uint8_t> byServe = FileBytes(servedPath);
