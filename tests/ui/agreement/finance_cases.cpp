@@ -10,6 +10,9 @@ namespace {
 // A loan of 1000 taken through serve: something owed to pay back.
 const std::vector<std::string> kOwing{R"({"request":"borrow","amount":1000})"};
 const std::vector<std::string> kNoSetup{};
+// The Bank Loan window refreshes the account as it opens and after the
+// bank's own refusals: the terms on offer are drawn anew, refused or not.
+constexpr bool kRefreshes = true;
 
 // The bank and the personal information window show their refusals in a message box.
 QString LastMessage(const WindowSide& side) {
@@ -60,15 +63,15 @@ std::vector<AgreementCase> BankCases() {
       {"a payment above the cash is refused", kOwing, BankWindow,
        Steps({Enter("dAmountEdit", "12000"), {Press("PaybackButton")}}),
        {R"({"request":"payback","amount":12000})"},
-       "You don't have enough available cash\nto make a payment of that amount."},
+       "You don't have enough available cash\nto make a payment of that amount.", kRefreshes},
       {"nothing owed is refused", kNoSetup, BankWindow, {Press("PaybackButton")}, {R"({"request":"payback"})"},
-       "You don't owe anything!"},
+       "You don't owe anything!", kRefreshes},
       {"an amount of 0 is refused", kNoSetup, BankWindow,
        Steps({Enter("dAmountEdit", "0"), {Press("BorrowButton")}}),
-       {R"({"request":"borrow","amount":0})"}, "Enter an amount to borrow!"},
+       {R"({"request":"borrow","amount":0})"}, "Enter an amount to borrow!", kRefreshes},
       {"nothing left to lend is refused", {R"({"request":"borrow","amount":12500})"}, BankWindow,
        {Press("BorrowButton")}, {R"({"request":"borrow"})"},
-       "You can't borrow any more money!\nYou already owe $12500,\nthe most your monthly income allows."},
+       "You can't borrow any more money!\nYou already owe $12500,\nthe most your monthly income allows.", kRefreshes},
   };
 }
 
