@@ -19,7 +19,8 @@ bool FilterDecimalKey(char typed, const std::string& text) {
 
 bool FilterPrintableKey(char typed) {
   const auto c = static_cast<unsigned char>(typed);
-  return c < 0x80 || c >= 0xA0;
+  // NUL is no key: it stands for a character beyond Latin-1.
+  return (c > 0 && c < 0x80) || c >= 0xA0;
 }
 
 bool FilterKey(KeyFilter filter, char typed, const std::string& text) {

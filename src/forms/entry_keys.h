@@ -18,7 +18,8 @@ bool FilterWholeNumberKey(char typed);
 // Digits, one decimal point, Enter and Backspace.
 bool FilterDecimalKey(char typed, const std::string& text);
 // A printable Latin-1 character, or a control key (Enter, Backspace, a
-// shortcut), which edits the text rather than going into it.
+// shortcut), which edits the text rather than going into it; not NUL, which
+// the windows type for a character beyond Latin-1.
 bool FilterPrintableKey(char typed);
 // Whether the filter keeps the key typed into a field holding text.
 bool FilterKey(KeyFilter filter, char typed, const std::string& text);

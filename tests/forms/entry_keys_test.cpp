@@ -16,6 +16,7 @@ TEST(EntryKeys, FiltersKeepDigitsEnterBackspaceAndOnePoint) {
   EXPECT_TRUE(FilterPrintableKey('\xe9'));
   EXPECT_TRUE(FilterPrintableKey(kBackspaceChar));
   EXPECT_FALSE(FilterPrintableKey('\x85'));
+  EXPECT_FALSE(FilterPrintableKey('\0'));
 }
 
 TEST(EntryKeys, ATextIsTypedWhenTheFilterKeepsEveryKey) {

@@ -1,5 +1,7 @@
 // The Personal Information window: what it shows, the money edits, the
 // income-raise rule on OK, and Cancel.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "test_game.h"
@@ -165,6 +167,11 @@ class PersonalInfoTest : public QObject {
     QTest::keyClick(w.Edit("sNameEdit"), Qt::Key_Backspace);
     QCOMPARE(w.Text("sNameEdit"), QString(29, QLatin1Char('x')));
     QCOMPARE(game.form.beeps, 0);
+    // A key beyond Latin-1 beeps and goes nowhere.
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(w.Edit("sNameEdit"), &euro);
+    QCOMPARE(w.Text("sNameEdit"), QString(29, QLatin1Char('x')));
+    QCOMPARE(game.form.beeps, 1);
     w.Press("OkayButton");
     QCOMPARE(game.State().PersonalInfo->sName, std::string(29, 'x'));
   }
