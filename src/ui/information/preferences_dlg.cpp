@@ -12,7 +12,6 @@
 #include "ui/frame/form_binding.h"
 #include "ui/frame/idle_circle.h"
 #include "ui/frame/ok_cancel_row.h"
-#include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
 
 namespace {
