@@ -24,9 +24,9 @@ PersonalInfoModel::PersonalInfoModel(GameSession& session)
   expenses_ = &AddField("expenses", EntryRule{kMoneyLength, KeyFilter::WholeNumber, kMoneyStep, MoneyExit},
                         FloatToText(player.dMosExp));
   stressTolerance_ = &AddChoice("stressTolerance", "Stress Tolerance", ChoiceWords(kStressToleranceChoices),
-                                ChoiceItem(kStressToleranceChoices, player.enStressTol));
+                                SettingItem(ChoiceCodes(kStressToleranceChoices), player.enStressTol));
   adequateInsurance_ = &AddChoice("adequateInsurance", "Adequate Insurance", ChoiceWords(kYesNoChoices),
-                                  ChoiceItem(kYesNoChoices, player.bAdeqIns));
+                                  SettingItem(ChoiceCodes(kYesNoChoices), player.bAdeqIns));
 }
 
 std::string PersonalInfoModel::ExperienceText() const {
@@ -39,7 +39,7 @@ std::string PersonalInfoModel::ConfidenceText() const {
 
 std::string PersonalInfoModel::StressLevelText() const {
   std::uint8_t tolerance = session_.State().PersonalInfo->enStressTol;
-  StoreChoice(*stressTolerance_, kStressToleranceChoices, tolerance);
+  StoreSelectedSetting(*stressTolerance_, ChoiceCodes(kStressToleranceChoices), tolerance);
   return StressLevelTextForTolerance(tolerance);
 }
 
@@ -64,8 +64,8 @@ ActionResult PersonalInfoModel::Ok() {
     Set(*income_, FloatToText(change.dIncome));
   }
   player.dMosExp = *expenses;
-  StoreChoice(*stressTolerance_, kStressToleranceChoices, player.enStressTol);
-  StoreChoice(*adequateInsurance_, kYesNoChoices, player.bAdeqIns);
+  StoreSelectedSetting(*stressTolerance_, ChoiceCodes(kStressToleranceChoices), player.enStressTol);
+  StoreSelectedSetting(*adequateInsurance_, ChoiceCodes(kYesNoChoices), player.bAdeqIns);
   Changed();
   return {true, {}};
 }

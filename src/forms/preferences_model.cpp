@@ -19,15 +19,15 @@ PreferencesModel::PreferencesModel(GameSession& session) : session_(session) {
             Rate{&AddRate("dividendTax", KeyFilter::None, government.dTaxDivInc), &GovernmentC::dTaxDivInc}};
   const GamePrefsC& prefs = *state.Prefs;
   soundEffects_ = &AddChoice("soundEffects", "Sound Effects", ChoiceWords(kOnOffChoices),
-                             ChoiceItem(kOnOffChoices, prefs.bSoundEffects));
+                             SettingItem(ChoiceCodes(kOnOffChoices), prefs.bSoundEffects));
   visualEffects_ = &AddChoice("visualEffects", "Visual Effects", ChoiceWords(kOnOffChoices),
-                              ChoiceItem(kOnOffChoices, prefs.bVisualEffects));
+                              SettingItem(ChoiceCodes(kOnOffChoices), prefs.bVisualEffects));
   tickerSpeed_ = &AddChoice("tickerSpeed", "Ticker Speed", ChoiceWords(kTickerSpeedChoices),
-                            ChoiceItem(kTickerSpeedChoices, state.Timer->enTickerSpeed));
+                            SettingItem(ChoiceCodes(kTickerSpeedChoices), state.Timer->enTickerSpeed));
   dayLength_ = &AddChoice("dayLength", "One Day Equals", ChoiceWords(kDayLengthChoices),
-                          ChoiceItem(kDayLengthChoices, state.Timer->liDayLength));
+                          SettingItem(ChoiceCodes(kDayLengthChoices), state.Timer->liDayLength));
   autoSave_ = &AddChoice("autoSave", "Auto Save Every", ChoiceWords(kAutoSaveChoices),
-                         ChoiceItem(kAutoSaveChoices, prefs.enAutoSave));
+                         SettingItem(ChoiceCodes(kAutoSaveChoices), prefs.enAutoSave));
 }
 
 EntryField& PreferencesModel::AddRate(std::string name, KeyFilter filter, double rate) {
@@ -58,8 +58,8 @@ void PreferencesModel::ChoiceMade(ChoiceField& choice) {
 
 void PreferencesModel::StoreEffects() {
   GamePrefsC& prefs = *session_.State().Prefs;
-  StoreChoice(*soundEffects_, kOnOffChoices, prefs.bSoundEffects);
-  StoreChoice(*visualEffects_, kOnOffChoices, prefs.bVisualEffects);
+  StoreSelectedSetting(*soundEffects_, ChoiceCodes(kOnOffChoices), prefs.bSoundEffects);
+  StoreSelectedSetting(*visualEffects_, ChoiceCodes(kOnOffChoices), prefs.bVisualEffects);
 }
 
 ActionResult PreferencesModel::Ok() {
@@ -78,8 +78,8 @@ ActionResult PreferencesModel::Ok() {
   GameState& state = session_.State();
   for (std::size_t i = 0; i < rates_.size(); ++i) (*state.Government).*(rates_[i].setting) = values[i];
   StoreEffects();
-  StoreChoice(*tickerSpeed_, kTickerSpeedChoices, state.Timer->enTickerSpeed);
-  StoreChoice(*dayLength_, kDayLengthChoices, state.Timer->liDayLength);
-  StoreChoice(*autoSave_, kAutoSaveChoices, state.Prefs->enAutoSave);
+  StoreSelectedSetting(*tickerSpeed_, ChoiceCodes(kTickerSpeedChoices), state.Timer->enTickerSpeed);
+  StoreSelectedSetting(*dayLength_, ChoiceCodes(kDayLengthChoices), state.Timer->liDayLength);
+  StoreSelectedSetting(*autoSave_, ChoiceCodes(kAutoSaveChoices), state.Prefs->enAutoSave);
   return {true, {}};
 }

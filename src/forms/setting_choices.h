@@ -51,19 +51,11 @@ std::vector<std::string> ChoiceWords(const std::array<Choice<Code>, N>& choices)
   return words;
 }
 
-// The item of a code; -1 when none stands for it.
+// The codes the items stand for, in order, for SettingItem and
+// StoreSelectedSetting.
 template <class Code, std::size_t N>
-int ChoiceItem(const std::array<Choice<Code>, N>& choices, Code code) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (choices[i].code == code) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-// The code of the selected item; a choice with none selected leaves the
-// setting as it is.
-template <class Code, std::size_t N>
-void StoreChoice(const ChoiceField& choice, const std::array<Choice<Code>, N>& choices, Code& setting) {
-  const int index = choice.Selected();
-  if (index >= 0 && index < static_cast<int>(N)) setting = choices[static_cast<std::size_t>(index)].code;
+constexpr std::array<Code, N> ChoiceCodes(const std::array<Choice<Code>, N>& choices) {
+  std::array<Code, N> codes{};
+  for (std::size_t i = 0; i < N; ++i) codes[i] = choices[i].code;
+  return codes;
 }
