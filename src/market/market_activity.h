@@ -39,5 +39,5 @@ void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& conte
 // The company's end of a trading day: the stock's daily roll, then the
 // finished day's volume floor, a high for a day without trades, and the day's
 // low and close below its high; last the option roll, whose new strikes come
-// from the completed closes.
-void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context);
+// from the completed closes. Returns whether the option series rolled.
+bool EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context);
