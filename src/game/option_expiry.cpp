@@ -110,11 +110,18 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
     const bool candidate = sameStockOnly ? CashPositionOf(P, step.record.sSymbol, true) : CashPosition(P, true);
     if (!candidate) continue;
     RecordStep sub = StepFor(step, P);
+    const double orderPrice = P.dSecPrice;
     P.dSecPrice = sub.company.Stock.dLastTrade;
     StockSellCheck(P, sub.company.Stock);
-    if (P.dSecPrice <= 0) continue;  // nothing to be had for these shares
-    const std::int32_t wanted = Nearest((old - Cash(step)) / P.dSecPrice);
-    P.liSecQuantity = std::min(wanted, P.liQuantity);
+    const std::int32_t shares =
+        P.dSecPrice > 0 ? std::min(Nearest((old - Cash(step)) / P.dSecPrice), P.liQuantity) : 0;
+    if (shares <= 0) {
+      // Nothing to be had for these shares, or a shortfall below half a
+      // share's price: the position stays as it was, with its order.
+      P.dSecPrice = orderPrice;
+      continue;
+    }
+    P.liSecQuantity = shares;
     P.SecDate = step.state.Timer->Today;
     P.enTradeKind = tkSellStock;
     if (sameStockOnly) P.dSecComm = 0.0;
