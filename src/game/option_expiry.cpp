@@ -7,6 +7,7 @@
 
 #include "core/binary_io.h"
 #include "core/number_text.h"
+#include "core/saturating.h"
 #include "game/game_state.h"
 #include "game/option_settlement.h"
 #include "game/stock_sale.h"
@@ -238,7 +239,9 @@ void DeliverShares(RecordStep& step) {
     const bool whole = sold == P.liQuantity;
     RecordStep sub = StepFor(step, P);
     BookStockSale(sub, kCoverExercisedNote);
-    remaining -= sold;
+    // Held within range: a damaged file's position may hold fewer than no
+    // shares, which would raise the count past the 32-bit limit.
+    remaining = SaturatingAdd(remaining, -static_cast<std::int64_t>(sold));
     if (whole) P.bFinished = 1;
   }
   SettleClosing(step, gain, "");

@@ -1,5 +1,4 @@
-// Awkward and hostile saved games played on from where they were saved:
-// every day they play, the game holds every play-time invariant.
+// Awkward and hostile saved games played on from where they were saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "play_checks.h"
 #include "play_host.h"
 #include "play_runner.h"
+#include "support/scratch_folder.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -79,6 +79,18 @@ TEST_F(SavedGameCase, ShortfallCoverSellsNoPositionForNothing) {
     EXPECT_TRUE(record->SavesAs(was)) << record->sSymbol;
   }
   EXPECT_TRUE(host->problems.empty()) << host->problems.size() << " problems, first: " << host->problems.front();
+}
+
+// A hostile file, with a delivery of shares near the 32-bit limit among its
+// records, plays its hour on and is saved again.
+TEST_F(SavedGameCase, HostileDeliveryPlaysOnAndSaves) {
+  Load("hostile-deliver-shares.gam", ClockTime{10, 0, 0, 0});
+  Play(4000 * 1000);
+  EXPECT_FALSE(outcome.gameEnded);
+  EXPECT_GE(outcome.daySteps, 1);
+  ScratchFolder folder("hostile_delivery");
+  std::string error;
+  EXPECT_TRUE(SaveGame(*session, folder.PathOf("again.gam"), error)) << error;
 }
 
 }  // namespace
