@@ -63,6 +63,22 @@ TEST(AtomicWrite, KeepsTheReplacedFilesModeAndGivesANewFileTheUmasks) {
   }
 }
 
+// A replaced file keeps its owner and group where the process may give them
+// (as the superuser may); a user's own save keeps its own.
+TEST(AtomicWrite, KeepsTheReplacedFilesOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+  const ScratchFolder folder("taviro_file_io_owner");
+  const fs::path game = folder.Path() / "shared.gam";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(game.string(), {1}, error)) << error;
+  ASSERT_EQ(::chown(game.c_str(), 12345, 23456), 0);
+  ASSERT_TRUE(WriteFileAtomically(game.string(), {1, 2}, error)) << error;
+  struct stat info {};
+  ASSERT_EQ(::stat(game.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 12345u);
+  EXPECT_EQ(info.st_gid, 23456u);
+}
+
 // Something other than a regular file is refused and left as it was, also
 // behind a symbolic link; so is a name with a NUL byte, which is not written
 // up to the byte.
