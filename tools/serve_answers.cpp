@@ -16,7 +16,7 @@
 #include "market/statement_text.h"
 #include "options/index_settlement.h"
 #include "options/quick_analysis.h"
-#include "pref_choices.h"
+#include "forms/setting_choices.h"
 
 namespace {
 

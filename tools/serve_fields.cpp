@@ -131,8 +131,17 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, K
 }
 
 std::optional<std::string> RequestFields::OptionalEntry(const EntryField& field) const {
-  if (field.Filter() != KeyFilter::None) return OptionalEntry(field.Name(), field.Filter(), field.Length());
+  // A field with no key filter whose arrows step no value holds a text, as
+  // one with the printable filter does; the others hold numbers.
+  const bool text = field.Filter() == KeyFilter::Printable ||
+                    (field.Filter() == KeyFilter::None && field.ArrowStepSize() == 0);
+  if (text) return OptionalText(field);
+  return OptionalEntry(field.Name(), field.Filter(), field.Length());
+}
+
+std::optional<std::string> RequestFields::OptionalText(const EntryField& field) const {
   std::optional<std::string> text = OptionalGameText(field.Name(), field.Length());
-  if (text && !field.TakesTyped(*text)) Refuse(field.Name(), "may hold only characters a player can type, no control characters");
+  if (text && !field.TakesTyped(*text))
+    Refuse(field.Name(), "may hold only characters a player can type, no control characters");
   return text;
 }

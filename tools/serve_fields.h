@@ -15,7 +15,7 @@
 
 #include "forms/entry_field.h"
 #include "json_value.h"
-#include "pref_choices.h"
+#include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
 // like the game's own messages, is the answer's error.
@@ -70,10 +70,14 @@ class RequestFields {
   // be typed (a whole number field takes digits, a decimal field also one
   // point), so a number below 0 or in exponent form cannot be typed.
   std::optional<std::string> OptionalEntry(std::string_view name, KeyFilter filter, std::size_t capacity) const;
-  // The same for a number field of a window's model, by the field's name;
-  // a text field (no key filter) takes a string of the field's length at
-  // most that can be typed into it: no control characters.
+  // The same for a field of a window's model, by the field's name. A text
+  // field (the printable filter, or no key filter and no arrow step) takes
+  // a string, as OptionalText reads it; a field whose keys are not filtered
+  // but whose arrows step its value takes a number.
   std::optional<std::string> OptionalEntry(const EntryField& field) const;
+  // The text of a text field of a window's model: one of the game's texts
+  // that can be typed into the emptied field, key by key, within its length.
+  std::optional<std::string> OptionalText(const EntryField& field) const;
 
  private:
   [[noreturn]] void Refuse(std::string_view name, const std::string& what) const;

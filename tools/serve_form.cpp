@@ -14,7 +14,27 @@ std::vector<std::string_view> FormRequestNames(const FormModel& model, std::init
   return names;
 }
 
-void FillForm(FormModel& model, const RequestFields& fields) {
+namespace {
+bool Named(std::initializer_list<std::string_view> names, const std::string& name) {
+  for (std::string_view named : names) {
+    if (named == name) return true;
+  }
+  return false;
+}
+
+// The item the request gives for the choice: by its word, or for a flag by true or false.
+std::optional<std::size_t> GivenItem(const ChoiceField& choice, const RequestFields& fields, bool flag) {
+  if (flag) {
+    const std::optional<bool> on = fields.OptionalFlag(choice.Name());
+    if (!on) return std::nullopt;
+    return *on ? 0 : 1;
+  }
+  std::vector<std::string_view> words(choice.Items().begin(), choice.Items().end());
+  return fields.OptionalChoice(choice.Name(), words);
+}
+}  // namespace
+
+void FillForm(FormModel& model, const RequestFields& fields, std::initializer_list<std::string_view> flags) {
   std::vector<std::pair<EntryField*, std::string>> typed;
   for (const EntryField& field : model.Fields()) {
     if (std::optional<std::string> text = fields.OptionalEntry(field))
@@ -22,8 +42,7 @@ void FillForm(FormModel& model, const RequestFields& fields) {
   }
   std::vector<std::pair<ChoiceField*, int>> chosen;
   for (const ChoiceField& choice : model.Choices()) {
-    std::vector<std::string_view> words(choice.Items().begin(), choice.Items().end());
-    if (const std::optional<std::size_t> item = fields.OptionalChoice(choice.Name(), words))
+    if (const std::optional<std::size_t> item = GivenItem(choice, fields, Named(flags, choice.Name())))
       chosen.emplace_back(model.FindChoice(choice.Name()), static_cast<int>(*item));
   }
   for (auto& [field, text] : typed) model.TypeAndLeave(*field, text);
@@ -36,7 +55,8 @@ void FormAnswer(JsonWriter& w, const FormModel& model) {
     switch (field.Filter()) {
       case KeyFilter::WholeNumber: w.Number(field.Name(), QuantityFromText(field.Text())); break;
       case KeyFilter::Decimal: w.Number(field.Name(), AmountFromText(field.Text())); break;
-      case KeyFilter::None: w.Text(field.Name(), field.Text()); break;
+      case KeyFilter::None:
+      case KeyFilter::Printable: w.Text(field.Name(), field.Text()); break;
     }
   }
   for (const ChoiceField& choice : model.Choices()) w.Text(choice.Name(), choice.SelectedWord());

@@ -17,8 +17,10 @@ class FormModel;
 std::vector<std::string_view> FormRequestNames(const FormModel& model, std::initializer_list<std::string_view> others);
 // Each entry field the request gives, in the model's order, typed into the
 // emptied field and left; then each choice given. A value the field cannot
-// take, or a word no item shows, is refused before anything is typed.
-void FillForm(FormModel& model, const RequestFields& fields);
+// take, or a word no item shows, is refused before anything is typed. The
+// choices named in `flags` are given as true or false: true clicks the
+// first item ("On", "Yes"), false the second.
+void FillForm(FormModel& model, const RequestFields& fields, std::initializer_list<std::string_view> flags = {});
 // The "form" member: each number field as the number it reads (a whole
 // number field as a whole number), a text field as its text, each choice as
 // its item's word.

@@ -17,10 +17,17 @@ bool FilterDecimalKey(char typed, const std::string& text) {
   return FilterWholeNumberKey(typed);
 }
 
+bool FilterPrintableKey(char typed) {
+  const auto c = static_cast<unsigned char>(typed);
+  // NUL is no key: it stands for a character beyond Latin-1.
+  return (c > 0 && c < 0x80) || c >= 0xA0;
+}
+
 bool FilterKey(KeyFilter filter, char typed, const std::string& text) {
   switch (filter) {
     case KeyFilter::WholeNumber: return FilterWholeNumberKey(typed);
     case KeyFilter::Decimal: return FilterDecimalKey(typed, text);
+    case KeyFilter::Printable: return FilterPrintableKey(typed);
     case KeyFilter::None: break;
   }
   return true;

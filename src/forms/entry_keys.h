@@ -9,12 +9,18 @@
 inline constexpr char kEnterChar = 13;
 inline constexpr char kBackspaceChar = 8;
 
-enum class KeyFilter { None, WholeNumber, Decimal };
+// Printable: a text field that holds only the printable characters of
+// Latin-1, as a keyboard types them.
+enum class KeyFilter { None, WholeNumber, Decimal, Printable };
 
 // Digits, Enter and Backspace.
 bool FilterWholeNumberKey(char typed);
 // Digits, one decimal point, Enter and Backspace.
 bool FilterDecimalKey(char typed, const std::string& text);
+// A printable Latin-1 character, or a control key (Enter, Backspace, a
+// shortcut), which edits the text rather than going into it; not NUL, which
+// the windows type for a character beyond Latin-1.
+bool FilterPrintableKey(char typed);
 // Whether the filter keeps the key typed into a field holding text.
 bool FilterKey(KeyFilter filter, char typed, const std::string& text);
 // Whether typing the text key by key into an emptied field keeps every key;

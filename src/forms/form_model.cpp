@@ -49,6 +49,7 @@ bool FormModel::TypeAndLeave(EntryField& field, const std::string& text) {
 void FormModel::Choose(ChoiceField& choice, int item) {
   const bool valid = item >= 0 && item < static_cast<int>(choice.items_.size());
   choice.selected_ = valid ? item : -1;
+  ChoiceMade(choice);
   Changed();
 }
 

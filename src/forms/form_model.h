@@ -74,6 +74,9 @@ class FormModel {
   virtual void Analyse() {}
   // Runs after a field's exit rule; the order forms analyse again.
   virtual void FieldLeft(EntryField& /*field*/) {}
+  // Runs after the player clicks an item of the choice, for a setting
+  // that takes effect at once.
+  virtual void ChoiceMade(ChoiceField& /*choice*/) {}
 
  private:
   std::deque<EntryField> fields_;

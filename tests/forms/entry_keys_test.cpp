@@ -13,6 +13,10 @@ TEST(EntryKeys, FiltersKeepDigitsEnterBackspaceAndOnePoint) {
   EXPECT_FALSE(FilterDecimalKey('.', "1.2"));
   EXPECT_FALSE(FilterDecimalKey('-', ""));
   EXPECT_TRUE(FilterKey(KeyFilter::None, '-', ""));
+  EXPECT_TRUE(FilterPrintableKey('\xe9'));
+  EXPECT_TRUE(FilterPrintableKey(kBackspaceChar));
+  EXPECT_FALSE(FilterPrintableKey('\x85'));
+  EXPECT_FALSE(FilterPrintableKey('\0'));
 }
 
 TEST(EntryKeys, ATextIsTypedWhenTheFilterKeepsEveryKey) {
@@ -26,6 +30,8 @@ TEST(EntryKeys, ATextIsTypedWhenTheFilterKeepsEveryKey) {
       {KeyFilter::Decimal, "1.2.3", false},   {KeyFilter::Decimal, "1E+12", false},
       {KeyFilter::None, "Ann Lee", true},     {KeyFilter::None, "Ann\tLee", false},
       {KeyFilter::None, "Ann\nLee", false},   {KeyFilter::WholeNumber, "", true},
+      {KeyFilter::Printable, "Zo\xeb O'Neil", true}, {KeyFilter::Printable, "Ann\x85Lee", false},
+      {KeyFilter::Printable, "Ann\x7fLee", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FilterKeeps(c.filter, c.text), c.kept) << c.text;
   EXPECT_FALSE(FilterKeeps(KeyFilter::None, std::string("Ann\0Lee", 7)));

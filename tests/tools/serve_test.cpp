@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -119,6 +120,8 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     const JsonValue lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
     ASSERT_TRUE(Ok(lent)) << ToJsonText(lent);
     EXPECT_EQ(Number(lent, "principal"), 1000);
+    // The loan runs on the terms the opened Bank Loan window offers.
+    EXPECT_GE(Number(lent, "rate"), 8);
     const JsonValue repaid = Parsed(serve.Ask(R"({"request":"payback","amount":500})"));
     ASSERT_TRUE(Ok(repaid)) << ToJsonText(repaid);
     EXPECT_EQ(Number(repaid, "total"), 500);
@@ -191,12 +194,18 @@ const BadLine kBadLines[] = {
     {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list."},
     {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0"},
-    {R"({"request":"borrow","amount":0})", "Enter an amount to borrow!"},
-    {R"({"request":"payback","amount":100})", "You don't owe anything!"},
+    {R"({"request":"borrow","amount":-5})", "borrow: \"amount\" must be a whole number, 0 or more"},
+    {R"({"request":"payback","amount":12345678})", "payback: \"amount\" must be a whole number, 0 or more"},
     {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\""},
     {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters"},
     {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters"},
     {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number"},
+    {R"({"request":"set-personal","name":"Ann\nLee"})", "set-personal: \"name\" may hold only characters a player can type"},
+    {R"({"request":"set-personal","name":"Ann\u0000Lee"})", "set-personal: \"name\" may hold only characters a player can type"},
+    {R"({"request":"set-personal","name":"Ann\u0085Lee"})", "set-personal: \"name\" may hold only characters a player can type"},
+    {R"({"request":"set-prefs","capitalGainsTax":"25"})", "set-prefs: \"capitalGainsTax\" must be a number, 0 or more"},
+    {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters"},
+    {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false"},
     {R"({"request":"save","file":""})", "save: \"file\" must be a file name"},
     {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", ""},
     {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request"},
@@ -221,6 +230,21 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   EXPECT_EQ(tooLong.Find("error")->AsString(), "a request line holds at most 65536 bytes");
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
   EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
+}
+
+// A bank request opens the Bank Loan window, whose opening refresh brings
+// the account up to today and draws the offered terms, even when its button
+// is refused; the account itself stays as it was.
+TEST_F(ServeTest, ARefusedBankRequestRefreshesTheTermsButLeavesTheAccount) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue before = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"borrow","amount":0})")).Find("error")->AsString(),
+            "Enter an amount to borrow!");
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"payback","amount":100})")).Find("error")->AsString(),
+            "You don't owe anything!");
+  const JsonValue after = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
+  for (const char* unchanged : {"availCash", "principal", "interest", "total", "arrears"})
+    EXPECT_EQ(Number(after, unchanged), Number(before, unchanged)) << unchanged;
 }
 
 // Sell, Close Out and Exercise refuse what the trading account's buttons
@@ -258,6 +282,16 @@ TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
   // The positions themselves are taken.
   EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-sell","id":)" + id(stock) + "}"))));
   EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-exercise","id":)" + id(option) + "}"))));
+}
+
+// A file name with a NUL byte is refused whole, not written up to the byte.
+TEST_F(ServeTest, SaveRefusesAFileNameWithANulByte) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue answer = Parsed(serve.Ask(SaveLine("nul\\u0000tail.gam")));
+  ASSERT_FALSE(Ok(answer));
+  EXPECT_EQ(answer.Find("error")->AsString(),
+            "Cannot write file \"" + File("nul") + "\\0tail.gam\": the file name holds a NUL byte");
+  EXPECT_FALSE(std::filesystem::exists(File("nul")));
 }
 
 // A session of every kind of request that changes or shows the game.

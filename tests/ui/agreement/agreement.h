@@ -89,6 +89,10 @@ struct AgreementCase {
   std::vector<std::string> serve;
   // The message both sides refuse the last step with; empty when it is taken.
   std::string refusal;
+  // A refused case leaves the game as it started, unless the window shows
+  // afresh what it showed on opening, refused or not (the Bank Loan window
+  // draws the offered terms anew).
+  bool bRefusalRefreshes = false;
 };
 
 // Registers a model's cases; a table file holds one as a constant.
