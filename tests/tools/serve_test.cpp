@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -253,6 +254,16 @@ TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
   // The positions themselves are taken.
   EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-sell","id":)" + id(stock) + "}"))));
   EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-exercise","id":)" + id(option) + "}"))));
+}
+
+// A file name with a NUL byte is refused whole, not written up to the byte.
+TEST_F(ServeTest, SaveRefusesAFileNameWithANulByte) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue answer = Parsed(serve.Ask(SaveLine("nul\\u0000tail.gam")));
+  ASSERT_FALSE(Ok(answer));
+  EXPECT_EQ(answer.Find("error")->AsString(),
+            "Cannot write file \"" + File("nul") + "\\0tail.gam\": the file name holds a NUL byte");
+  EXPECT_FALSE(std::filesystem::exists(File("nul")));
 }
 
 // A session of every kind of request that changes or shows the game.
