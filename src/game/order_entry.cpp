@@ -11,6 +11,7 @@
 #include "game/trade_list_room.h"
 #include "game/trade_record_lookup.h"
 #include "trading/broker.h"
+#include "trading/commission_share.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -91,9 +92,8 @@ SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& positio
   a.sStatus = fields.Status();
 
   const double purchasePrice = q * position.dPrice;
-  // A position always holds shares; an empty one has no commission to share.
-  const double purchaseComm =
-      position.liQuantity > 0 ? RoundUpToEighth(position.dOpenComm / position.liQuantity * q) : 0.0;
+  // The share of the opening commission the sale will book for these shares.
+  const double purchaseComm = OpeningCommissionShare(position, q);
   const double salePrice = q * p;
   const double saleComm = RoundUpToEighth(broker.StockCommission(q, p));
   const double net = salePrice - purchasePrice - purchaseComm - saleComm;
