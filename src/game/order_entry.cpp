@@ -1,5 +1,6 @@
 #include "game/order_entry.h"
 
+#include <cmath>
 #include <optional>
 
 #include "core/binary_io.h"
@@ -60,21 +61,23 @@ BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityTe
   a.sMargin = marginText;
   if (marginText == "0") {
     a.sMarginReqd2 = "0";
-    a.sLoanCalc = "0";
   } else if (m < minimum || m > value) {
     a.sMargin = FloatToText(minimum);
-    a.sLoanCalc = FloatToText(broker.LoanValue(q, p, minimum));
+    a.dLoan = broker.LoanValue(q, p, minimum);
     a.sMarginReqd2 = a.sMargin;
   } else {
-    a.sLoanCalc = FloatToText(broker.LoanValue(q, p, m));
+    a.dLoan = broker.LoanValue(q, p, m);
     a.sMarginReqd2 = a.sMargin;
   }
+  a.sLoanCalc = DisplayNumberText(a.dLoan);
   a.sMinMarginReqd = FloatToText(minimum);
   a.sPurchPriceCalc = FloatToText(value);
   a.sFrontCommCalc = FloatToText(commission);
-  a.sTotalPaidCalc1 = FloatToText(totalPaid);
+  a.dTotalPaid1 = totalPaid;
+  a.dTotalPaid2 = totalWithSale;
+  a.sTotalPaidCalc1 = DisplayNumberText(totalPaid);
   a.sBackCommCalc = a.sFrontCommCalc;
-  a.sTotalPaidCalc2 = FloatToText(totalWithSale);
+  a.sTotalPaidCalc2 = DisplayNumberText(totalWithSale);
   // Per-share prices need shares; with none the line stays empty.
   if (q > 0) {
     a.sEffectivePriceCalc = "Eff. purch. price is $ " + FloatToText(RoundUpToEighth(totalPaid / q)) +
@@ -102,13 +105,9 @@ SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& positio
   a.sPurchCommEdit = FloatToText(purchaseComm);
   a.sSalePriceEdit = FloatToText(salePrice);
   a.sSaleCommEdit = FloatToText(saleComm);
-  if (net >= 0) {
-    a.sNetProfitEdit = FloatToText(net);
-    a.sNetCaption = "= Net profit:";
-  } else {
-    a.sNetProfitEdit = FloatToText(-net);
-    a.sNetCaption = "= Net loss:";
-  }
+  a.dNet = std::fabs(net);
+  a.sNetProfitEdit = DisplayNumberText(a.dNet);
+  a.sNetCaption = net >= 0 ? "= Net profit:" : "= Net loss:";
   return a;
 }
 

@@ -119,6 +119,15 @@ TEST(SellAnalysis, PurchaseCommissionIsTheShareTheSaleBooks) {
   EXPECT_EQ(a.sSalePriceEdit, "3003");
 }
 
+TEST(SellAnalysis, TheNetShowsWithoutBinaryResidue) {
+  const BrokerC broker;
+  // 1610 - 1500 - 45.1 - 45 lands at 19.900000000000233.
+  const SellAnalysis a = AnalyseSellOrder(broker, Position(100, 15.0, 45.1), "100", "16.1");
+  EXPECT_EQ(a.sNetProfitEdit, "19.9");
+  EXPECT_NE(a.dNet, 19.9);
+  EXPECT_NEAR(a.dNet, 19.9, 1e-12);
+}
+
 TEST(SellAvailability, WholePositionOrTheRestOfASaleOrder) {
   TradeRecordC position = Position(1000, 5.0, 60.0);
   SellAvailability s = SellOrderAvailability(position);
