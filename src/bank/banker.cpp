@@ -38,7 +38,3 @@ void BankerC::RequestPayback(double amount, double& cash, const DateC& today, Ga
   Loan.MakePayment(amount, today, cash, context.host);
   Refresh(today, context);
 }
-
-void BankerC::Load(BinaryReader& in) { Loan.Load(in); }
-
-void BankerC::Save(BinaryWriter& out) const { Loan.Save(out); }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/binary_io.h"
 #include "core/timer.h"
 
 namespace {
@@ -79,12 +78,4 @@ void OptnSeriesCntrC::SetExpiry(int firstNumber, const DateC& expiry) {
     At(number).ExpiryDate = expiry;
     At(number).LastTradeDate = lastTrade;
   }
-}
-
-void OptnSeriesCntrC::Load(BinaryReader& in) {
-  for (OptSeriesC& series : Series) series.Load(in);
-}
-
-void OptnSeriesCntrC::Save(BinaryWriter& out) const {
-  for (const OptSeriesC& series : Series) series.Save(out);
 }
