@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dump_command.h"
+#include "format_doc_command.h"
 #include "make_market_command.h"
 #include "new_command.h"
 #include "play_command.h"
@@ -15,6 +16,7 @@ namespace {
 const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
     {"dump", kDumpSummary, RunDump},
+    {"format-doc", kFormatDocSummary, RunFormatDoc},
     {"new", kNewSummary, RunNew},
     {"play", kPlaySummary, RunPlay},
     {"serve", kServeSummary, RunServe},
