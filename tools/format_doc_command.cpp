@@ -58,7 +58,7 @@ std::string Anchor(const std::string& className) {
 
 template <class T>
 std::string ClassName() {
-  return T::SavedFields().className;
+  return kSavedFieldsOf<T>.className;
 }
 
 // "25 bytes", or how a record of no fixed size is made up.

@@ -102,20 +102,39 @@ using SavedRecordType = typename saved_fields_detail::Pointee<typename F::Elemen
 template <class F>
 using SavedListType = typename saved_fields_detail::Pointee<typename F::Element::value_type>::Type;
 
-#define TAVIRO_SAVED_SCALAR(Function, Kind, Type)                                               \
-  template <class C, class M>                                                                   \
-  constexpr auto Function(const char* name, M C::*member) {                                     \
-    static_assert(std::is_same_v<saved_fields_detail::ElementOf<M>, Type>,                      \
-                  "the member does not hold the field's binary kind");                          \
-    return SavedField<SavedKind::Kind, C, M>{name, member};                                     \
-  }
-TAVIRO_SAVED_SCALAR(SavedU8, kUInt8, std::uint8_t)
-TAVIRO_SAVED_SCALAR(SavedI16, kInt16, std::int16_t)
-TAVIRO_SAVED_SCALAR(SavedU16, kUInt16, std::uint16_t)
-TAVIRO_SAVED_SCALAR(SavedI32, kInt32, std::int32_t)
-TAVIRO_SAVED_SCALAR(SavedReal, kReal, double)
-TAVIRO_SAVED_SCALAR(SavedFlag, kFlag, bool)
-#undef TAVIRO_SAVED_SCALAR
+// A number or flag whose member holds exactly the field's binary type, so that
+// a member's type cannot change the file on its own.
+template <SavedKind K, class Type, class C, class M>
+constexpr auto SavedScalar(const char* name, M C::*member) {
+  static_assert(std::is_same_v<saved_fields_detail::ElementOf<M>, Type>,
+                "the member does not hold the field's binary type");
+  return SavedField<K, C, M>{name, member};
+}
+
+template <class C, class M>
+constexpr auto SavedU8(const char* name, M C::*member) {
+  return SavedScalar<SavedKind::kUInt8, std::uint8_t>(name, member);
+}
+template <class C, class M>
+constexpr auto SavedI16(const char* name, M C::*member) {
+  return SavedScalar<SavedKind::kInt16, std::int16_t>(name, member);
+}
+template <class C, class M>
+constexpr auto SavedU16(const char* name, M C::*member) {
+  return SavedScalar<SavedKind::kUInt16, std::uint16_t>(name, member);
+}
+template <class C, class M>
+constexpr auto SavedI32(const char* name, M C::*member) {
+  return SavedScalar<SavedKind::kInt32, std::int32_t>(name, member);
+}
+template <class C, class M>
+constexpr auto SavedReal(const char* name, M C::*member) {
+  return SavedScalar<SavedKind::kReal, double>(name, member);
+}
+template <class C, class M>
+constexpr auto SavedFlag(const char* name, M C::*member) {
+  return SavedScalar<SavedKind::kFlag, bool>(name, member);
+}
 
 // A text of at most Capacity characters in Capacity + 1 bytes.
 template <std::size_t Capacity, class C, class M>
@@ -154,10 +173,14 @@ constexpr auto SavedSection(const char* name, std::unique_ptr<R> C::*member, Ext
   return SavedField<SavedKind::kRecord, C, std::unique_ptr<R>, 0, Extra>{name, member, extra};
 }
 
+// T's table, built once at compile time.
+template <class T>
+inline constexpr auto kSavedFieldsOf = T::SavedFields();
+
 // Calls f on every field descriptor of T's table, in file order.
 template <class T, class F>
 constexpr void ForEachSavedField(F&& f) {
-  std::apply([&f](const auto&... field) { (f(field), ...); }, T::SavedFields().fields);
+  std::apply([&f](const auto&... field) { (f(field), ...); }, kSavedFieldsOf<T>.fields);
 }
 
 // The bytes one element of a field takes; 0 for a kind of no fixed size.
