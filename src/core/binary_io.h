@@ -2,6 +2,7 @@
 // Little-endian record reading and writing on in-memory buffers. Files are
 // read whole into a buffer and written whole from one (file_io.h). The reads
 // and writes of single fields are inline: a game is some 100,000 of them.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -172,7 +173,8 @@ class RecordReader {
   std::uint16_t U16() { return Next<std::uint16_t>(); }
   std::int32_t I32() { return Next<std::int32_t>(); }
   double F64() { return std::bit_cast<double>(Next<std::uint64_t>()); }
-  // A text of capacity n in n + 1 bytes, as BinaryReader::TextView reads it.
+  // A text of capacity n in n + 1 bytes, as BinaryReader::TextView reads it;
+  // all n characters lie at its data(), those past its length too.
   std::string_view TextView(std::size_t capacity) {
     const std::size_t length = p_[0] < capacity ? p_[0] : capacity;
     const std::string_view text(reinterpret_cast<const char*>(p_ + 1), length);
@@ -208,6 +210,14 @@ class RecordWriter {
     p_[0] = static_cast<std::uint8_t>(length);
     if (length > 0) std::memcpy(p_ + 1, text.data(), length);
     p_ += capacity + 1;
+  }
+  // A text of capacity N whose characters past its length are zeros already:
+  // its length, then the N characters in one step.
+  template <std::size_t N>
+  void PaddedText(std::size_t length, const std::array<char, N>& chars) {
+    p_[0] = static_cast<std::uint8_t>(length);
+    std::memcpy(p_ + 1, chars.data(), N);
+    p_ += N + 1;
   }
 
  private:

@@ -32,6 +32,16 @@ class DateText {
   operator std::string() const { return std::string(View()); }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  // The characters followed by zeros to the capacity, as a file holds them.
+  const std::array<char, kDateTextCapacity>& Padded() const { return chars_; }
+  // From that form as a file holds it: a length and the capacity's
+  // characters, of which those past the length are dropped. Copies the whole
+  // capacity in one step: a game reads tens of thousands of dates.
+  void SetPadded(std::size_t length, const char* chars) {
+    size_ = static_cast<std::uint8_t>(length < kDateTextCapacity ? length : kDateTextCapacity);
+    std::memcpy(chars_.data(), chars, kDateTextCapacity);
+    for (std::size_t i = size_; i < kDateTextCapacity; ++i) chars_[i] = '\0';
+  }
   friend bool operator==(const DateText& a, const DateText& b) {
     return a.size_ == b.size_ && SameChars(a.chars_, b.chars_);
   }

@@ -61,7 +61,8 @@ using ElementOf = typename Repeat<M>::Element;
 
 }  // namespace saved_fields_detail
 
-// No extra description.
+// What most fields tell their file's reader beyond name, member and kind:
+// nothing. (The game's sections carry their status texts there.)
 struct NoSavedExtra {};
 
 template <SavedKind K, class C, class M, std::size_t Capacity = 0, class Extra = NoSavedExtra>
@@ -72,8 +73,6 @@ struct SavedField {
   // Fields of the kind in a row: the size of a std::array member, else 1.
   static constexpr std::size_t count = saved_fields_detail::Repeat<M>::count;
   static constexpr bool repeated = !std::is_same_v<saved_fields_detail::ElementOf<M>, M>;
-  using Owner = C;
-  using Member = M;
   using Element = saved_fields_detail::ElementOf<M>;
 
   const char* name;

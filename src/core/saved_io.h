@@ -28,6 +28,34 @@ void ReadFields(Reader& in, T& object);
 template <class Writer, class T>
 void WriteFields(Writer& out, const T& object);
 
+// A text held in storage of its own capacity (a date's) is taken whole from
+// a record, where all its characters lie.
+template <class E>
+concept PaddedText = requires(E& text, const E& held) {
+  text.SetPadded(std::size_t{}, static_cast<const char*>(nullptr));
+  held.Padded();
+};
+
+template <std::size_t Capacity, class Reader, class E>
+void ReadText(Reader& in, E& text) {
+  const std::string_view view = in.TextView(Capacity);
+  if constexpr (PaddedText<E> && std::is_same_v<Reader, RecordReader>) {
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(text.Padded())>> == Capacity);
+    text.SetPadded(view.size(), view.data());
+  } else {
+    text = view;
+  }
+}
+
+template <std::size_t Capacity, class Writer, class E>
+void WriteText(Writer& out, const E& text) {
+  if constexpr (PaddedText<E> && std::is_same_v<Writer, RecordWriter>) {
+    out.PaddedText(text.size(), text.Padded());
+  } else {
+    out.Text(std::string_view(text), Capacity);
+  }
+}
+
 template <class F, class Reader, class E>
 void ReadElement(Reader& in, E& element) {
   if constexpr (F::kind == SavedKind::kUInt8) element = in.U8();
@@ -36,7 +64,7 @@ void ReadElement(Reader& in, E& element) {
   else if constexpr (F::kind == SavedKind::kInt32) element = in.I32();
   else if constexpr (F::kind == SavedKind::kReal) element = in.F64();
   else if constexpr (F::kind == SavedKind::kFlag) element = in.U8() != 0;
-  else if constexpr (F::kind == SavedKind::kText) element = in.TextView(F::capacity);
+  else if constexpr (F::kind == SavedKind::kText) ReadText<F::capacity>(in, element);
   else if constexpr (F::kind == SavedKind::kLines) in.LineList(element);
   else if constexpr (F::kind == SavedKind::kRecord) {
     // Inside a record read whole, a nested record is part of the same bytes.
@@ -55,7 +83,7 @@ void WriteElement(Writer& out, const E& element) {
   else if constexpr (F::kind == SavedKind::kInt32) out.I32(element);
   else if constexpr (F::kind == SavedKind::kReal) out.F64(element);
   else if constexpr (F::kind == SavedKind::kFlag) out.U8(element ? 1 : 0);
-  else if constexpr (F::kind == SavedKind::kText) out.Text(std::string_view(element), F::capacity);
+  else if constexpr (F::kind == SavedKind::kText) WriteText<F::capacity>(out, element);
   else if constexpr (F::kind == SavedKind::kLines) out.LineList(element);
   else if constexpr (F::kind == SavedKind::kRecord) {
     if constexpr (std::is_same_v<Writer, RecordWriter>) WriteFields(out, Held(element));
