@@ -4,6 +4,8 @@
 // one bounds check for all its fields; a record with a line list in it is
 // read field by field. A class that keeps something unsaved which a load must
 // start afresh offers AfterLoad(), called once its fields are read.
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 
