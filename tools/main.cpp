@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dump_command.h"
+#include "export_command.h"
 #include "format_doc_command.h"
 #include "make_market_command.h"
 #include "new_command.h"
@@ -16,6 +17,7 @@ namespace {
 const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
     {"dump", kDumpSummary, RunDump},
+    {"export", kExportSummary, RunExport},
     {"format-doc", kFormatDocSummary, RunFormatDoc},
     {"new", kNewSummary, RunNew},
     {"play", kPlaySummary, RunPlay},

@@ -39,6 +39,7 @@ struct FileCase {
 
 const std::string kMarkets = TAVIRO_SHIPPED_MARKETS_DIR "/";
 const std::string kCorpus = TAVIRO_FUZZ_CORPUS_DIR "/";
+const std::string kTestGames = TAVIRO_SAVED_GAMES_DIR "/";
 
 const FileCase kFiles[] = {
     {"market:small.cos", true, 0, 0, nullptr},
@@ -54,11 +55,14 @@ const FileCase kFiles[] = {
     // Characters past the length of its texts are saved as zeros.
     {"corpus:saved_game/hostile_open_interest.gam", false, 59243, 0xb97023c8e203621cu, nullptr},
     {"corpus:saved_game/foreign_header.gam", false, 0, 0, kForeignGameFileMessage},
+    {"tests:shortfall-zero-share-sales.gam", true, 0, 0, nullptr},
+    {"tests:hostile-deliver-shares.gam", false, 128619, 0x6d32c71216c0e828u, nullptr},
 };
 
 std::string PathOf(const std::string& name) {
   const std::size_t colon = name.find(':');
-  return (name.substr(0, colon) == "market" ? kMarkets : kCorpus) + name.substr(colon + 1);
+  const std::string where = name.substr(0, colon);
+  return (where == "market" ? kMarkets : where == "tests" ? kTestGames : kCorpus) + name.substr(colon + 1);
 }
 
 // Loads the file as the game opens it and saves it again; false with the
