@@ -102,38 +102,24 @@ template <class F>
 using SavedListType = typename saved_fields_detail::Pointee<typename F::Element::value_type>::Type;
 
 // A number or flag whose member holds exactly the field's binary type, so that
-// a member's type cannot change the file on its own.
-template <SavedKind K, class Type, class C, class M>
-constexpr auto SavedScalar(const char* name, M C::*member) {
-  static_assert(std::is_same_v<saved_fields_detail::ElementOf<M>, Type>,
-                "the member does not hold the field's binary type");
-  return SavedField<K, C, M>{name, member};
-}
+// a member's type cannot change the file on its own. Called as a function:
+// SavedI16("iDay", &DateC::iDay).
+template <SavedKind K, class Type>
+struct SavedScalar {
+  template <class C, class M>
+  constexpr auto operator()(const char* name, M C::*member) const {
+    static_assert(std::is_same_v<saved_fields_detail::ElementOf<M>, Type>,
+                  "the member does not hold the field's binary type");
+    return SavedField<K, C, M>{name, member};
+  }
+};
 
-template <class C, class M>
-constexpr auto SavedU8(const char* name, M C::*member) {
-  return SavedScalar<SavedKind::kUInt8, std::uint8_t>(name, member);
-}
-template <class C, class M>
-constexpr auto SavedI16(const char* name, M C::*member) {
-  return SavedScalar<SavedKind::kInt16, std::int16_t>(name, member);
-}
-template <class C, class M>
-constexpr auto SavedU16(const char* name, M C::*member) {
-  return SavedScalar<SavedKind::kUInt16, std::uint16_t>(name, member);
-}
-template <class C, class M>
-constexpr auto SavedI32(const char* name, M C::*member) {
-  return SavedScalar<SavedKind::kInt32, std::int32_t>(name, member);
-}
-template <class C, class M>
-constexpr auto SavedReal(const char* name, M C::*member) {
-  return SavedScalar<SavedKind::kReal, double>(name, member);
-}
-template <class C, class M>
-constexpr auto SavedFlag(const char* name, M C::*member) {
-  return SavedScalar<SavedKind::kFlag, bool>(name, member);
-}
+inline constexpr SavedScalar<SavedKind::kUInt8, std::uint8_t> SavedU8;
+inline constexpr SavedScalar<SavedKind::kInt16, std::int16_t> SavedI16;
+inline constexpr SavedScalar<SavedKind::kUInt16, std::uint16_t> SavedU16;
+inline constexpr SavedScalar<SavedKind::kInt32, std::int32_t> SavedI32;
+inline constexpr SavedScalar<SavedKind::kReal, double> SavedReal;
+inline constexpr SavedScalar<SavedKind::kFlag, bool> SavedFlag;
 
 // A text of at most Capacity characters in Capacity + 1 bytes.
 template <std::size_t Capacity, class C, class M>
