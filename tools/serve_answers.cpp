@@ -102,7 +102,7 @@ void StatementLines(JsonWriter& w, std::string_view key, const std::vector<State
   for (const StatementLine& line : lines) {
     const auto shown = w.Object();
     w.Text("caption", line.caption);
-    FieldNumber(w, "value", line.value);
+    w.Number("value", line.number);
     w.Flag("total", line.total);
   }
 }
