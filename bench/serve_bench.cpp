@@ -22,12 +22,12 @@
 #include "game/summary.h"
 #include "game/trade_record_lookup.h"
 #include "game/trading_account.h"
-#include "json_reader.h"
-#include "json_text.h"
-#include "play_host.h"
-#include "play_runner.h"
-#include "serve_session.h"
-#include "virtual_timers.h"
+#include "json/json_reader.h"
+#include "json/json_text.h"
+#include "play/play_host.h"
+#include "play/play_runner.h"
+#include "serve/serve_session.h"
+#include "headless/virtual_timers.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "json_reader.h"
-#include "json_text.h"
-#include "json_value.h"
+#include "json/json_reader.h"
+#include "json/json_text.h"
+#include "json/json_value.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "make_market_command.h"
+#include "market_maker/make_market_command.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/file_io.h"
 #include "description_fixture.h"
 #include "market/company_file.h"
-#include "market_checks.h"
+#include "market_maker/market_checks.h"
 #include "support/scratch_folder.h"
 
 namespace {

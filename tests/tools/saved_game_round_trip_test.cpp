@@ -8,14 +8,14 @@
 #include <sstream>
 
 #include "core/file_io.h"
-#include "dump_command.h"
+#include "files/dump_command.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "game_fields.h"
-#include "json_field_writer.h"
+#include "files/game_fields.h"
+#include "files/json_field_writer.h"
 #include "market/company_file.h"
-#include "new_command.h"
+#include "files/new_command.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 

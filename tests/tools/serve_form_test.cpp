@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/form_model.h"
-#include "json_reader.h"
-#include "serve_form.h"
+#include "json/json_reader.h"
+#include "serve/serve_form.h"
 
 namespace {
 class PersonModel : public FormModel {

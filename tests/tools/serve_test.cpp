@@ -10,8 +10,8 @@
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "json_reader.h"
-#include "quiet_host.h"
+#include "json/json_reader.h"
+#include "headless/quiet_host.h"
 #include "serve_process.h"
 #include "support/scratch_folder.h"
 

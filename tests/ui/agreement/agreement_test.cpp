@@ -14,11 +14,11 @@
 
 #include "agreement.h"
 #include "game/saved_game.h"
-#include "game_start.h"
-#include "json_reader.h"
-#include "json_text.h"
+#include "headless/game_start.h"
+#include "json/json_reader.h"
+#include "json/json_text.h"
 #include "player_input.h"
-#include "serve_session.h"
+#include "serve/serve_session.h"
 #include "ui/frame/text_convert.h"
 
 namespace {
