@@ -269,7 +269,7 @@ TEST_F(SavedGameToolsTest, DumpPrintsBothKindsOfFile) {
       << out.substr(0, 120);
   EXPECT_NE(out.find("\"dAvailCash\": 0.30000000000000004,"), std::string::npos);
   EXPECT_NE(out.find("\"fCPI\": \"Infinity\","), std::string::npos);
-  EXPECT_NE(out.find("\"sText\": \"A \\\"quote\\\"\\u000a\xC3\xA9\","), std::string::npos);
+  EXPECT_NE(out.find("\"sText\": \"A \\\"quote\\\"\\n\xC3\xA9\","), std::string::npos);
   EXPECT_NE(out.find("\"TradeRecords\": [],"), std::string::npos);
   EXPECT_EQ(out.find("dMaxMosInc"), std::string::npos);
   EXPECT_EQ(out.find("dTotalCommission"), std::string::npos);

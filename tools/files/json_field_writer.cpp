@@ -1,55 +1,20 @@
 #include "json_field_writer.h"
 
-#include "json/json_text.h"
+#include "json/game_text.h"
+#include "json/json_writer.h"
 
-JsonFieldWriter::JsonFieldWriter(std::ostream& out) : out_(out) { Open('{'); }
+JsonFieldWriter::JsonFieldWriter(std::ostream& out) : out_(out) { open_.push_back(&root_); }
 
-void JsonFieldWriter::Finish() {
-  Close('}');
-  out_ << '\n';
+void JsonFieldWriter::Finish() { out_ << root_.dump(2) << '\n'; }
+
+nlohmann::ordered_json JsonFieldWriter::Number(double value) {
+  if (const char* name = NonFiniteName(value)) return name;
+  if (IsWrittenWhole(value)) return static_cast<long long>(value);
+  return value;
 }
 
-void JsonFieldWriter::NewLine() {
-  out_ << '\n';
-  for (int i = 0; i < depth_; ++i) out_ << "  ";
-}
-
-void JsonFieldWriter::Element() {
-  if (!first_) out_ << ',';
-  first_ = false;
-  NewLine();
-}
-
-void JsonFieldWriter::Key(const char* name) {
-  Element();
-  out_ << '"' << name << "\": ";
-}
-
-void JsonFieldWriter::Open(char bracket) {
-  out_ << bracket;
-  ++depth_;
-  first_ = true;
-}
-
-void JsonFieldWriter::Close(char bracket) {
-  --depth_;
-  if (!first_) NewLine();
-  out_ << bracket;
-  first_ = false;
-}
-
-void JsonFieldWriter::WriteBool(bool value) { out_ << (value ? "true" : "false"); }
-
-void JsonFieldWriter::WriteWhole(long long value) { out_ << value; }
-
-void JsonFieldWriter::WriteDouble(double value) {
-  std::string text;
-  AppendJsonNumber(text, value);
-  out_ << text;
-}
-
-void JsonFieldWriter::WriteString(const std::string& text) {
-  std::string json;
-  AppendJsonGameText(json, text);
-  out_ << json;
+std::string JsonFieldWriter::GameText(const std::string& latin1) {
+  std::string utf8;
+  AppendLatin1AsUtf8(utf8, latin1);
+  return utf8;
 }

@@ -1,74 +1,50 @@
 #pragma once
 // Writes the fields of game_fields.h as indented JSON: objects for classes,
-// arrays for lists, doubles in their shortest exact text (non-finite ones as
-// the strings "NaN", "Infinity" and "-Infinity"), texts from their
-// Latin-1 bytes.
+// arrays for lists, doubles as the tools' JSON writes them (json/json_writer.h:
+// whole ones in full, non-finite ones as the strings "NaN", "Infinity" and
+// "-Infinity"), texts from their Latin-1 bytes. The fields are gathered in
+// a tree in their order and written out at the end.
 #include <concepts>
 #include <cstdint>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game_fields.h"
 
 class JsonFieldWriter {
  public:
-  // Opens the outermost object; Finish closes it.
+  // Opens the outermost object; Finish writes it out.
   explicit JsonFieldWriter(std::ostream& out);
   void Finish();
 
-  void Value(const char* name, bool value) {
-    Key(name);
-    WriteBool(value);
-  }
-  void Value(const char* name, double value) {
-    Key(name);
-    WriteDouble(value);
-  }
+  void Value(const char* name, bool value) { Top()[name] = value; }
+  void Value(const char* name, double value) { Top()[name] = Number(value); }
   template <std::integral N>
   void Value(const char* name, N value) {
-    Key(name);
-    WriteWhole(static_cast<long long>(value));
+    Top()[name] = static_cast<long long>(value);
   }
-  void Text(const char* name, const std::string& text, std::size_t /*capacity*/) {
-    Key(name);
-    WriteString(text);
-  }
+  void Text(const char* name, const std::string& text, std::size_t /*capacity*/) { Top()[name] = GameText(text); }
   template <class O>
   void Object(const char* name, const O& object) {
-    Key(name);
-    ObjectBody(object);
+    Fill(Top()[name], object);
   }
   template <class R>
   void Objects(const char* name, const R& range) {
-    Key(name);
-    Open('[');
-    ForEachObject(range, [this](const auto& object) {
-      Element();
-      ObjectBody(object);
-    });
-    Close(']');
+    nlohmann::ordered_json& list = Top()[name] = nlohmann::ordered_json::array();
+    ForEachObject(range, [&](const auto& object) { Fill(list.emplace_back(), object); });
   }
   template <class R>
   void Values(const char* name, const R& range) {
-    Key(name);
-    Open('[');
-    for (double value : range) {
-      Element();
-      WriteDouble(value);
-    }
-    Close(']');
+    nlohmann::ordered_json& list = Top()[name] = nlohmann::ordered_json::array();
+    for (double value : range) list.push_back(Number(value));
   }
   template <class R>
   void Texts(const char* name, const R& range, std::size_t /*capacity*/) {
-    Key(name);
-    Open('[');
-    for (const std::string& text : range) {
-      Element();
-      WriteString(text);
-    }
-    Close(']');
+    nlohmann::ordered_json& list = Top()[name] = nlohmann::ordered_json::array();
+    for (const std::string& text : range) list.push_back(GameText(text));
   }
   template <class R>
   void Lines(const char* name, const R& lines) {
@@ -76,24 +52,20 @@ class JsonFieldWriter {
   }
 
  private:
+  // The object a class's fields go into while they are visited.
   template <class O>
-  void ObjectBody(const O& object) {
-    Open('{');
+  void Fill(nlohmann::ordered_json& into, const O& object) {
+    into = nlohmann::ordered_json::object();
+    open_.push_back(&into);
     VisitFields(*this, object);
-    Close('}');
+    open_.pop_back();
   }
+  nlohmann::ordered_json& Top() { return *open_.back(); }
 
-  void Key(const char* name);
-  void Element();
-  void Open(char bracket);
-  void Close(char bracket);
-  void NewLine();
-  void WriteBool(bool value);
-  void WriteWhole(long long value);
-  void WriteDouble(double value);
-  void WriteString(const std::string& text);
+  static nlohmann::ordered_json Number(double value);
+  static std::string GameText(const std::string& latin1);
 
   std::ostream& out_;
-  int depth_ = 0;
-  bool first_ = true;
+  nlohmann::ordered_json root_ = nlohmann::ordered_json::object();
+  std::vector<nlohmann::ordered_json*> open_;
 };

@@ -1,94 +1,113 @@
 #include "json_writer.h"
 
-#include "json_text.h"
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
-void JsonWriter::Separate() {
-  if (empty_.empty()) return;
-  if (!empty_.back()) out_ += ',';
-  empty_.back() = false;
+#include "game_text.h"
+
+namespace {
+
+constexpr double kWholeWrittenInFull = 9007199254740992.0;  // 2^53
+
+// The writer's stack of open objects and arrays takes its room from here,
+// so that a writer costs no allocator of its own.
+rapidjson::CrtAllocator gLevelAllocator;
+
+rapidjson::SizeType Length(std::string_view text) { return static_cast<rapidjson::SizeType>(text.size()); }
+
+}  // namespace
+
+bool IsWrittenWhole(double value) { return std::trunc(value) == value && std::fabs(value) < kWholeWrittenInFull; }
+
+const char* NonFiniteName(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  return nullptr;
 }
 
-void JsonWriter::Key(std::string_view key) {
-  Separate();
-  AppendJsonString(out_, key);
-  out_ += ':';
+JsonWriter::JsonWriter(std::string& out) : out_(out), writer_(out_, &gLevelAllocator) {}
+
+void JsonWriter::Key(std::string_view key) { writer_.Key(key.data(), Length(key)); }
+
+void JsonWriter::WriteNumber(double value) {
+  if (const char* name = NonFiniteName(value)) {
+    writer_.String(name);
+  } else if (IsWrittenWhole(value)) {
+    writer_.Int64(static_cast<std::int64_t>(value));
+  } else {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    writer_.RawValue(text, static_cast<std::size_t>(result.ptr - text), rapidjson::kNumberType);
+  }
 }
 
-void JsonWriter::Open(char bracket) {
-  out_ += bracket;
-  empty_.push_back(true);
+void JsonWriter::WriteText(std::string_view latin1) {
+  utf8_.clear();
+  AppendLatin1AsUtf8(utf8_, latin1);
+  writer_.String(utf8_.data(), Length(utf8_));
 }
 
-void JsonWriter::Close(char bracket) {
-  out_ += bracket;
-  empty_.pop_back();
+void JsonWriter::Close(bool array) {
+  if (array) {
+    writer_.EndArray();
+  } else {
+    writer_.EndObject();
+  }
 }
 
 JsonWriter::Scope JsonWriter::Object() {
-  Separate();
-  Open('{');
-  return Scope(*this, '}');
+  writer_.StartObject();
+  return Scope(*this, false);
 }
 
 JsonWriter::Scope JsonWriter::Array() {
-  Separate();
-  Open('[');
-  return Scope(*this, ']');
+  writer_.StartArray();
+  return Scope(*this, true);
 }
 
 JsonWriter::Scope JsonWriter::Object(std::string_view key) {
   Key(key);
-  Open('{');
-  return Scope(*this, '}');
+  return Object();
 }
 
 JsonWriter::Scope JsonWriter::Array(std::string_view key) {
   Key(key);
-  Open('[');
-  return Scope(*this, ']');
+  return Array();
 }
 
 void JsonWriter::Number(std::string_view key, double value) {
   Key(key);
-  AppendJsonNumber(out_, value);
+  WriteNumber(value);
 }
 
 void JsonWriter::Flag(std::string_view key, bool value) {
   Key(key);
-  out_ += value ? "true" : "false";
+  writer_.Bool(value);
 }
 
 void JsonWriter::Null(std::string_view key) {
   Key(key);
-  out_ += "null";
+  writer_.Null();
 }
 
 void JsonWriter::Text(std::string_view key, std::string_view latin1) {
   Key(key);
-  AppendJsonGameText(out_, latin1);
+  WriteText(latin1);
 }
 
 void JsonWriter::Utf8(std::string_view key, std::string_view utf8) {
   Key(key);
-  AppendJsonString(out_, utf8);
+  writer_.String(utf8.data(), Length(utf8));
 }
 
 void JsonWriter::Raw(std::string_view key, std::string_view json) {
   Key(key);
-  out_ += json;
+  writer_.RawValue(json.data(), json.size(), rapidjson::kObjectType);
 }
 
-void JsonWriter::NumberItem(double value) {
-  Separate();
-  AppendJsonNumber(out_, value);
-}
+void JsonWriter::NumberItem(double value) { WriteNumber(value); }
 
-void JsonWriter::TextItem(std::string_view latin1) {
-  Separate();
-  AppendJsonGameText(out_, latin1);
-}
+void JsonWriter::TextItem(std::string_view latin1) { WriteText(latin1); }
 
-void JsonWriter::RawItem(std::string_view json) {
-  Separate();
-  out_ += json;
-}
+void JsonWriter::RawItem(std::string_view json) { writer_.RawValue(json.data(), json.size(), rapidjson::kObjectType); }

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "json/json_text.h"
+#include "json/game_text.h"
+#include "json/json_reader.h"
 
 namespace {
 
@@ -14,12 +15,14 @@ bool IsWhole(double value) { return std::floor(value) == value && std::fabs(valu
 
 }  // namespace
 
-RequestFields::RequestFields(const JsonValue& request) : request_(request) {
+RequestFields::RequestFields(const rapidjson::Value& request) : request_(request) {
   if (!request.IsObject()) throw ProtocolError("a request is a JSON object, e.g. {\"request\": \"state\", \"what\": \"summary\"}");
-  const JsonValue* name = request.Find("request");
+  const rapidjson::Value* name = FindMember(request, "request");
   if (!name || !name->IsString()) throw ProtocolError("a request names itself in \"request\", e.g. {\"request\": \"quit\"}");
-  name_ = ErrorText(name->AsString());
+  name_ = ErrorText(StringOf(*name));
 }
+
+bool RequestFields::Has(std::string_view name) const { return FindMember(request_, name) != nullptr; }
 
 std::string ErrorText(std::string_view utf8) { return Utf8ToLatin1(utf8).value_or("(a name beyond Latin-1)"); }
 
@@ -32,7 +35,8 @@ void RequestFields::AllowOnly(std::initializer_list<std::string_view> names) con
 }
 
 void RequestFields::AllowOnly(const std::vector<std::string_view>& names) const {
-  for (const auto& [key, value] : request_.Members()) {
+  for (auto member = request_.MemberBegin(); member != request_.MemberEnd(); ++member) {
+    const std::string_view key = StringOf(member->name);
     if (key == "request" || key == "answer") continue;
     bool known = false;
     for (std::string_view name : names) known = known || key == name;
@@ -45,18 +49,19 @@ bool RequestFields::AnswerYes() const {
   return answer == 1;
 }
 
-const JsonValue* RequestFields::Typed(std::string_view name, JsonValue::Kind kind, const std::string& rule) const {
-  const JsonValue* value = request_.Find(name);
-  if (value && value->kind() != kind) Refuse(name, rule);
+const rapidjson::Value* RequestFields::Typed(std::string_view name, bool (rapidjson::Value::*isType)() const,
+                                             const std::string& rule) const {
+  const rapidjson::Value* value = FindMember(request_, name);
+  if (value && !(value->*isType)()) Refuse(name, rule);
   return value;
 }
 
 std::optional<std::int64_t> RequestFields::OptionalWhole(std::string_view name, std::int64_t lowest,
                                                          std::int64_t highest) const {
   const std::string rule = "must be a whole number from " + IntToText(lowest) + " to " + IntToText(highest);
-  const JsonValue* value = Typed(name, JsonValue::Kind::Number, rule);
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsNumber, rule);
   if (!value) return std::nullopt;
-  const double number = value->AsNumber();
+  const double number = value->GetDouble();
   if (!IsWhole(number) || number < static_cast<double>(lowest) || number > static_cast<double>(highest))
     Refuse(name, rule);
   return static_cast<std::int64_t>(number);
@@ -73,9 +78,9 @@ std::uint64_t RequestFields::Id(std::string_view name) const {
 }
 
 std::optional<std::string> RequestFields::OptionalGameText(std::string_view name, std::size_t capacity) const {
-  const JsonValue* value = Typed(name, JsonValue::Kind::String, "must be a string");
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, "must be a string");
   if (!value) return std::nullopt;
-  std::optional<std::string> text = Utf8ToLatin1(value->AsString());
+  std::optional<std::string> text = Utf8ToLatin1(StringOf(*value));
   if (!text) Refuse(name, "may hold only Latin-1 characters (U+0000 to U+00FF)");
   if (text->size() > capacity) Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
   return text;
@@ -88,16 +93,16 @@ std::string RequestFields::GameText(std::string_view name, std::size_t capacity)
 }
 
 std::string RequestFields::Path(std::string_view name) const {
-  const JsonValue* value = Typed(name, JsonValue::Kind::String, "must be a file name");
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, "must be a file name");
   if (!value) Refuse(name, "is missing");
-  if (value->AsString().empty()) Refuse(name, "must be a file name");
-  return value->AsString();
+  if (StringOf(*value).empty()) Refuse(name, "must be a file name");
+  return std::string(StringOf(*value));
 }
 
 std::optional<bool> RequestFields::OptionalFlag(std::string_view name) const {
-  const JsonValue* value = Typed(name, JsonValue::Kind::Bool, "must be true or false");
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsBool, "must be true or false");
   if (!value) return std::nullopt;
-  return value->AsBool();
+  return value->GetBool();
 }
 
 std::optional<std::size_t> RequestFields::OptionalChoice(std::string_view name,
@@ -105,11 +110,11 @@ std::optional<std::size_t> RequestFields::OptionalChoice(std::string_view name,
   std::string list;
   for (std::string_view word : words) list += (list.empty() ? "\"" : ", \"") + std::string(word) + "\"";
   const std::string expected = "must be one of " + list;
-  const JsonValue* value = Typed(name, JsonValue::Kind::String, expected);
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, expected);
   if (!value) return std::nullopt;
   std::size_t index = 0;
   for (std::string_view word : words) {
-    if (value->AsString() == word) return index;
+    if (StringOf(*value) == word) return index;
     ++index;
   }
   Refuse(name, expected);
@@ -121,9 +126,9 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, K
   const std::string rule = std::string("must be ") + (whole ? "a whole number" : "a number") +
                            ", 0 or more, that fits in the field's " + IntToText(static_cast<long long>(capacity)) +
                            " characters";
-  const JsonValue* value = Typed(name, JsonValue::Kind::Number, rule);
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsNumber, rule);
   if (!value) return std::nullopt;
-  const double number = value->AsNumber();
+  const double number = value->GetDouble();
   if (number < 0 || (whole && !IsWhole(number))) Refuse(name, rule);
   const std::string text = whole ? IntToText(static_cast<long long>(number)) : FloatToText(number);
   if (text.size() > capacity || !FilterKeeps(filter, text)) Refuse(name, rule);

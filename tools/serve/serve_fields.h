@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "forms/entry_field.h"
-#include "json/json_value.h"
 #include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
@@ -30,14 +31,14 @@ std::string ErrorText(std::string_view utf8);
 class RequestFields {
  public:
   // The request must be an object naming itself in "request".
-  explicit RequestFields(const JsonValue& request);
+  explicit RequestFields(const rapidjson::Value& request);
 
   // The request's name, in Latin-1 for the errors that begin with it.
   const std::string& Name() const { return name_; }
   // Refuses every field but these, "request" and "answer".
   void AllowOnly(std::initializer_list<std::string_view> names) const;
   void AllowOnly(const std::vector<std::string_view>& names) const;
-  bool Has(std::string_view name) const { return request_.Find(name) != nullptr; }
+  bool Has(std::string_view name) const;
   // "answer": "yes" or "no" (the default): how the game's questions are answered.
   bool AnswerYes() const;
 
@@ -81,10 +82,11 @@ class RequestFields {
 
  private:
   [[noreturn]] void Refuse(std::string_view name, const std::string& what) const;
-  // The field, or nullptr when it is not given; one of another type is
-  // refused with the rule it breaks.
-  const JsonValue* Typed(std::string_view name, JsonValue::Kind kind, const std::string& rule) const;
+  // The field, or nullptr when it is not given; one of another type (one
+  // that `isType` does not hold for) is refused with the rule it breaks.
+  const rapidjson::Value* Typed(std::string_view name, bool (rapidjson::Value::*isType)() const,
+                                const std::string& rule) const;
 
-  const JsonValue& request_;
+  const rapidjson::Value& request_;
   std::string name_;
 };

@@ -2,7 +2,6 @@
 
 #include "game/game_prefs.h"
 #include "game/game_session.h"
-#include "json/json_text.h"
 #include "serve_answers.h"
 
 namespace {
@@ -39,7 +38,9 @@ void ServeHost::WriteShown(JsonWriter& w, bool always) const {
   WriteList(w, "messages", messages_, always);
   WriteList(w, "questions", questions_, always);
   WriteList(w, "mails", mails_, always);
-  WriteList(w, "commentary", commentary_, always);
+  if (commentary_.empty() && !always) return;
+  const auto lines = w.Array("commentary");
+  for (const std::string& line : commentary_) w.TextItem(line);
 }
 
 void ServeHost::AddMessage(const std::string& caption, const std::string& text) {
@@ -71,10 +72,7 @@ void ServeHost::BroadcastToWindows(int code) {
   if (code == kAutoSavePromptCode && AskAutoSave(*this) && onAutoSave) onAutoSave();
 }
 
-void ServeHost::AddCommentary(const std::string& text) {
-  std::string& line = commentary_.emplace_back();
-  AppendJsonGameText(line, text);
-}
+void ServeHost::AddCommentary(const std::string& text) { commentary_.push_back(text); }
 
 void ServeHost::ShowConfirmationMail(const TradeRecordC& record) {
   // Taken now: the record may be purged before the request ends.

@@ -50,5 +50,5 @@ class ServeHost : public VirtualClockHost {
   std::vector<std::string> messages_;
   std::vector<std::string> questions_;
   std::vector<std::string> mails_;
-  std::vector<std::string> commentary_;
+  std::vector<std::string> commentary_;  // the lines as the game gave them
 };

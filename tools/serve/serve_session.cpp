@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "game/saved_game.h"
-#include "json/json_reader.h"
 #include "serve_answers.h"
 #include "serve_requests.h"
 
@@ -94,9 +93,8 @@ const std::string& ServeSession::Answer(std::string_view line) {
   answer.clear();
   try {
     std::string error;
-    const std::optional<JsonValue> request = ParseJson(line, error);
-    if (!request) throw ProtocolError("not JSON: " + error);
-    const RequestFields fields(*request);
+    if (!request_.Parse(line, error)) throw ProtocolError("not JSON: " + error);
+    const RequestFields fields(request_.Root());
     host_.BeginRequest(fields.AnswerYes());
     JsonWriter w(answer);
     const auto top = w.Object();

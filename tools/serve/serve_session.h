@@ -9,6 +9,7 @@
 
 #include "game/game_session.h"
 #include "headless/game_start.h"
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "serve_fields.h"
 #include "serve_host.h"
@@ -51,6 +52,7 @@ class ServeSession {
   std::string gameFile_;  // the file the game was opened from or last saved to
   bool gameOver_ = false;
   bool quitting_ = false;
+  JsonDocument request_;  // the request read, kept between requests for its room
   std::string answer_;  // kept between requests, so that its room is reused
   std::string final_;  // the day line and summary, as JSON, of the game as its end found it
 };
