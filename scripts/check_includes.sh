@@ -25,7 +25,7 @@ allowed_for() {
     tools/headless) echo "$engine game tools/headless" ;;
     tools/files) echo "$engine game tools/headless tools/json tools/files" ;;
     tools/market_maker) echo "$engine game tools/headless tools/market_maker" ;;
-    tools/play) echo "$engine game tools/headless tools/files tools/market_maker tools/play" ;;
+    tools/play) echo "$engine game tools/headless tools/market_maker tools/play" ;;
     tools/serve) echo "$engine game forms tools/headless tools/json tools/serve" ;;
     tools) echo "$engine game forms $tools" ;;
     bench) echo "$engine game forms $tools bench" ;;

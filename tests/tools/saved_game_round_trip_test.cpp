@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "core/file_io.h"
+#include "core/saved_fields.h"
 #include "files/dump_command.h"
+#include "files/json_field_writer.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "files/game_fields.h"
-#include "files/json_field_writer.h"
 #include "market/company_file.h"
 #include "files/new_command.h"
 #include "support/recording_host.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Writes the fields of game_fields.h as indented JSON: objects for classes,
+// Writes the stored fields of a saved class as indented JSON: objects for classes,
 // arrays for lists, doubles as the tools' JSON writes them (json/json_writer.h:
 // whole ones in full, non-finite ones as the strings "NaN", "Infinity" and
 // "-Infinity"), texts from their Latin-1 bytes. The fields are gathered in
@@ -12,7 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_fields.h"
+#include "core/binary_io.h"
+#include "core/saved_fields.h"
 
 class JsonFieldWriter {
  public:
