@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/shown_text.h"
+
 namespace {
 
 // No game or company file comes near this; anything larger is not ours.
@@ -100,19 +102,6 @@ void KeepOwner(int fd, const struct stat& existing) {
   static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), existing.st_gid));
 }
 
-// The path as a message shows it, a NUL byte written as \0.
-std::string Printable(const std::string& path) {
-  std::string text;
-  for (char c : path) {
-    if (c == '\0') {
-      text += "\\0";
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string ReadFileError(const std::string& path, const std::string& reason) {
@@ -159,7 +148,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
                          std::string& error) {
   if (path.find('\0') != std::string::npos) {
-    error = "Cannot write file \"" + Printable(path) + "\": the file name holds a NUL byte";
+    error = "Cannot write file \"" + WithNulsShown(path) + "\": the file name holds a NUL byte";
     return false;
   }
   std::string target;
