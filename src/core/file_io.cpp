@@ -19,8 +19,10 @@ namespace {
 // No game or company file comes near this; anything larger is not ours.
 constexpr off_t kLargestReadableFile = off_t{1} << 30;
 
-std::string FileError(const std::string& what, const std::string& path, int err) {
-  return what + " \"" + path + "\": " + std::strerror(err);
+// "<what> "<path>": <step><the system's reason>", the step naming what
+// failed where it was not the file itself.
+std::string FileError(const std::string& what, const std::string& path, int err, const std::string& step = {}) {
+  return what + " \"" + path + "\": " + step + std::strerror(err);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -169,7 +171,9 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   // A new file gets the mode the umask leaves of 0666, as any new file does.
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
-    error = FileError("Cannot create file", path, errno);
+    // The target itself is not touched yet: what failed is its temporary.
+    const int err = errno;
+    error = FileError("Cannot write file", path, err, "cannot create a temporary file in \"" + folder + "\": ");
     return false;
   }
   const auto fail = [&](const char* what) {
