@@ -1,8 +1,10 @@
 #include "ui/trading/trading_account_form.h"
 
-#include <QGridLayout>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -47,6 +49,21 @@ QFont GridFont() {
   return font;
 }
 
+// A text's width in the grid font. The same few texts come back on every
+// refresh and in every statement opened; measuring them is the slow part, so
+// each is measured once for all of them.
+int TextWidth(const QString& text) {
+  static const QFontMetrics metrics(GridFont());
+  static QHash<QString, int> widths;
+  const auto known = widths.constFind(text);
+  if (known != widths.constEnd()) return *known;
+  // Prices move every day: the list of measured texts starts again before it grows large.
+  if (widths.size() >= kMostMeasuredTexts) widths.clear();
+  const int width = metrics.horizontalAdvance(text);
+  widths.insert(text, width);
+  return width;
+}
+
 int SelectedRow(const QTableWidget* grid) {
   const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
   return ranges.isEmpty() ? -1 : ranges.front().topRow();
@@ -61,8 +78,7 @@ void SelectRow(QTableWidget* grid, int row) {
 TTradingAccountForm::TTradingAccountForm(WindowServices& services, GameSession& session, AccountCommands commands)
     : TChildForm(services, kTradingAccountCaption, kAccountHelp, kAccountSkip, false),
       session_(session),
-      commands_(std::move(commands)),
-      gridMetrics_(GridFont()) {
+      commands_(std::move(commands)) {
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(6, 4, 6, 6);
   main->setSpacing(3);
@@ -220,18 +236,6 @@ void TTradingAccountForm::FitColumns(QTableWidget* grid, int columns) {
     for (int r = 0; r < grid->rowCount(); ++r) width = std::max(width, TextWidth(grid->item(r, c)->text()) + kPadding);
     if (grid->columnWidth(c) != width) grid->setColumnWidth(c, width);
   }
-}
-
-int TTradingAccountForm::TextWidth(const QString& text) {
-  // The same few texts come back on every refresh; measuring them is the
-  // slow part, so each is measured once.
-  const auto known = textWidths_.constFind(text);
-  if (known != textWidths_.constEnd()) return *known;
-  // Prices move every day: the list of measured texts starts again before it grows large.
-  if (textWidths_.size() >= kMostMeasuredTexts) textWidths_.clear();
-  const int width = gridMetrics_.horizontalAdvance(text);
-  textWidths_.insert(text, width);
-  return width;
 }
 
 void TTradingAccountForm::Refresh() {
