@@ -44,11 +44,6 @@ class PaintWatch : public QObject {
   QSet<QObject*> painted_;
 };
 
-BusyMainForm& Game() {
-  static BusyMainForm game;
-  return game;
-}
-
 QMdiSubWindow* NewestWindow(QMdiArea& area, const QList<QMdiSubWindow*>& before) {
   for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::CreationOrder)) {
     if (!before.contains(sub)) return sub;
@@ -65,9 +60,8 @@ void CloseAll(TMainForm& form) {
 }
 
 void FirstPaint(benchmark::State& bench, const std::function<void(BusyMainForm&)>& open) {
-  BusyMainForm& game = Game();
+  BusyMainForm game;
   QMdiArea& area = *game.Form().MdiArea();
-  CloseAll(game.Form());
   PaintWatch watch;
   for (auto _ : bench) {
     const QList<QMdiSubWindow*> before = area.subWindowList();

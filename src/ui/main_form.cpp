@@ -93,7 +93,6 @@ void TMainForm::FormCreate() {
   QFont font = this->font();
   font.setPixelSize(13);
   setFont(font);
-  if (setup_.openSound) tones_.Open();
 
   BuildBars();
   BuildMenus();
@@ -204,7 +203,9 @@ bool TMainForm::Confirm(const QString& question) { return dialogs_->Confirm(ques
 
 void TMainForm::Beep() { QApplication::beep(); }
 
-void TMainForm::PlayTune(int tune) { tones_.PlayTune(tune); }
+void TMainForm::PlayTune(int tune) {
+  if (setup_.openSound) tones_.PlayTune(tune);
+}
 
 QList<TChildForm*> TMainForm::ChildForms() const {
   QList<TChildForm*> forms;
@@ -352,15 +353,7 @@ bool TMainForm::event(QEvent* e) {
     ShowStatusHint(static_cast<QStatusTipEvent*>(e)->tip());
     return true;
   }
-  if (e->type() == QEvent::WindowActivate && showStart_) {
-    QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
-  }
   return QMainWindow::event(e);
-}
-
-void TMainForm::showEvent(QShowEvent* e) {
-  QMainWindow::showEvent(e);
-  if (showStart_) QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
 }
 
 void TMainForm::FormActivate() {
@@ -374,6 +367,15 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+  // The start window waits for the frame's first paint, so that the frame
+  // shows without waiting for the start window to be built.
+  if (e->type() == QEvent::Paint && showStart_ && !startQueued_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      startQueued_ = true;
+      QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
+    }
+  }
   if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
     // The child window that holds the focused control, or whose frame it is.
     for (QObject* o = watched; o && o != this; o = o->parent()) {

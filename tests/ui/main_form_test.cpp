@@ -32,6 +32,26 @@ QStringList Titles(TMainForm& form) {
   titles.sort();
   return titles;
 }
+
+// Runs a function at every paint of a window's widgets.
+class PaintSpy : public QObject {
+ public:
+  PaintSpy(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+  }
+  ~PaintSpy() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->window() == &window_) painted_();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> painted_;
+};
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -77,6 +97,19 @@ class MainFormTest : public QObject {
     QTest::qWait(50);
     QCOMPARE(dialogs.startShown, 1);
     QVERIFY(!form.GameIsOpen());
+  }
+
+  // The frame shows before the start window is built.
+  void startWindowWaitsForTheFramesFirstPaint() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs, nullptr, {}, true);
+    std::optional<int> shownAtFirstPaint;
+    PaintSpy spy(form, [&] {
+      if (!shownAtFirstPaint) shownAtFirstPaint = dialogs.startShown;
+    });
+    form.show();
+    QTRY_COMPARE(dialogs.startShown, 1);
+    QCOMPARE(shownAtFirstPaint, std::optional<int>(0));
   }
 
   void startWindowNewGameRunsNew() {
