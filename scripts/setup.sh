@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  appstream desktop-file-utils
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

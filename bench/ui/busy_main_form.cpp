@@ -22,8 +22,10 @@ class SilentDialogs : public PlayerDialogs {
 };
 }  // namespace
 
-BusyMainForm::BusyMainForm(std::size_t companies) : dialogs_(std::make_unique<SilentDialogs>()) {
+BusyMainForm::BusyMainForm(std::size_t companies, std::function<ClockTime()> clock)
+    : dialogs_(std::make_unique<SilentDialogs>()) {
   MainFormSetup setup;
+  setup.clock = std::move(clock);
   setup.dialogs = dialogs_.get();
   setup.openSound = false;
   setup.showStart = false;

@@ -4,6 +4,7 @@
 // orders waiting for a fill; its message boxes show nothing, and its effects
 // and tunes are off.
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "game/game_state.h"
@@ -13,8 +14,9 @@ class BusyMainForm {
  public:
   static constexpr int kRecords = 200;
 
-  // companies: the market cut to its first so many (0: all of it).
-  explicit BusyMainForm(std::size_t companies = 0);
+  // companies: the market cut to its first so many (0: all of it); clock:
+  // the main window's clock (none: the system's).
+  explicit BusyMainForm(std::size_t companies = 0, std::function<ClockTime()> clock = {});
   ~BusyMainForm();
 
   TMainForm& Form() { return *form_; }

@@ -15,6 +15,7 @@
 
 #include "game/day_cycle.h"
 #include "game/game_prefs.h"
+#include "game/notification_codes.h"
 #include "ui/data_folder.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/help_file.h"
@@ -220,6 +221,18 @@ QList<TChildForm*> TMainForm::ChildForms() const {
 void TMainForm::BroadcastToWindows(int code) {
   if (code == kAutoSavePromptCode) {
     AutoSavePrompt();
+    return;
+  }
+  // Within a day step every record that changes says so: the windows take
+  // the trade list once, as the step leaves it, as soon as the step is done.
+  if (code == kTradeListChangedCode && session_ && session_->context.DayStepRunning) {
+    if (!tradeListChangePending_) {
+      tradeListChangePending_ = true;
+      QMetaObject::invokeMethod(this, [this] {
+        tradeListChangePending_ = false;
+        BroadcastToWindows(kTradeListChangedCode);
+      }, Qt::QueuedConnection);
+    }
     return;
   }
   // A window may close on a code, or close another; the others still get it.

@@ -204,6 +204,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   std::unique_ptr<GameSession> session_;
   bool showStart_ = true;
   bool startQueued_ = false;
+  bool tradeListChangePending_ = false;
   QString saveFileName_;
   QString gameFolder_;
   QPointer<TCommentaryForm> commentary_;
