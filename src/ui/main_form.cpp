@@ -90,7 +90,7 @@ void TMainForm::FormCreate() {
   showStart_ = setup_.showStart;
 
   setWindowTitle(kAppTitle);
-  setWindowIcon(QIcon(MarketPicture(64, 64)));
+  setWindowIcon(QIcon(MarketPicture(64, 64, devicePixelRatioF())));
   QFont font = this->font();
   font.setPixelSize(13);
   setFont(font);
