@@ -128,10 +128,6 @@ class TradeRecordC {
   // empty unless the opening order has been filled.
   std::string TickerText() const;
 
-  // Whether the other record would be saved as the same bytes; the daily
-  // processing tells from it that a step changed the record.
-  bool SavesAs(const TradeRecordC& other) const;
-
   void Load(BinaryReader& in);
   void Save(BinaryWriter& out) const;
 
