@@ -1,8 +1,8 @@
 #include "game/order_execution.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "core/date.h"
 #include "core/rounding.h"
@@ -59,7 +59,9 @@ class StepFields {
 
   bool Same(const StepFields& o) const {
     // Bit for bit, as the numbers are saved.
-    return std::memcmp(reals_.data(), o.reals_.data(), sizeof reals_) == 0 && liQuantity_ == o.liQuantity_ && liSecQuantity_ == o.liSecQuantity_ && bFinished_ == o.bFinished_ &&
+    for (std::size_t i = 0; i < reals_.size(); ++i)
+      if (std::bit_cast<std::uint64_t>(reals_[i]) != std::bit_cast<std::uint64_t>(o.reals_[i])) return false;
+    return liQuantity_ == o.liQuantity_ && liSecQuantity_ == o.liSecQuantity_ && bFinished_ == o.bFinished_ &&
            enTradeKind_ == o.enTradeKind_ && bOpenFilled_ == o.bOpenFilled_ && secDate_.SavesAs(o.secDate_);
   }
 

@@ -212,14 +212,15 @@ void TTradingAccountForm::Fill(QTableWidget* grid, const std::vector<AccountRow>
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < columns; ++c) {
+      const QString text = ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]);
       QTableWidgetItem* item = grid->item(r, c);
       if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(r, c, item);
+        // A new cell comes with its text: one change for the grid to take in.
+        grid->setItem(r, c, new QTableWidgetItem(text));
+      } else if (item->text() != text) {
+        // Only cells that changed are set, so that a refresh repaints only those.
+        item->setText(text);
       }
-      // Only cells that changed are set, so that a refresh repaints only those.
-      const QString text = ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]);
-      if (item->text() != text) item->setText(text);
     }
   }
   grid->blockSignals(blocked);
