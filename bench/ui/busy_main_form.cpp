@@ -18,6 +18,7 @@ class SilentDialogs : public PlayerDialogs {
   StartChoice AskStart() override { return StartChoice::Cancel; }
   std::optional<QString> ChooseOpenFile(const FileQuestion&) override { return std::nullopt; }
   std::optional<QString> ChooseSaveFile(const FileQuestion&) override { return std::nullopt; }
+  std::optional<ExportAnswer> ChooseExport(const ExportQuestion&) override { return std::nullopt; }
   void About() override {}
 };
 }  // namespace
