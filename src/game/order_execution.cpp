@@ -1,5 +1,6 @@
 #include "game/order_execution.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -82,6 +83,22 @@ void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, GameConte
   const StepFields before(record);
   steps[record.enTradeKind](*step);
   if (!StepFields(record).Same(before)) context.host.BroadcastToWindows(kTradeListChangedCode);
+}
+
+// The first company with the record's stock symbol, else none. Where the
+// symbols are unique, the company the record's hint points to is it when its
+// symbol matches: the day's pass finds most records' companies without a search.
+CompanyC* HintedCompany(const CompanyIndex& companies, GameState& state, TradeRecordC& record) {
+  const auto& list = state.Companies;
+  const bool unique = companies.SymbolsUnique();
+  if (unique && record.companyHint < list.size() && list[record.companyHint]->Stock.sSymbol == record.sSymbol)
+    return list[record.companyHint].get();
+  CompanyC* found = companies.WithSymbol(record.sSymbol);
+  if (found && unique) {
+    const auto at = std::find_if(list.begin(), list.end(), [found](const auto& c) { return c.get() == found; });
+    record.companyHint = static_cast<std::uint32_t>(at - list.begin());
+  }
+  return found;
 }
 
 bool Unprocessed(const TradeRecordC& record) { return record.bFinished || record.enTradeKind >= kTradeKindCount; }
@@ -203,7 +220,7 @@ void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKind
   for (std::size_t i = 0; i < state.TradeRecords.size(); ++i) {
     TradeRecordC& record = *state.TradeRecords[i];
     if (Unprocessed(record)) continue;
-    CompanyC* company = RecordCompanyOr(companies.WithSymbol(record.sSymbol), state);
+    CompanyC* company = RecordCompanyOr(HintedCompany(companies, state, record), state);
     ProcessWith(StepWith(company, state, context, record), record, context, steps);
   }
 }

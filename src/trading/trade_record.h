@@ -98,6 +98,10 @@ class TradeRecordC {
   std::int32_t liSpare3 = 0;
   std::int16_t iSpare4 = 0;
 
+  // Not saved: where in the company list the record's company stood when the
+  // daily processing last found it; checked before each use.
+  std::uint32_t companyHint = 0;
+
   // Whether the opening order (dated OpenDate) is still in force today.
   bool OpeningOrderValid(const TimerC& timer) const;
   // Whether the secondary order or pending assignment (dated SecDate) is.
