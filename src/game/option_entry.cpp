@@ -11,6 +11,7 @@
 #include "game/notification_codes.h"
 #include "game/option_trading.h"
 #include "game/order_entry.h"
+#include "game/trade_list_room.h"
 #include "game/trade_record_lookup.h"
 #include "options/opt_series.h"
 #include "trading/trade_record.h"
@@ -136,6 +137,8 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   if (quantity <= 0) return kInvalidQuantity;
   const double limit = fields.Amount(form.limitText);
   if (!fields.Error().empty()) return fields.Error();
+  const std::string full = NewOrderRoomProblem(state, true);
+  if (!full.empty()) return full;
 
   auto record = std::make_unique<TradeRecordC>();
   record->enTradeKind = form.action == tkShortOption ? tkShortOption : tkLongOption;

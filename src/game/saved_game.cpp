@@ -1,7 +1,5 @@
 #include "game/saved_game.h"
 
-#include <limits>
-
 #include "core/binary_io.h"
 #include "core/file_io.h"
 #include "game/game_session.h"
@@ -43,7 +41,6 @@ constexpr Section kSections[] = {
     MakeSection<&GameState::Timer>("Timer info saved", "Timer info loaded"),
 };
 
-constexpr std::size_t kMostListEntries = std::numeric_limits<std::int16_t>::max();
 // Room for the single objects after the two lists; they take about 35 KB,
 // most of it the news and ticker histories.
 constexpr std::size_t kSingleObjectsRoom = 64 * 1024;

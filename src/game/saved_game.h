@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ inline constexpr std::size_t kGameTagCapacity = 20;
 inline constexpr std::size_t kGameNumberCapacity = 6;
 inline constexpr std::size_t kGameIdHeaderSize =
     8 + (kGameIdCapacity + 1) + (kGameTagCapacity + 1) + (kGameNumberCapacity + 1);
+
+// The most companies, and the most trade records, a saved game's 16-bit
+// list counts can say.
+inline constexpr std::size_t kMostListEntries = std::numeric_limits<std::int16_t>::max();
 
 inline constexpr const char* kForeignGameFileMessage =
     "Naughty! What file are you trying to open, huh? \nIt's no file we know of. Try again.";

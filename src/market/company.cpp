@@ -25,8 +25,8 @@ void CompanyC::EndOfDay(const TimerC& timer) {
   if (ffTradesStock) Stock.DailyRoll(timer);
 }
 
-void CompanyC::RollOptionSeries(const TimerC& timer) {
-  if (ffTradesStockOptions) EquityOptions.RollSeries(timer, PreviousClosesOf(Stock.DailyRecords));
+bool CompanyC::RollOptionSeries(const TimerC& timer) {
+  return ffTradesStockOptions && EquityOptions.RollSeries(timer, PreviousClosesOf(Stock.DailyRecords));
 }
 
 void CompanyC::WeekEnd() {

@@ -60,7 +60,8 @@ class CompanyC {
   void EndOfDay(const TimerC& timer);
   // The equity options' daily roll, on the closes of the five trading days
   // before today: it runs once the day that ended has its close completed.
-  void RollOptionSeries(const TimerC& timer);
+  // Returns whether the series rolled.
+  bool RollOptionSeries(const TimerC& timer);
   void WeekEnd();
   // The stock's monthly roll; the news points start again at 0.
   void MonthEnd(const TimerC& timer);

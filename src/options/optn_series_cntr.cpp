@@ -20,10 +20,11 @@ OptnSeriesCntrC::OptnSeriesCntrC() {
   for (int number : {3, 4, 7, 8}) At(number).bIsPut = 1;
 }
 
-void OptnSeriesCntrC::RollSeries(const TimerC& timer, const PreviousCloses& closes) {
-  if (!timer.Today.IsLaterThan(At(1).ExpiryDate)) return;
+bool OptnSeriesCntrC::RollSeries(const TimerC& timer, const PreviousCloses& closes) {
+  if (!timer.Today.IsLaterThan(At(1).ExpiryDate)) return false;
   for (int number = 1; number <= kNearCount; ++number) At(number) = At(number + kNearCount);
   OpenFarMonth(timer, closes);
+  return true;
 }
 
 void OptnSeriesCntrC::OpenFarMonth(const TimerC& timer, const PreviousCloses& closes) {

@@ -57,6 +57,10 @@ std::uint8_t PositionKind(std::uint8_t kind) {
 
 bool IsSecondaryKind(std::uint8_t kind) { return kind >= tkSellStock && kind < kTradeKindCount; }
 
+bool IsStockKind(std::uint8_t kind) { return kind == tkLongEquity || kind == tkSellStock; }
+
+bool IsOptionKind(std::uint8_t kind) { return kind < kTradeKindCount && !IsStockKind(kind); }
+
 bool TradeRecordC::OpeningOrderValid(const TimerC& timer) const {
   return OrderInForce(enTimeLimit, OpenDate, timer);
 }

@@ -44,6 +44,10 @@ inline constexpr int kOrderLifeDays = 30;
 std::uint8_t PositionKind(std::uint8_t kind);
 // Kinds 3 to 9: a filled position with one secondary order on it.
 bool IsSecondaryKind(std::uint8_t kind);
+// Kinds 0 and 3: a stock order or position.
+bool IsStockKind(std::uint8_t kind);
+// Kinds 1, 2 and 4 to 9: an option order or position, on a series.
+bool IsOptionKind(std::uint8_t kind);
 
 // A number that tells one record from every other of the program's run. It
 // lives only in memory: a loaded record gets a new one, and so does a copy,

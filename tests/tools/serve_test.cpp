@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -213,6 +214,16 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   EXPECT_EQ(tooLong.Find("error")->AsString(), "a request line holds at most 65536 bytes");
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
   EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
+}
+
+// A file name with a NUL byte is refused whole, not written up to the byte.
+TEST_F(ServeTest, SaveRefusesAFileNameWithANulByte) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue answer = Parsed(serve.Ask(SaveLine("nul\\u0000tail.gam")));
+  ASSERT_FALSE(Ok(answer));
+  EXPECT_EQ(answer.Find("error")->AsString(),
+            "Cannot write file \"" + File("nul") + "\\0tail.gam\": the file name holds a NUL byte");
+  EXPECT_FALSE(std::filesystem::exists(File("nul")));
 }
 
 // A session of every kind of request that changes or shows the game.
