@@ -91,7 +91,6 @@ void TMainForm::FormCreate() {
   showStart_ = setup_.showStart;
 
   setWindowTitle(kAppTitle);
-  setWindowIcon(QIcon(MarketPicture(64, 64, devicePixelRatioF())));
   QFont font = this->font();
   font.setPixelSize(13);
   setFont(font);
@@ -372,6 +371,11 @@ bool TMainForm::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
+void TMainForm::AfterFirstPaint() {
+  setWindowIcon(QIcon(MarketPicture(64, 64, devicePixelRatioF())));
+  FormActivate();
+}
+
 void TMainForm::FormActivate() {
   if (!showStart_) return;
   showStart_ = false;
@@ -383,13 +387,13 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
-  // The start window waits for the frame's first paint, so that the frame
-  // shows without waiting for the start window to be built.
-  if (e->type() == QEvent::Paint && showStart_ && !startQueued_) {
+  // The window icon and the start window wait for the frame's first paint,
+  // so that the frame shows without waiting for either to be made.
+  if (e->type() == QEvent::Paint && !painted_) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
-      startQueued_ = true;
-      QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
+      painted_ = true;
+      QMetaObject::invokeMethod(this, &TMainForm::AfterFirstPaint, Qt::QueuedConnection);
     }
   }
   if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {

@@ -139,6 +139,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
  private:
   // Start-up.
   void FormCreate();
+  void AfterFirstPaint();
   void FormActivate();
   void BuildBars();
   void BuildMenus();
@@ -207,7 +208,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
 
   std::unique_ptr<GameSession> session_;
   bool showStart_ = true;
-  bool startQueued_ = false;
+  bool painted_ = false;
   bool tradeListChangePending_ = false;
   QString saveFileName_;
   QString gameFolder_;
