@@ -136,7 +136,7 @@ void OptionOrder(benchmark::State& bench) {
     GameState& state = game.State();
     const OptionSeriesChoice series = *AvailableOptionsList::SeriesOfRow(state, 5);
     TMainForm& form = game.Form();
-    form.AddChild(new TB_S_OptnForm(form, form, state, series, tkLongOption, {}),
+    form.AddChild(new TB_S_OptnForm(form, form.Session(), series, tkLongOption, {}),
                   form.CentredGeometry(TOptionOrderForm::DesignSize()));
   });
 }

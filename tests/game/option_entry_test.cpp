@@ -237,11 +237,13 @@ TEST_F(OptionEntryTest, ClosingRequestsOfTheTradingAccount) {
   EXPECT_EQ(exerciseWritten.position, nullptr);
   EXPECT_EQ(exerciseWritten.refusal,
             "Only bought options can be exercised; the market decides when written options are assigned.");
-  for (const TradeRecordC* r : {&shares, &unfilled}) {
-    const ClosingRequest none = ClosingRequestFor(state, r->Serial(), false);
-    EXPECT_EQ(none.position, nullptr);
-    EXPECT_EQ(none.refusal, "This option position is no longer held, so no order was placed.");
-  }
+  // The refusal names the problem.
+  const ClosingRequest stock = ClosingRequestFor(state, shares.Serial(), false);
+  EXPECT_EQ(stock.position, nullptr);
+  EXPECT_EQ(stock.refusal, "This is a stock position: stock is sold, not closed out.");
+  const ClosingRequest waiting = ClosingRequestFor(state, unfilled.Serial(), false);
+  EXPECT_EQ(waiting.position, nullptr);
+  EXPECT_EQ(waiting.refusal, "This order has not been filled yet, so there is no position to close out.");
 }
 
 TEST_F(OptionEntryTest, ClosingAnalysisOfAPositionByItsSerial) {

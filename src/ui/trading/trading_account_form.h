@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/trading_account.h"
+#include "forms/trading_account_model.h"
 #include "ui/frame/child_form.h"
 #include "ui/trading/idle_marker.h"
 
@@ -64,7 +64,7 @@ class TTradingAccountForm : public TChildForm {
 
   GameSession& session_;
   AccountCommands commands_;
-  AccountStatement statement_;
+  TradingAccountModel model_;
   QTableWidget* unfilled_;
   QTableWidget* portfolio_;
   QPushButton* cancelButton_;
