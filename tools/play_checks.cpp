@@ -6,8 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "core/saved_fields.h"
 #include "game/game_state.h"
-#include "game_fields.h"
 #include "market_checks.h"
 #include "trading/trade_record.h"
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "game/game_session.h"
 #include "game/notification_codes.h"
 #include "game/saved_game.h"
@@ -21,7 +22,7 @@ const std::string kSavedGames = std::string(TAVIRO_SAVED_GAMES_DIR) + "/";
 // A record as the saved game holds it.
 std::vector<std::uint8_t> SavedBytes(const TradeRecordC& record) {
   BinaryWriter out;
-  record.Save(out);
+  SaveSaved(out, record);
   return out.TakeData();
 }
 
