@@ -48,7 +48,9 @@ BusyMainForm::BusyMainForm(std::size_t companies, std::function<ClockTime()> clo
     r->dPrice = company.Stock.dLastTrade;
     r->dOpenComm = 45;
     r->OpenDate.CopyDateFrom(state.Timer->Today);
+    // The positions were opened earlier and their mail has come.
     r->bOpenFilled = i % 2 == 0 ? 1 : 0;
+    r->bOpenMailed = r->bOpenFilled;
     state.TradeRecords.push_back(std::move(r));
   }
 }
