@@ -22,8 +22,8 @@
 
 #include "busy_main_form.h"
 #include "core/date.h"
-#include "virtual_clock_host.h"
-#include "virtual_timers.h"
+#include "headless/virtual_clock_host.h"
+#include "headless/virtual_timers.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "game/game_session.h"
 #include "game/notification_codes.h"
 #include "game/saved_game.h"
-#include "play_checks.h"
-#include "play_host.h"
-#include "play_runner.h"
+#include "play/play_checks.h"
+#include "play/play_host.h"
+#include "play/play_runner.h"
 #include "support/scratch_folder.h"
 #include "trading/trade_record.h"
 
