@@ -60,12 +60,13 @@ run() {
       NR > 1 && ($1 ~ /_median"$/ || single) { gsub(/"/, "", $1); sub(/_median$/, "", $1); print build "," $1 "," $3 "," $5 }' \
       >>"$results"
 }
-families=$("$new" --benchmark_list_tests=true --benchmark_filter="$filter" | cut -d/ -f1 | uniq)
+cases=$("$new" --benchmark_list_tests=true --benchmark_filter="$filter")
+families=$(cut -d/ -f1 <<<"$cases" | uniq)
 for family in $families; do
-  # The family's own cases, with or without arguments, and no family whose
-  # name merely begins with this one.
-  if [ -n "$old" ]; then run old "$old" "^$family(/|\$)"; fi
-  run new "$new" "^$family(/|\$)"
+  # The family's cases that the filter chose, by their whole names.
+  chosen="^($(grep -E "^$family(/|\$)" <<<"$cases" | paste -sd'|'))\$"
+  if [ -n "$old" ]; then run old "$old" "$chosen"; fi
+  run new "$new" "$chosen"
 done
 
 awk -F, '
