@@ -59,7 +59,7 @@ class PersonalInfoTest : public QObject {
     const QString capped = QStringLiteral(
         "$4000 per month, huh?! That's quite an\n"
         "increase. How about a 20% increase for now.\n"
-        "You're monthly income will be set to $3000");
+        "Your monthly income will be set to $3000");
     const QString maximum = QStringLiteral(
         "$21000 per month, huh?! Sure. Right.\n"
         "Maximum monthly income is $20000!\n"
