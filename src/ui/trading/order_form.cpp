@@ -100,6 +100,7 @@ QLineEdit* TOrderForm::AddEntry(const QString& name, const QString& label, Entry
   const int row = entries_->rowCount();
   entries_->addWidget(new QLabel(label), row, 0);
   entries_->addWidget(field, row, 1);
+  if (!firstEntry_) firstEntry_ = field;
   return field;
 }
 
@@ -144,6 +145,14 @@ void TOrderForm::AddChoices() {
 std::uint8_t TOrderForm::FillHow() const { return model_->FillHow(); }
 
 std::uint8_t TOrderForm::TimeLimit() const { return model_->TimeLimit(); }
+
+void TOrderForm::OnAttached() {
+  // The window opens on its first field, its text selected so that the
+  // player's first keys replace it; Tab goes on round the fields, the
+  // choices and the buttons.
+  firstEntry_->setFocus();
+  firstEntry_->selectAll();
+}
 
 void TOrderForm::ShowText(QLineEdit* field, const std::string& text) { field->setText(ToQt(text)); }
 
