@@ -117,6 +117,10 @@ void TMainForm::BuildBars() {
   mdi_ = new QMdiArea;
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A closing window hands the activation to the window right behind it:
+  // the one the player came from, as activating a window brings it to the
+  // front, and never a mail that went behind the others as it came.
+  mdi_->setActivationOrder(QMdiArea::StackingOrder);
   layout->addWidget(mdi_, 1);
 
   tickerBar_ = MakeBar(ToQt(kTickerBarStartText), 25, true);

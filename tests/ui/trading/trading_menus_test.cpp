@@ -191,6 +191,36 @@ class TradingMenusTest : public QObject {
     QCOMPARE(order.liQuantity, 500);
   }
 
+  // Closing a window brings back the one the player came from, and so on
+  // back along the way, not the window opened first; a mail that came
+  // meanwhile stays behind.
+  void closingAWindowActivatesTheOneThePlayerCameFrom() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FilledPurchase(form, "Kestrel Foods");
+    form.MenuAction(QStringLiteral("&Trading account..."))->trigger();
+    TTradingAccountForm* account = Windows<TTradingAccountForm>(form).front();
+    QTest::mouseClick(account->SellButton(), Qt::LeftButton);
+    TSecondaryForm1* sell = Windows<TSecondaryForm1>(form).front();
+    QTest::mouseClick(sell->CorpStatementButton(), Qt::LeftButton);
+    TChildForm* statement = form.FindChild(QStringLiteral("Kestrel Foods"));
+    QVERIFY(statement);
+    QCOMPARE(form.MdiArea()->activeSubWindow(), statement->Frame());
+    form.ShowConfirmationMail(*form.Session().State().TradeRecords.front());
+    QCOMPARE(Windows<TMailForm>(form).size(), 1);
+    QCOMPARE(form.MdiArea()->activeSubWindow(), statement->Frame());
+    QCoreApplication::processEvents();
+
+    statement->Frame()->close();
+    QCOMPARE(form.MdiArea()->activeSubWindow(), sell->Frame());
+    QTest::mouseClick(sell->CancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(Windows<TSecondaryForm1>(form).isEmpty());
+    QCOMPARE(form.MdiArea()->activeSubWindow(), account->Frame());
+    QVERIFY(account->isAncestorOf(QApplication::focusWidget()));
+  }
+
   void thePopUpLeadsToTheStatementToo() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
