@@ -17,6 +17,7 @@
 #include "game/game_over.h"
 #include "game/game_prefs.h"
 #include "ui/data_folder.h"
+#include "ui/discarded_settings.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/help_file.h"
 #include "ui/frame/help_form.h"
@@ -73,6 +74,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  DiscardQtSettings();
   if (setup_.dialogs) {
     dialogs_ = setup_.dialogs;
   } else {
