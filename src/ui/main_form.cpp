@@ -258,6 +258,8 @@ void TMainForm::ShowHelp(int context) {
       return;
     }
     help_ = new THelpForm(this, std::move(*file));
+    // Over the window area, clear of the menu bar.
+    help_->PlaceIn(QRect(mdi_->mapToGlobal(QPoint(0, 0)), mdi_->size()));
   }
   help_->ShowContext(context);
 }
