@@ -27,41 +27,57 @@ QFont InheritedFont(const QLineEdit& field) {
   return field.parentWidget() ? field.parentWidget()->font() : field.font();
 }
 
-void Fit(QLineEdit& field) {
-  const QFont inherited = InheritedFont(field);
-  const int room = TextRoom(field);
-  if (QFontMetrics(inherited).horizontalAdvance(field.text()) <= room) {
-    // Back to the window's font, followed as it changes.
-    if (field.testAttribute(Qt::WA_SetFont)) field.setFont(QFont());
-    return;
-  }
-  QFont smaller = inherited;
-  int size = QFontInfo(inherited).pixelSize();
-  do {
-    smaller.setPixelSize(--size);
-  } while (size > kSmallestPixelSize && QFontMetrics(smaller).horizontalAdvance(field.text()) > room);
-  field.setFont(smaller);
-}
-
-// Fits the field again when its size or its window changes.
-class FitWatcher : public QObject {
+// Fits the field's text as it changes, and again when the field's size or
+// window changes; the room for the text is measured only then.
+class TextFitter : public QObject {
  public:
-  explicit FitWatcher(QLineEdit* field) : QObject(field), field_(*field) { field->installEventFilter(this); }
+  explicit TextFitter(QLineEdit* field) : QObject(field), field_(*field) {
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, &TextFitter::Fit);
+    Measure();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (watched == &field_ && (type == QEvent::Resize || type == QEvent::ParentChange)) Fit(field_);
+    if (watched == &field_ && (type == QEvent::Resize || type == QEvent::ParentChange)) Measure();
     return false;
   }
 
  private:
+  void Measure() {
+    room_ = TextRoom(field_);
+    Fit();
+  }
+
+  void Fit() {
+    // Most texts fit in the window's font, which the field then still has;
+    // the widths of their characters added up show it without laying the
+    // text out.
+    if (!field_.testAttribute(Qt::WA_SetFont) && CharacterWidths(field_.fontMetrics()) <= room_) return;
+    const QFont inherited = InheritedFont(field_);
+    if (QFontMetrics(inherited).horizontalAdvance(field_.text()) <= room_) {
+      // Back to the window's font, followed as it changes.
+      field_.setFont(QFont());
+      return;
+    }
+    QFont smaller = inherited;
+    int size = QFontInfo(inherited).pixelSize();
+    do {
+      smaller.setPixelSize(--size);
+    } while (size > kSmallestPixelSize && QFontMetrics(smaller).horizontalAdvance(field_.text()) > room_);
+    field_.setFont(smaller);
+  }
+
+  int CharacterWidths(const QFontMetrics& metrics) const {
+    int width = 0;
+    for (const QChar c : field_.text()) width += metrics.horizontalAdvance(c);
+    return width;
+  }
+
   QLineEdit& field_;
+  int room_ = 0;
 };
 }  // namespace
 
-void KeepTextWhole(QLineEdit* field) {
-  new FitWatcher(field);
-  QObject::connect(field, &QLineEdit::textChanged, field, [field] { Fit(*field); });
-  Fit(*field);
-}
+void KeepTextWhole(QLineEdit* field) { new TextFitter(field); }
