@@ -30,7 +30,3 @@ BankResult BankerC::RequestPayback(double amount, double& cash, const DateC& tod
   Refresh(today, context);
   return result;
 }
-
-void BankerC::Load(BinaryReader& in) { Loan.Load(in); }
-
-void BankerC::Save(BinaryWriter& out) const { Loan.Save(out); }

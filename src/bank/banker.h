@@ -2,6 +2,7 @@
 // The bank: one loan account, its monthly close, and the requests of the
 // Bank Loan window's buttons.
 #include "bank/loan.h"
+#include "core/saved_fields.h"
 
 class BankerC {
  public:
@@ -22,6 +23,8 @@ class BankerC {
   // whether the loan took the payment or refused it.
   BankResult RequestPayback(double amount, double& cash, const DateC& today, GameContext& context);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("BankerC", SavedRecord("Loan", &BankerC::Loan));
+  }
 };
+static_assert(SavedRecordSize<BankerC>() == kLoanRecordSize);

@@ -1,6 +1,5 @@
 #include "bank/loan.h"
 
-#include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/host.h"
 #include "core/number_text.h"
@@ -160,25 +159,6 @@ BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, con
   dIntRate = dNewIntRate;
   dRepayPerMos = dNewRepayPerMos;
   return {true, {}};
-}
-
-void LoanC::Load(BinaryReader& in) {
-  InterestDate.Load(in);
-  enCredRate = in.U8();
-  LoanDate.Load(in);
-  for (double* field :
-       {&dLoanPrin, &dLoanInt, &dLoanTtl, &dArrears, &dIntRate, &dNewIntRate, &dRepayPerMos, &dNewRepayPerMos}) {
-    *field = in.F64();
-  }
-}
-
-void LoanC::Save(BinaryWriter& out) const {
-  InterestDate.Save(out);
-  out.U8(enCredRate);
-  LoanDate.Save(out);
-  for (double field : {dLoanPrin, dLoanInt, dLoanTtl, dArrears, dIntRate, dNewIntRate, dRepayPerMos, dNewRepayPerMos}) {
-    out.F64(field);
-  }
 }
 
 const char* CreditRatingText(std::uint8_t rating) {

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "core/date.h"
+#include "core/saved_fields.h"
 
 struct GameContext;
-class BinaryReader;
-class BinaryWriter;
 class HostInterface;
 
 inline constexpr std::size_t kLoanRecordSize = 115;
@@ -68,13 +67,25 @@ class LoanC {
   // is left). Done when anything was lent; the amount becomes what was.
   BankResult Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today, HostInterface& host);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("LoanC", SavedRecord("InterestDate", &LoanC::InterestDate),
+                      SavedU8("enCredRate", &LoanC::enCredRate),
+                      SavedRecord("LoanDate", &LoanC::LoanDate),
+                      SavedReal("dLoanPrin", &LoanC::dLoanPrin),
+                      SavedReal("dLoanInt", &LoanC::dLoanInt),
+                      SavedReal("dLoanTtl", &LoanC::dLoanTtl),
+                      SavedReal("dArrears", &LoanC::dArrears),
+                      SavedReal("dIntRate", &LoanC::dIntRate),
+                      SavedReal("dNewIntRate", &LoanC::dNewIntRate),
+                      SavedReal("dRepayPerMos", &LoanC::dRepayPerMos),
+                      SavedReal("dNewRepayPerMos", &LoanC::dNewRepayPerMos));
+  }
 
  private:
   // Applies a payment the cash is known to cover; returns the unneeded part.
   double ApplyPayment(double& amount, const DateC& today, double& cash);
 };
+static_assert(SavedRecordSize<LoanC>() == kLoanRecordSize);
 
 // "R1 up-to-date", "R2 30 - 60 days", "R3 60 - 90 days" or "R9 bad debt".
 const char* CreditRatingText(std::uint8_t rating);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_fields.h"
+
 class GameSession;
 class GameState;
 class HostInterface;
@@ -37,7 +39,15 @@ struct GameIdHeader {
   std::string sGameId = "33VOSK88";
   std::string sTag = "Velbrinnomar";
   std::string sGameNumber = "61658";
+
+  static constexpr auto SavedFields() {
+    return SavedTable("GameIdHeader", SavedReal("dVersion", &GameIdHeader::dVersion),
+                      SavedText<kGameIdCapacity>("sGameId", &GameIdHeader::sGameId),
+                      SavedText<kGameTagCapacity>("sTag", &GameIdHeader::sTag),
+                      SavedText<kGameNumberCapacity>("sGameNumber", &GameIdHeader::sGameNumber));
+  }
 };
+static_assert(SavedRecordSize<GameIdHeader>() == kGameIdHeaderSize);
 
 // The whole file of a game, handing a status text to `status` after each
 // section. Fails, with a message, only when a list holds more entries than

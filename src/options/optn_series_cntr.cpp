@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/binary_io.h"
 #include "core/timer.h"
 
 namespace {
@@ -80,12 +79,4 @@ void OptnSeriesCntrC::SetExpiry(int firstNumber, const DateC& expiry) {
     At(number).ExpiryDate = expiry;
     At(number).LastTradeDate = lastTrade;
   }
-}
-
-void OptnSeriesCntrC::Load(BinaryReader& in) {
-  for (OptSeriesC& series : Series) series.Load(in);
-}
-
-void OptnSeriesCntrC::Save(BinaryWriter& out) const {
-  for (const OptSeriesC& series : Series) series.Save(out);
 }

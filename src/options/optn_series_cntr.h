@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/saved_fields.h"
 #include "options/opt_series.h"
 
 class TimerC;
@@ -63,9 +64,11 @@ class OptnSeriesCntrC {
   // month after, each last trading day the Thursday before.
   void DateForNewGame(const TimerC& timer);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("OptnSeriesCntrC", SavedRecord("Series", &OptnSeriesCntrC::Series));
+  }
 
  private:
   void SetExpiry(int firstNumber, const DateC& expiry);
 };
+static_assert(SavedRecordSize<OptnSeriesCntrC>() == kOptnSeriesCntrRecordSize);

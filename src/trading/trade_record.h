@@ -7,9 +7,8 @@
 #include <string>
 
 #include "core/date.h"
+#include "core/saved_fields.h"
 
-class BinaryReader;
-class BinaryWriter;
 class HostInterface;
 class TickerC;
 class TimerC;
@@ -102,6 +101,10 @@ class TradeRecordC {
   std::int32_t liSpare3 = 0;
   std::int16_t iSpare4 = 0;
 
+  // Not saved: where in the company list the record's company stood when the
+  // daily processing last found it; checked before each use.
+  std::uint32_t companyHint = 0;
+
   // Whether the opening order (dated OpenDate) is still in force today.
   bool OpeningOrderValid(const TimerC& timer) const;
   // Whether the secondary order or pending assignment (dated SecDate) is.
@@ -132,12 +135,40 @@ class TradeRecordC {
   // empty unless the opening order has been filled.
   std::string TickerText() const;
 
-  // Whether the other record would be saved as the same bytes; the daily
-  // processing tells from it that a step changed the record.
-  bool SavesAs(const TradeRecordC& other) const;
-
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("TradeRecordC", SavedReal("dSpare1", &TradeRecordC::dSpare1),
+                      SavedU8("bFinished", &TradeRecordC::bFinished),
+                      SavedU8("enTradeKind", &TradeRecordC::enTradeKind),
+                      SavedU8("enTimeLimit", &TradeRecordC::enTimeLimit),
+                      SavedU8("enFillHow", &TradeRecordC::enFillHow),
+                      SavedText<kSecurityCapacity>("sSecurity", &TradeRecordC::sSecurity),
+                      SavedText<kRecordSymbolCapacity>("sSymbol", &TradeRecordC::sSymbol),
+                      SavedReal("dPriceLimit", &TradeRecordC::dPriceLimit),
+                      SavedU8("bOpenFilled", &TradeRecordC::bOpenFilled),
+                      SavedRecord("OpenDate", &TradeRecordC::OpenDate),
+                      SavedI32("liQuantity", &TradeRecordC::liQuantity),
+                      SavedReal("dPrice", &TradeRecordC::dPrice),
+                      SavedReal("dOpenComm", &TradeRecordC::dOpenComm),
+                      SavedU8("bOpenMailed", &TradeRecordC::bOpenMailed),
+                      SavedRecord("SecDate", &TradeRecordC::SecDate),
+                      SavedI32("liSecQuantity", &TradeRecordC::liSecQuantity),
+                      SavedReal("dSecPrice", &TradeRecordC::dSecPrice),
+                      SavedReal("dSecComm", &TradeRecordC::dSecComm),
+                      SavedU8("bSecMailed", &TradeRecordC::bSecMailed),
+                      SavedReal("dMargin", &TradeRecordC::dMargin),
+                      SavedReal("dLoan", &TradeRecordC::dLoan),
+                      SavedU8("bIsIndex", &TradeRecordC::bIsIndex),
+                      SavedU8("bIsPut", &TradeRecordC::bIsPut),
+                      SavedRecord("LastTradeDate", &TradeRecordC::LastTradeDate),
+                      SavedRecord("ExpiryDate", &TradeRecordC::ExpiryDate),
+                      SavedI32("liMultiplier", &TradeRecordC::liMultiplier),
+                      SavedReal("dStrike", &TradeRecordC::dStrike),
+                      SavedU8("bSpare2", &TradeRecordC::bSpare2),
+                      SavedI16("iSeries", &TradeRecordC::iSeries),
+                      SavedRecord("SpareDate", &TradeRecordC::SpareDate),
+                      SavedI32("liSpare3", &TradeRecordC::liSpare3),
+                      SavedI16("iSpare4", &TradeRecordC::iSpare4));
+  }
 
   // The record's identity for the windows that act on it later.
   std::uint64_t Serial() const { return serial_.Value(); }
@@ -145,3 +176,4 @@ class TradeRecordC {
  private:
   RecordSerial serial_;
 };
+static_assert(SavedRecordSize<TradeRecordC>() == kTradeRecordSize);

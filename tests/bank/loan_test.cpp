@@ -5,6 +5,7 @@
 #include "core/binary_io.h"
 #include "core/date.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "support/record_bytes.h"
 #include "support/recording_host.h"
 
@@ -242,7 +243,7 @@ TEST_F(LoanTest, RefusedPaymentsChangeNothing) {
   loan.InterestDate = DateC(1, 3, 1, 1);
   cash = 400;
   BinaryWriter before;
-  loan.Save(before);
+  SaveSaved(before, loan);
 
   double tooMuch = 500;  // only 300 owed, but the whole amount is compared
   const BankResult insufficient = loan.MakePayment(tooMuch, kMonday, cash, host);
@@ -260,7 +261,7 @@ TEST_F(LoanTest, RefusedPaymentsChangeNothing) {
   EXPECT_EQ(wrong.sRefusal, host.informations[1]);
   EXPECT_DOUBLE_EQ(cash, 400);
   BinaryWriter after;
-  loan.Save(after);
+  SaveSaved(after, loan);
   EXPECT_EQ(after.Data(), before.Data());
 }
 
@@ -403,17 +404,17 @@ TEST_F(LoanTest, SaveAndLoadIn115Bytes) {
   bank.Loan.dArrears = 25;
   bank.Loan.dNewRepayPerMos = 10;
   BinaryWriter out;
-  bank.Save(out);
+  SaveSaved(out, bank);
   ASSERT_EQ(out.Data().size(), kLoanRecordSize);
   BankerC loaded;
   BinaryReader in(out.Data());
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_TRUE(loaded.Loan.InterestDate.SameDay(kTuesday));
   EXPECT_EQ(loaded.Loan.enCredRate, kRatingR3);
   EXPECT_DOUBLE_EQ(loaded.Loan.dLoanPrin, 1234.5);
   BinaryWriter again;
-  loaded.Save(again);
+  SaveSaved(again, loaded);
   EXPECT_EQ(again.Data(), out.Data());
 }
 
@@ -430,7 +431,7 @@ TEST_F(LoanTest, RecordPutsEachFieldAtItsOffset) {
   loan.dRepayPerMos = 5;
   loan.dNewRepayPerMos = 10;
   BinaryWriter out;
-  loan.Save(out);
+  SaveSaved(out, loan);
   const std::vector<std::uint8_t>& bytes = out.Data();
   EXPECT_EQ(ReaderAt(bytes, 0).I16(), 15);
   EXPECT_EQ(ReaderAt(bytes, 25).U8(), kRatingR3);

@@ -4,6 +4,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 #include "market/ticker.h"
 #include "support/recording_host.h"
@@ -41,12 +42,12 @@ TEST_F(TradeRecordTest, EveryRecordHasASerialOfItsOwnThatNoCopyOrLoadTakes) {
   EXPECT_EQ(b.Serial(), own);
 
   BinaryWriter out;
-  a.Save(out);
+  SaveSaved(out, a);
   const std::vector<std::uint8_t> bytes = out.TakeData();
   BinaryReader in(bytes);
   TradeRecordC loaded;
   const std::uint64_t before = loaded.Serial();
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   EXPECT_EQ(loaded.Serial(), before);
 }
 
@@ -279,16 +280,10 @@ TradeRecordC RecordWithEveryField() {
   return r;
 }
 
-std::vector<std::uint8_t> SavedBytes(const TradeRecordC& r) {
-  BinaryWriter out;
-  r.Save(out);
-  return out.TakeData();
-}
-
 TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
   const TradeRecordC r = RecordWithEveryField();
   BinaryWriter out;
-  r.Save(out);
+  SaveSaved(out, r);
   std::vector<std::uint8_t> bytes = out.TakeData();
   ASSERT_EQ(bytes.size(), kTradeRecordSize);
   std::int32_t secQuantity = 0;
@@ -298,11 +293,11 @@ TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
 
   TradeRecordC back;
   BinaryReader in(bytes);
-  back.Load(in);
+  LoadSaved(in, back);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   BinaryWriter again;
-  back.Save(again);
+  SaveSaved(again, back);
   EXPECT_EQ(again.Data(), bytes);
   EXPECT_EQ(back.sSecurity, "Index");
   EXPECT_EQ(back.iSeries, 8);
@@ -310,43 +305,14 @@ TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
   EXPECT_TRUE(back.LastTradeDate.SameDay(DateC(20, 6, 0, 5)));
 }
 
-// A record saves as another exactly when their saved bytes agree: a change
-// of any byte of the record, read back, is seen unless it saves the same.
-TEST_F(TradeRecordTest, SavesAsComparesEveryFieldAsSaved) {
-  const TradeRecordC r = RecordWithEveryField();
-  const std::vector<std::uint8_t> bytes = SavedBytes(r);
-  EXPECT_TRUE(r.SavesAs(r));
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    for (std::uint8_t flip : {0x01, 0x80}) {
-      std::vector<std::uint8_t> changed = bytes;
-      changed[at] ^= flip;
-      TradeRecordC other;
-      BinaryReader in(changed);
-      other.Load(in);
-      ASSERT_TRUE(in.Ok());
-      EXPECT_EQ(r.SavesAs(other), SavedBytes(other) == bytes) << "byte " << at;
-      EXPECT_EQ(other.SavesAs(r), SavedBytes(other) == bytes) << "byte " << at;
-    }
-  }
-  // Past its capacity a text is not saved; the sign of a zero is.
-  TradeRecordC longer = r;
-  longer.sSecurity = std::string(kSecurityCapacity, 'S') + "one";
-  TradeRecordC other = longer;
-  other.sSecurity = std::string(kSecurityCapacity, 'S') + "two";
-  EXPECT_TRUE(longer.SavesAs(other));
-  other.dPriceLimit = -0.0;
-  longer.dPriceLimit = 0.0;
-  EXPECT_FALSE(longer.SavesAs(other));
-}
-
 TEST_F(TradeRecordTest, TruncatedRecordFailsTheRead) {
   BinaryWriter out;
-  StockRecord().Save(out);
+  SaveSaved(out, StockRecord());
   std::vector<std::uint8_t> bytes = out.TakeData();
   bytes.resize(200);
   TradeRecordC back;
   BinaryReader in(bytes);
-  back.Load(in);
+  LoadSaved(in, back);
   EXPECT_FALSE(in.Ok());
 }
 
