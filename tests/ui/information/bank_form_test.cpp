@@ -163,6 +163,32 @@ class BankFormTest : public QObject {
     QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1234567"));
   }
 
+  // The opening "1000.00" holds a point no key types; Backspace, Delete and
+  // a key typed over part of it act on it all the same.
+  void theOpeningAmountGivesWayToBackspaceDeleteAndTyping() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    QLineEdit* amount = w.Edit("dAmountEdit");
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_End);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QCOMPARE(amount->text(), QStringLiteral("1000.0"));
+    QTest::keyClick(amount, Qt::Key_Home);
+    QTest::keyClick(amount, Qt::Key_Delete);
+    QCOMPARE(amount->text(), QStringLiteral("000.0"));
+    amount->setSelection(3, 2);  // ".0", as a drag of the mouse selects it
+    QTest::keyClicks(amount, QStringLiteral("3"));
+    QCOMPARE(amount->text(), QStringLiteral("0003"));
+    QTest::keyClick(amount, Qt::Key_End);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClicks(amount, QStringLiteral("2500"));
+    QCOMPARE(amount->text(), QStringLiteral("2500"));
+    QCOMPARE(game.form.beeps, 0);
+    w.Press("BorrowButton");
+    QCOMPARE(game.State().Bank->Loan.dLoanPrin, 2500.0);
+  }
+
   void aTradingDayRefreshesTheAccount() {
     TestGame game;
     Window w(game);

@@ -105,6 +105,25 @@ class PersonalInfoTest : public QObject {
     QCOMPARE(game.form.tunes, (std::vector<int>{kOkTune, kCloseTune}));
   }
 
+  // Tab into the expenses selects "1500"; the keys typed replace it, and
+  // "0" leaves the field as its exit rule puts it.
+  void keysTypedOverTheSelectedExpensesReplaceThem() {
+    const struct { const char* typed; double expenses; } cases[] = {{"0", 1000}, {"750", 750}};
+    for (const auto& c : cases) {
+      TestGame game;
+      QVERIFY(game.ShowActive());
+      Window w(game);
+      QLineEdit* expenses = w.Edit("dMosExpEdit");
+      w.Edit("dMosIncEdit")->setFocus();
+      w.Leave("dMosIncEdit");
+      QCOMPARE(expenses->selectedText(), QStringLiteral("1500"));
+      QTest::keyClicks(expenses, QString::fromLatin1(c.typed));
+      w.Leave("dMosExpEdit");
+      w.Press("OkayButton");
+      QCOMPARE(game.State().PersonalInfo->dMosExp, c.expenses);
+    }
+  }
+
   // Tab reaches each choice at the player's item, so that Space there keeps
   // it; the arrow keys move within the choice and choose as they go.
   void tabReachesTheChosenItemsAndArrowsMoveWithinAChoice() {
