@@ -29,10 +29,8 @@ class EntryField {
   KeyFilter Filter() const { return rule_.filter; }
   double ArrowStepSize() const { return rule_.arrowStep; }
 
-  // Whether the key filter keeps a key typed into the field as it stands.
-  bool TakesKey(char typed) const { return FilterKey(rule_.filter, typed, text_); }
-  // The same for a key typed into `into`, what the text is once the key has
-  // replaced a selection.
+  // Whether the key filter keeps a key typed into `into`, the field's text
+  // once the key has replaced its selection.
   bool TakesKey(char typed, const std::string& into) const { return FilterKey(rule_.filter, typed, into); }
   // Whether an edit of the text (keys typed, text pasted or deleted) is
   // taken: each character it puts in passes the key filter, typed into the
