@@ -9,6 +9,7 @@ packages=(
   rapidjson-dev nlohmann-json3-dev
   clang-tidy
   xvfb xauth
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()
