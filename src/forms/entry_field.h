@@ -31,10 +31,14 @@ class EntryField {
 
   // Whether the key filter keeps a key typed into the field as it stands.
   bool TakesKey(char typed) const { return FilterKey(rule_.filter, typed, text_); }
+  // The same for a key typed into `into`, what the text is once the key has
+  // replaced a selection.
+  bool TakesKey(char typed, const std::string& into) const { return FilterKey(rule_.filter, typed, into); }
   // Whether an edit of the text (keys typed, text pasted or deleted) is
-  // taken: every character passes the key filter, and the text is no longer
-  // than the field's length, unless the edit only deletes from a longer
-  // text the program set.
+  // taken: each character it puts in passes the key filter, typed into the
+  // text it goes into (what the field held is not judged again), and typing
+  // never makes the text longer than the field's length; deleting, even
+  // from a longer text the program set, always acts.
   bool TakesEdit(const std::string& edited) const;
   // Whether the text can be typed into the emptied field.
   bool TakesTyped(const std::string& typed) const;

@@ -213,7 +213,13 @@ const BadLine kBadLines[] = {
     {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters", "bad-field"},
     {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false", "bad-field"},
     {R"({"request":"save","file":""})", "save: \"file\" must be a file name", "bad-field"},
-    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", "", "save-failed"},
+    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})",
+     "Cannot write file \"/nonexistent-folder/game.gam\": cannot create a temporary file in \"/nonexistent-folder\": ", "save-failed"},
+    {R"({"request":"save","file":"/proc/version"})",
+     "Cannot write file \"/proc/version\": cannot create a temporary file in \"/proc\": ", "save-failed"},
+    {R"({"request":"analyse-buy","symbol":"HI\u0000L","quantity":100})",
+     "analyse-buy: no listed company has the symbol \"HI\\0L\"", "unknown-symbol"},
+    {R"({"request":"buy","symbol":"JOR","quan\u0000tity":100})", "buy: \"quan\\0tity\" is no field of this request", "unknown-field"},
     {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request", "unknown-field"},
 };
 
@@ -402,6 +408,28 @@ TEST_F(ServeTest, AnAdvanceByDaysEndsEvenWhenTheGamesDayLengthIsOneNoDayReaches)
   const Json advanced = Parsed(serve.Ask(R"({"request":"advance","days":30})"));
   ASSERT_TRUE(Ok(advanced));
   EXPECT_LT(advanced.at("days").size(), 30u);
+  EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
+}
+
+TEST_F(ServeTest, AccountAndSummaryGiveTheSumsAsTheGameHoldsThem) {
+  // Cash that a running sum of twentieths left a hair above 179.2: the
+  // windows show 179.2, serve the number itself.
+  double cash = 0;
+  for (int day = 0; day < 3584; ++day) cash += 0.05;
+  ASSERT_NE(cash, 179.2);
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    session.State().PersonalInfo->dAvailCash = cash;
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("summed.gam"), error)) << error;
+  }
+  ServeProcess serve({File("summed.gam"), "--clock", kClock});
+  EXPECT_EQ(Number(Parsed(serve.Ask(R"({"request":"state","what":"account"})")), "availCash"), cash);
+  const Json summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
+  EXPECT_EQ(Number(summary, "availCash"), cash);
+  EXPECT_EQ(summary.at("lines").at(5).get<std::string>(), "+ Available cash: $ 179.2");
   EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
 }
 

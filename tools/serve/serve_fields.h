@@ -15,17 +15,19 @@
 
 #include <rapidjson/document.h>
 
+#include "core/shown_text.h"
 #include "forms/entry_field.h"
 #include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
 // like the game's own messages, is the answer's error, and the code, one of
 // the stable words a client tells errors apart by, its "code". Without a
-// code the game itself refused.
+// code the game itself refused. A NUL byte that a request's text brought
+// into the text is shown as \0, so the error is not cut where the byte stands.
 class ProtocolError : public std::runtime_error {
  public:
   explicit ProtocolError(const std::string& text, const char* code = "refused")
-      : std::runtime_error(text), code_(code) {}
+      : std::runtime_error(WithNulsShown(text)), code_(code) {}
   const char* Code() const { return code_; }
 
  private:

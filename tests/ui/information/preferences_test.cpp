@@ -1,5 +1,6 @@
 // The Preferences window: what it shows, the rate edits, the effect switches,
 // OK and Cancel, and the idle circle.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -52,6 +53,27 @@ class PreferencesTest : public QObject {
     QCOMPARE(w.Group("RBDayEquals")->ItemIndex(), -1);
     w.Press("OkayButton");
     QCOMPARE(game.State().Timer->liDayLength, 45000);
+  }
+
+  // Tab goes from the ticker speed's chosen item to the day length, whose
+  // first item stands for the group while none is chosen; Up there goes
+  // round to the last item and chooses it.
+  void tabReachesAChoiceWithNoItemAtItsFirst() {
+    TestGame game;
+    game.State().Timer->liDayLength = 45000;
+    game.State().Timer->enTickerSpeed = kTickerSlow;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    w.Group("RBTickerSpeed")->Item(3)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Group("RBDayEquals")->Item(0));
+    QCOMPARE(w.Group("RBDayEquals")->ItemIndex(), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), w.Group("RBDayEquals")->Item(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Group("RBAutoSave")->Item(1));  // 15 minutes
+    w.Press("OkayButton");
+    QCOMPARE(game.State().Timer->liDayLength, 90000);
   }
 
   void cancelAfterTurningSoundOffKeepsItOff() {
@@ -193,6 +215,46 @@ class PreferencesTest : public QObject {
     QCOMPARE(game.State().Timer->enTickerSpeed, kTickerMedium);
     QCOMPARE(game.State().Prefs->enAutoSave, kAutoSave15Minutes);
     QCOMPARE(game.form.FindChild(kPreferencesCaption), w.form);
+  }
+
+  void aRateOutsideNoughtToAHundredIsRefusedAndStoresNothing() {
+    const struct { const char* edit; const char* typed; } cases[] = {
+        {"dTaxCapGain", "-5"}, {"dTaxDivInc", "1e308"}, {"dTaxGrossInc", "100.5"}};
+    for (const auto& c : cases) {
+      TestGame game;
+      QVERIFY(game.ShowActive());
+      Window w(game);
+      const QString typed = QString::fromLatin1(c.typed);
+      const QString refusal = QStringLiteral("A tax rate must lie between 0 and 100 percent.");
+      w.Type(c.edit, typed);
+      w.Leave(c.edit);
+      QCOMPARE(game.dialogs.errors, QStringList{refusal});
+      QCOMPARE(w.Edit(c.edit)->text(), typed);
+      w.Press("OkayButton");
+      QCOMPARE(game.dialogs.errors, (QStringList{refusal, refusal}));
+      QCOMPARE(game.form.FindChild(kPreferencesCaption), w.form);
+      const GovernmentC& government = *game.State().Government;
+      QCOMPARE(government.dTaxGrossInc, 15.0);
+      QCOMPARE(government.dTaxCapGain, 20.0);
+      QCOMPARE(government.dTaxDivInc, 10.0);
+    }
+  }
+
+  void theRatesAtTheEndsAreTaken() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    w.Type("dTaxCapGain", QStringLiteral("100"));
+    w.Type("dTaxDivInc", QStringLiteral("99.99"));
+    w.Leave("dTaxDivInc");
+    QCOMPARE(w.Edit("dTaxDivInc")->text(), QStringLiteral("100"));
+    w.Type("dTaxGrossInc", QStringLiteral("0"));
+    w.Press("OkayButton");
+    QTRY_VERIFY(!game.form.FindChild(kPreferencesCaption));
+    QVERIFY(game.dialogs.errors.isEmpty());
+    QCOMPARE(game.State().Government->dTaxCapGain, 100.0);
+    QCOMPARE(game.State().Government->dTaxDivInc, 100.0);
+    QCOMPARE(game.State().Government->dTaxGrossInc, 0.0);
   }
 
   void idleCircleBouncesInThePanelWithVisualEffectsOn() {
