@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dump_command.h"
+#include "export_command.h"
 #include "make_market_command.h"
 #include "new_command.h"
 #include "play_command.h"
@@ -15,6 +16,7 @@ namespace {
 const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
     {"dump", kDumpSummary, RunDump},
+    {"export", kExportSummary, RunExport},
     {"new", kNewSummary, RunNew},
     {"play", kPlaySummary, RunPlay},
     {"serve", kServeSummary, RunServe},

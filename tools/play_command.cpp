@@ -7,6 +7,7 @@
 
 #include "core/file_io.h"
 #include "game/game_session.h"
+#include "game/progress_history_file.h"
 #include "game/saved_game.h"
 #include "game_start.h"
 #include "play_checks.h"
@@ -28,9 +29,10 @@ constexpr const char* kHelp =
     "the same moment fire in the order day, news, ticker. Every question is\n"
     "answered No. Prints one line per game day (date, composite index, stock\n"
     "average, available cash) and every message shown, then writes the game to\n"
-    "OUT.gam. When the game ends by rule, the game-over messages are printed and\n"
-    "OUT.gam holds the game as it stood when the check ended it. The same start\n"
-    "clock gives the same output.\n"
+    "OUT.gam and its history, day by day, to OUT.history beside it. When the game\n"
+    "ends by rule, the game-over messages are printed and OUT.gam holds the game\n"
+    "as it stood when the check ended it. The same start clock gives the same\n"
+    "output.\n"
     "\n"
     "With --check, the game is checked at the start, after every day that ends\n"
     "a month and at game over: each problem found is printed as a line\n"
@@ -107,10 +109,12 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
   std::vector<std::uint8_t> endedGame;
   std::string error;
   bool endedGameTaken = false;
+  ProgressHistoryC endedHistory;
   std::size_t problems = 0;
   host.onGameOver = [&] {
     if (parsed.check) problems += PrintProblems(session.State(), PlayMoment::GameOverCheck, out);
     endedGameTaken = SavedGameBytes(session.State(), host, endedGame, error);
+    endedHistory = *session.State().History;
   };
   MonthEndHook atMonthEnd;
   if (parsed.check) {
@@ -123,7 +127,8 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
   out << (outcome.gameEnded ? "game over" : "end of time") << " after " << outcome.daySteps
       << " game days\n";
   const bool written = outcome.gameEnded
-                           ? endedGameTaken && WriteFileAtomically(parsed.outFile, endedGame, error)
+                           ? endedGameTaken && WriteFileAtomically(parsed.outFile, endedGame, error) &&
+                                 WriteHistoryBeside(parsed.outFile, endedHistory, error)
                            : SaveGame(session, parsed.outFile, error);
   if (!written) {
     err << "play: " << error << "\n";

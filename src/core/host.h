@@ -63,4 +63,9 @@ class HostInterface {
   // taken now, the record may be gone after the day step. A host without
   // mail windows has nothing to show.
   virtual void ShowConfirmationMail(const TradeRecordC& /*record*/) {}
+
+  // What the ended game came to (the player's return against the market's),
+  // told after the game-over messages and before the game is replaced. A
+  // host with no player to tell has nothing to show.
+  virtual void ShowGameResult(const std::string& /*text*/) {}
 };

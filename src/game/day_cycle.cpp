@@ -9,6 +9,7 @@
 #include "game/game_session.h"
 #include "game/news_tick.h"
 #include "game/order_execution.h"
+#include "game/progress_recording.h"
 #include "game/ticker_step.h"
 #include "market/market_activity.h"
 #include "market/ticker.h"
@@ -182,6 +183,7 @@ bool DailyStep(GameSession& session) {
   }
   if (!timer.IsTradingDay(timer.Today)) return true;
   TradingDay(state, context);
+  RecordProgress(state);
   host.BroadcastToWindows(kDayDoneCode);
   host.BroadcastToWindows(kTradeListChangedCode);
   return true;

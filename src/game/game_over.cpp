@@ -1,6 +1,8 @@
 #include "game/game_over.h"
 
 #include "game/game_session.h"
+#include "game/progress_recording.h"
+#include "game/progress_returns.h"
 
 std::vector<std::string> GameOverMessages(const GameOverFigures& f) {
   std::vector<std::string> messages;
@@ -30,11 +32,18 @@ GameOverFigures FiguresOf(const GameState& state) {
 }
 }  // namespace
 
+std::string GameResultText(const GameState& state) {
+  ProgressHistoryC history = *state.History;
+  history.Record(TodaysProgress(state));
+  return GameReturnsText(history.Days);
+}
+
 bool GameOverCheck(GameSession& session) {
   const std::vector<std::string> messages = GameOverMessages(FiguresOf(session.State()));
   if (messages.empty()) return false;
   HostInterface& host = session.context.host;
   for (const std::string& message : messages) host.ShowInformation(message, kGameOverCaption);
+  host.ShowGameResult(GameResultText(session.State()));
   session.ReplaceGame();
   host.SetStatusText(kGameClosedStatus);
   host.SetDateBar(kNoGameDateText);

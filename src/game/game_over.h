@@ -6,6 +6,7 @@
 #include <vector>
 
 class GameSession;
+class GameState;
 
 inline constexpr const char* kGameOverCaption = "Game Over!";
 inline constexpr const char* kGameClosedStatus =
@@ -24,7 +25,11 @@ struct GameOverFigures {
 // The message of every rule that holds, in the order the rules are tested.
 std::vector<std::string> GameOverMessages(const GameOverFigures& figures);
 
-// Shows each message that holds in a "Game Over!" box; if any did, replaces
-// the game with an empty one, says so on the status line and the date bar,
-// and returns true.
+// The whole game's result, from the first row of its history to the game as
+// it stands now.
+std::string GameResultText(const GameState& state);
+
+// Shows each message that holds in a "Game Over!" box; if any did, tells the
+// game's result, replaces the game with an empty one, says so on the status
+// line and the date bar, and returns true.
 bool GameOverCheck(GameSession& session);

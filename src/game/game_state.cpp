@@ -13,6 +13,7 @@ GameState::GameState(GameContext& context) {
   Prefs = std::make_unique<GamePrefsC>();
   Ticker = std::make_unique<TickerC>();
   Timer = std::make_unique<TimerC>(context);
+  History = std::make_unique<ProgressHistoryC>();
 }
 
 GameState::~GameState() {
@@ -30,6 +31,7 @@ GameState::~GameState() {
   Prefs.reset();
   Ticker.reset();
   Timer.reset();
+  History.reset();
 }
 
 bool GameState::GameIsOpen() const { return !Companies.empty(); }

@@ -12,6 +12,7 @@
 #include "economy/news.h"
 #include "economy/personal_info.h"
 #include "game/game_prefs.h"
+#include "game/progress_history.h"
 #include "market/average_stats.h"
 #include "market/company.h"
 #include "market/index_stats.h"
@@ -45,4 +46,6 @@ class GameState {
   std::unique_ptr<GamePrefsC> Prefs;
   std::unique_ptr<TickerC> Ticker;
   std::unique_ptr<TimerC> Timer;
+  // Not part of the saved game: kept in a file of its own beside it.
+  std::unique_ptr<ProgressHistoryC> History;
 };

@@ -5,6 +5,7 @@
 #include "core/file_io.h"
 #include "game/game_session.h"
 #include "game/game_state.h"
+#include "game/progress_recording.h"
 #include "market/company_file.h"
 
 namespace {
@@ -102,6 +103,8 @@ bool NewGame(GameSession& session, const std::string& path) {
   SetUpIndexHistory(state, host);
   SetUpAverageHistory(state, host);
   state.Timer->AdvanceToTradingDay(state.Timer->Today);
+  // The history starts from the game's first day, before any trading.
+  RecordProgress(state);
   host.SetDateBar(state.Timer->Today.sText);
   host.SetStatusText("Company info loaded");
   return true;

@@ -6,6 +6,8 @@
 #include "core/file_io.h"
 #include "game/game_session.h"
 #include "game/game_state.h"
+#include "game/progress_history_file.h"
+#include "game/progress_recording.h"
 #include "market/company_file.h"
 
 namespace {
@@ -131,7 +133,11 @@ bool SaveGame(GameSession& session, const std::string& path, std::string& error)
     error = "Cannot save the game to \"" + path + "\": " + error;
   } else if (WriteFileAtomically(path, bytes, error)) {
     for (const std::string& text : statusTexts) host.SetStatusText(text);
-    return true;
+    // Today's row takes what the player did since the day's end, as the
+    // game file does, so that the game reopens with the history it left.
+    RecordProgress(session.State());
+    if (WriteHistoryBeside(path, *session.State().History, error)) return true;
+    error = "The game was saved to \"" + path + "\", but its history was not: " + error;
   }
   host.SetStatusText(error);
   return false;
@@ -194,7 +200,10 @@ bool LoadGame(GameSession& session, const std::string& path, std::string& error)
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;
   GameIdHeader header;
-  if (ReadSavedGameInto(bytes, path, session.context, session.State(), header, error)) return true;
+  if (ReadSavedGameInto(bytes, path, session.context, session.State(), header, error)) {
+    if (session.GameIsOpen()) ReadHistoryBeside(path, session.State());
+    return true;
+  }
   // A file that failed part-way leaves nothing half-read behind.
   session.ReplaceGame();
   return false;

@@ -55,6 +55,10 @@ bool IsOpenLongStock(const TradeRecordC& r) {
 }  // namespace
 
 SummaryFigures GatherSummaryFigures(const GameState& state) {
+  return GatherSummaryFigures(state, CompanyIndex(state.Companies));
+}
+
+SummaryFigures GatherSummaryFigures(const GameState& state, const CompanyIndex& companies) {
   const TimerC& timer = *state.Timer;
   const PersonalInfoC& player = *state.PersonalInfo;
   SummaryFigures f;
@@ -63,7 +67,6 @@ SummaryFigures GatherSummaryFigures(const GameState& state) {
   f.iWeeksPlayed = timer.iWeeksPlayed;
   f.iYearsPlayed = timer.iYearsPlayed;
   f.dAvailCash = player.dAvailCash;
-  const CompanyIndex companies(state.Companies);
   for (const auto& record : state.TradeRecords) {
     if (!IsOpenLongStock(*record)) continue;
     // A position naming no listed company has no market price: it is valued

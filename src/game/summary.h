@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class CompanyIndex;
 class GameState;
 
 // What the summary shows, gathered from the game.
@@ -40,5 +41,7 @@ GameSummary SummaryFromFigures(const SummaryFigures& figures);
 // The figures of the open game: open long stock positions (also those with a
 // sale order pending) at the last completed day's close.
 SummaryFigures GatherSummaryFigures(const GameState& state);
+// The same with an index of the game's companies.
+SummaryFigures GatherSummaryFigures(const GameState& state, const CompanyIndex& companies);
 // The summary of the open game, from its figures.
 GameSummary BuildSummary(const GameState& state);

@@ -1,7 +1,5 @@
 #include "game/trading_account.h"
 
-#include <unordered_map>
-
 #include "core/binary_io.h"
 #include "core/host.h"
 #include "core/number_text.h"
@@ -9,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/notification_codes.h"
 #include "game/trade_record_lookup.h"
+#include "market/company_index.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -29,9 +28,7 @@ bool IsHeldPosition(const TradeRecordC& r) { return r.bOpenFilled && !r.bFinishe
 // last company when none has it) and the market price of a record.
 class MarketPrices {
  public:
-  explicit MarketPrices(const GameState& state) : state_(state) {
-    for (const auto& company : state.Companies) bySymbol_.emplace(company->Stock.sSymbol, company.get());
-  }
+  MarketPrices(const GameState& state, const CompanyIndex& companies) : state_(state), companies_(companies) {}
 
   double Of(const TradeRecordC& r) const {
     const CompanyC* company = CompanyOf(r.sSymbol);
@@ -45,13 +42,12 @@ class MarketPrices {
 
  private:
   const CompanyC* CompanyOf(const std::string& symbol) const {
-    const auto found = bySymbol_.find(symbol);
-    if (found != bySymbol_.end()) return found->second;
+    if (const CompanyC* company = companies_.WithSymbol(symbol)) return company;
     return state_.Companies.empty() ? nullptr : state_.Companies.back().get();
   }
 
   const GameState& state_;
-  std::unordered_map<std::string, const CompanyC*> bySymbol_;
+  const CompanyIndex& companies_;
 };
 
 // Shares or contracts worth their price; contracts hold liMultiplier shares.
@@ -60,17 +56,17 @@ double Worth(const TradeRecordC& r, std::int32_t quantity, double price) {
   return IsStockKind(r.enTradeKind) ? value : value * r.liMultiplier;
 }
 
-void SetOptionCells(AccountRow& row, const TradeRecordC& r) {
+void SetOptionCells(AccountRow& row, const TradeRecordC& r, DateFormat format) {
   if (IsStockKind(r.enTradeKind)) {
     row.cells[8] = row.cells[9] = row.cells[10] = kNotAvailable;
   } else {
     row.cells[8] = IntToText(r.iSeries);
     row.cells[9] = FloatToText(r.dStrike);
-    row.cells[10] = r.ExpiryDate.ShortDateText();
+    row.cells[10] = format(r.ExpiryDate);
   }
 }
 
-AccountRow UnfilledRow(const TradeRecordC& r, double market) {
+AccountRow UnfilledRow(const TradeRecordC& r, double market, DateFormat format) {
   AccountRow row;
   row.serial = r.Serial();
   row.bHasRecord = true;
@@ -81,29 +77,29 @@ AccountRow UnfilledRow(const TradeRecordC& r, double market) {
   row.cells[0] = IntToText(quantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = (s ? r.SecDate : r.OpenDate).ShortDateText();
+  row.cells[3] = format(s ? r.SecDate : r.OpenDate);
   row.cells[4] = FloatToText(price);
   row.cells[5] = FloatToText(Worth(r, quantity, price));
   row.cells[6] = FloatToText(market);
   row.cells[7] = FloatToText(Worth(r, quantity, market));
-  SetOptionCells(row, r);
+  SetOptionCells(row, r, format);
   row.cells[11] = s ? "Secondary" : "Opening";
   return row;
 }
 
-AccountRow PortfolioRow(const TradeRecordC& r, double market) {
+AccountRow PortfolioRow(const TradeRecordC& r, double market, DateFormat format) {
   AccountRow row;
   row.serial = r.Serial();
   row.bHasRecord = true;
   row.cells[0] = IntToText(r.liQuantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = r.OpenDate.ShortDateText();
+  row.cells[3] = format(r.OpenDate);
   row.cells[4] = FloatToText(r.dPrice);
   row.cells[5] = FloatToText(Worth(r, r.liQuantity, r.dPrice));
   row.cells[6] = FloatToText(market);
   row.cells[7] = FloatToText(Worth(r, r.liQuantity, market));
-  SetOptionCells(row, r);
+  SetOptionCells(row, r, format);
   return row;
 }
 
@@ -121,9 +117,10 @@ std::string Contracts(const TradeRecordC& r) {
 
 }  // namespace
 
-AccountStatement BuildAccountStatement(const GameState& state) {
+AccountStatement BuildAccountStatement(const GameState& state, DateFormat format) {
   AccountStatement statement;
-  const MarketPrices prices(state);
+  const CompanyIndex companies(state.Companies);
+  const MarketPrices prices(state, companies);
   double shares = 0.0;
   double options = 0.0;
   double commission = 0.0;
@@ -133,14 +130,10 @@ AccountStatement BuildAccountStatement(const GameState& state) {
     const bool held = IsHeldPosition(r);
     if (!unfilled && !held) continue;
     const double market = prices.Of(r);
-    if (unfilled) statement.unfilled.push_back(UnfilledRow(r, market));
+    if (unfilled) statement.unfilled.push_back(UnfilledRow(r, market, format));
     if (!held) continue;
-    statement.portfolio.push_back(PortfolioRow(r, market));
-    if (IsStockKind(r.enTradeKind)) {
-      shares += r.liQuantity * market;
-    } else {
-      options += r.liQuantity * market * r.liMultiplier;
-    }
+    statement.portfolio.push_back(PortfolioRow(r, market, format));
+    (IsStockKind(r.enTradeKind) ? shares : options) += Worth(r, r.liQuantity, market);
     commission += r.dOpenComm;
   }
   if (statement.unfilled.empty()) statement.unfilled.push_back(EmptyGridRow(kNoUnfilledOrders));
@@ -160,6 +153,16 @@ AccountStatement BuildAccountStatement(const GameState& state) {
   statement.sBreakEvenTrades = IntToText(me.iBreakEvenTrades);
   statement.sUnprofitableTrades = IntToText(me.iLosingTrades);
   return statement;
+}
+
+double OptionsMarketValue(const GameState& state, const CompanyIndex& companies) {
+  const MarketPrices prices(state, companies);
+  double options = 0.0;
+  for (const auto& record : state.TradeRecords) {
+    const TradeRecordC& r = *record;
+    if (IsHeldPosition(r) && !IsStockKind(r.enTradeKind)) options += Worth(r, r.liQuantity, prices.Of(r));
+  }
+  return options;
 }
 
 std::array<std::string, 2> PortfolioPercentages(double shares, double options) {

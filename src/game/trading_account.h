@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/date_format.h"
+
+class CompanyIndex;
 class GameState;
 class HostInterface;
 class TradeRecordC;
@@ -16,6 +19,10 @@ inline constexpr int kPortfolioColumnCount = 11;
 inline constexpr int kTypeColumn = 2;
 inline constexpr const char* kNoUnfilledOrders = "No unfilled orders";
 inline constexpr const char* kNoTrades = "No trades";
+// The grids' column titles; the portfolio has all but the last.
+inline constexpr const char* kAccountHeaders[kUnfilledColumnCount] = {
+    "Quantity", "Security",  "Type",   "Tr Date", "Tr Price", "Tr Value",
+    "Mar Price", "Mar Value", "Series", "Strike",  "Exp Date", "Open/Second"};
 
 // One grid row. A row stands for a record, named by its serial; the one row
 // of an empty grid stands for none.
@@ -47,7 +54,12 @@ struct AccountStatement {
   bool HasUnfilledOrders() const { return !unfilled.empty() && unfilled.front().bHasRecord; }
 };
 
-AccountStatement BuildAccountStatement(const GameState& state);
+// The dates in the window's form unless another format is asked for.
+AccountStatement BuildAccountStatement(const GameState& state, DateFormat format = ShortDate);
+
+// The market value of the option positions held, as the statement totals it,
+// with an index of the game's companies.
+double OptionsMarketValue(const GameState& state, const CompanyIndex& companies);
 
 // The shares' and the options' part of a portfolio's market value, in per
 // cent raised to the next 0.05; both "0" for a portfolio worth nothing.

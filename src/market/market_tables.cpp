@@ -29,12 +29,13 @@ PeriodFigures FiguresOf(const StockC& stock, TradingPeriod period) {
 }
 }  // namespace
 
-std::vector<InsiderRow> InsiderRows(const std::vector<std::unique_ptr<CompanyC>>& companies) {
+std::vector<InsiderRow> InsiderRows(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                                    DateFormat format) {
   std::vector<InsiderRow> rows;
   for (const auto& company : companies) {
     const InsiderC& insider = company->Insider;
     if (insider.sInsiderName == kNoInsiderName) continue;
-    rows.push_back({insider.sInsiderName, company->sName, insider.InsiderTradeDate.ShortDateText(),
+    rows.push_back({insider.sInsiderName, company->sName, format(insider.InsiderTradeDate),
                     insider.enLastKind == kInsiderPurchase ? "purchased" : "sold",
                     IntToText(insider.liLastVolume), FloatToText(insider.dLastPrice),
                     IntToText(insider.liRemaining)});

@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "core/date_format.h"
 #include "market/company.h"
 #include "market/index_stats.h"
 
 inline constexpr std::size_t kInsiderColumns = 7;
 using InsiderRow = std::array<std::string, kInsiderColumns>;
 
+inline constexpr const char* kInsiderHeaders[kInsiderColumns] = {"Insider", "Company",  "Date",     "Last Trade",
+                                                                 "Quantity", "Price", "Remaining"};
+
 // One row per company whose insider has a name, in list order: insider,
 // company, date, "purchased" or "sold", quantity, price, remaining shares.
 // With no such company, one row reading "No insider info".
-std::vector<InsiderRow> InsiderRows(const std::vector<std::unique_ptr<CompanyC>>& companies);
+std::vector<InsiderRow> InsiderRows(const std::vector<std::unique_ptr<CompanyC>>& companies,
+                                    DateFormat format = ShortDate);
 
 // The period a trading table covers: the last completed day or month, the
 // running week or year.
@@ -25,6 +30,8 @@ enum class TradingPeriod { Day = 1, Week = 2, Month = 3, Year = 4 };
 inline constexpr std::size_t kTradingColumns = 8;
 inline constexpr std::size_t kTradingSymbolColumn = 2;
 using TradingRow = std::array<std::string, kTradingColumns>;
+inline constexpr const char* kTradingHeaders[kTradingColumns] = {"52Wk H", "52Wk L", "Stock Ticker", "High",
+                                                                 "Low",    "Close",  "Volume",       "P/E"};
 
 // 52-week high and low, ticker symbol, the period's high, low, close and
 // volume, and the price/earnings ratio at the period's close ("N/A" without

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "game/day_cycle.h"
+#include "game/game_over.h"
 #include "game/game_prefs.h"
 #include "ui/data_folder.h"
 #include "ui/frame/child_form.h"
@@ -196,6 +197,8 @@ void TMainForm::ShowStatusHint(const QString& hint) {
 void TMainForm::ShowInformation(const std::string& text, const std::string& caption) {
   dialogs_->Information(ToQt(caption), ToQt(text));
 }
+
+void TMainForm::ShowGameResult(const std::string& text) { ShowInformation(text, kGameOverCaption); }
 
 void TMainForm::ShowError(const std::string& text) { dialogs_->Error(MessageToQt(text)); }
 

@@ -67,6 +67,8 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   ClockTime TimeOfDay() override;
   // A mail window for the record, its texts taken now.
   void ShowConfirmationMail(const TradeRecordC& record) override;
+  // The ended game's result, in one more "Game Over!" box.
+  void ShowGameResult(const std::string& text) override;
 
   // WindowServices.
   void ShowHelp(int context) override;
@@ -107,6 +109,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   // True when the game was written.
   bool FileSaveItemClick();
   void FileSaveAsItemClick();
+  void FileExportItemClick();
   void FileExitItemClick();
 
   // The timer handlers.
@@ -157,6 +160,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   void BankLoanCommand();
   void PreferencesCommand();
   void SummaryCommand();
+  void NetWorthHistoryCommand();
   void AvailableOptionsCommand();
   void BuyOrSellOptionsCommand();
   void OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action);

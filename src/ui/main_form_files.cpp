@@ -1,11 +1,13 @@
-// The File commands of the main window: close, save, save as, open and exit.
+// The File commands of the main window: close, save, save as, export, open and exit.
 #include <QDir>
 #include <QFileInfo>
 
+#include "game/csv_export.h"
 #include "game/game_over.h"
 #include "game/new_game.h"
 #include "market/company_file.h"
 #include "ui/frame/text_convert.h"
+#include "ui/export_dlg.h"
 #include "ui/game_file_store.h"
 #include "ui/main_form.h"
 
@@ -113,6 +115,42 @@ void TMainForm::FileSaveAsItemClick() {
   if (!file || file->isEmpty()) return;
   saveFileName_ = *file;
   FileSaveItemClick();
+}
+
+void TMainForm::FileExportItemClick() {
+  if (!GameIsOpen()) {
+    RequireOpenGame(kExportCaption);
+    return;
+  }
+  ExportQuestion question;
+  for (const CsvExportKind& kind : CsvExportKinds()) {
+    question.tables << QString::fromLatin1(kind.title);
+    question.ofCompany.push_back(kind.bOfCompany);
+  }
+  for (const auto& company : session_->State().Companies) question.companies << ToQt(company->sName);
+  const std::optional<ExportAnswer> answer = dialogs_->ChooseExport(question);
+  if (!answer || answer->table < 0 || answer->table >= question.tables.size()) return;
+  const CsvExportKind& kind = CsvExportKinds()[static_cast<std::size_t>(answer->table)];
+  FileQuestion q;
+  q.folder = gameFolder_.isEmpty() ? QDir::homePath() : gameFolder_;
+  q.filter = QStringLiteral("CSV Files (*.csv)");
+  q.defaultSuffix = QStringLiteral("csv");
+  q.fileName = QString::fromLatin1(kind.name) + QStringLiteral(".csv");
+  const std::optional<QString> file = dialogs_->ChooseSaveFile(q);
+  // The timers run while the dialogs are open: the game may have ended meanwhile.
+  if (!file || file->isEmpty() || !GameIsOpen()) return;
+  const GameState& state = session_->State();
+  const CompanyC* company = nullptr;
+  if (kind.bOfCompany) {
+    if (answer->company < 0 || static_cast<std::size_t>(answer->company) >= state.Companies.size()) return;
+    company = state.Companies[static_cast<std::size_t>(answer->company)].get();
+  }
+  std::string error;
+  if (!WriteCsvFile(PathToEngine(*file), ExportTable(state, kind.what, company), error)) {
+    dialogs_->Error(MessageToQt(error));
+    return;
+  }
+  ShowStatus(QString::fromLatin1(kind.title) + QStringLiteral(" exported to ") + *file);
 }
 
 void TMainForm::FileExitItemClick() {

@@ -11,6 +11,7 @@
 #include "ui/information/commentary_form.h"
 #include "ui/information/economic_indicators_form.h"
 #include "ui/information/game_summary_form.h"
+#include "ui/information/net_worth_history_form.h"
 #include "ui/information/personal_info_form.h"
 #include "ui/information/preferences_dlg.h"
 #include "ui/main_form.h"
@@ -65,6 +66,8 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("&Save current game"), {}, [this] { FileSaveItemClick(); }},
            {QStringLiteral("Save current game &as..."), {},
             [this] { FileSaveAsItemClick(); }},
+           {QStringLiteral("&Export..."), QStringLiteral("Write a table of the game to a CSV file"),
+            [this] { FileExportItemClick(); }},
            {},
            {QStringLiteral("E&xit"), {}, [this] { FileExitItemClick(); }}});
   AddMenu(bar, style, QStringLiteral("&Trading"), {},
@@ -107,7 +110,8 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("Pre&ferences..."),
             QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"),
             [this] { PreferencesCommand(); }},
-           {QStringLiteral("&Summary..."), {}, [this] { SummaryCommand(); }}});
+           {QStringLiteral("&Summary..."), {}, [this] { SummaryCommand(); }},
+           {QStringLiteral("Net worth &history..."), {}, [this] { NetWorthHistoryCommand(); }}});
   AddMenu(bar, style, QStringLiteral("&Help"), QStringLiteral("Help topics"),
           {{QStringLiteral("&Help contents..."), {}, [this] { ShowHelp(kHelpContents); }},
            {QStringLiteral("Help on current &topic..."), {}, [this] { HelpOnCurrentTopic(); }},
@@ -206,6 +210,13 @@ void TMainForm::SummaryCommand() {
   Single(kGameSummaryCaption, [this] {
     auto* form = new TGameSummaryForm(*this, session_->State());
     AddChild(form, CentredGeometry(TGameSummaryForm::InitialSize()));
+  });
+}
+
+void TMainForm::NetWorthHistoryCommand() {
+  Single(kNetWorthHistoryCaption, [this] {
+    auto* form = new TNetWorthHistoryForm(*this, *session_->State().History);
+    AddChild(form, CentredGeometry(TNetWorthHistoryForm::InitialSize()));
   });
 }
 

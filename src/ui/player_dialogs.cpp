@@ -5,6 +5,7 @@
 
 #include "ui/about_box.h"
 #include "ui/app_title.h"
+#include "ui/export_dlg.h"
 #include "ui/frame/window_services.h"
 #include "ui/start_form.h"
 
@@ -52,6 +53,12 @@ std::optional<QString> QtPlayerDialogs::ChooseOpenFile(const FileQuestion& quest
 
 std::optional<QString> QtPlayerDialogs::ChooseSaveFile(const FileQuestion& question) {
   return RunFileDialog(parent_, question, true);
+}
+
+std::optional<ExportAnswer> QtPlayerDialogs::ChooseExport(const ExportQuestion& question) {
+  TExportDlg dialog(parent_, services_, question);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Answer();
 }
 
 void QtPlayerDialogs::About() {

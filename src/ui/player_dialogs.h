@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "ui/export_question.h"
 #include "ui/start_choice.h"
 
 class QWidget;
@@ -30,6 +31,8 @@ class PlayerDialogs {
   virtual std::optional<QString> ChooseOpenFile(const FileQuestion& question) = 0;
   // A file to write (asking before overwriting), or nothing when cancelled.
   virtual std::optional<QString> ChooseSaveFile(const FileQuestion& question) = 0;
+  // The table to export, or nothing when the player cancels.
+  virtual std::optional<ExportAnswer> ChooseExport(const ExportQuestion& question) = 0;
   virtual void About() = 0;
 };
 
@@ -45,6 +48,7 @@ class QtPlayerDialogs : public PlayerDialogs {
   StartChoice AskStart() override;
   std::optional<QString> ChooseOpenFile(const FileQuestion& question) override;
   std::optional<QString> ChooseSaveFile(const FileQuestion& question) override;
+  std::optional<ExportAnswer> ChooseExport(const ExportQuestion& question) override;
   void About() override;
 
  private:

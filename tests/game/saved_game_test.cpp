@@ -272,7 +272,9 @@ TEST_F(SavedGameTest, SaveReplacesTheFileAndReportsAFolderItCannotWrite) {
   std::string error;
   ASSERT_TRUE(SaveGame(session, path, error)) << error;
   EXPECT_EQ(fs::file_size(path), 59243u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  // The game and its history, no temporary file left behind.
+  EXPECT_TRUE(fs::exists(PathOf("game.history")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 
   const std::string nowhere = PathOf("no-such-folder/game.gam");
   EXPECT_FALSE(SaveGame(session, nowhere, error));

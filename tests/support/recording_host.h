@@ -25,6 +25,7 @@ class RecordingHost : public HostInterface {
   void BroadcastToWindows(int code) override;
   void AddCommentary(const std::string& text) override;
   ClockTime TimeOfDay() override { return now; }
+  void ShowGameResult(const std::string& text) override { gameResults.push_back(text); }
 
   // The time of day every TimeOfDay() call returns.
   ClockTime now{10, 30, 15, 25};
@@ -39,6 +40,7 @@ class RecordingHost : public HostInterface {
   std::vector<std::string> tickerBarTexts, newsBarTexts;
   std::vector<std::string> informations, informationCaptions, errors, questions;
   std::vector<std::string> commentary;
+  std::vector<std::string> gameResults;
   std::vector<int> codes;
   std::vector<int> tunes;
   int beeps = 0;

@@ -131,11 +131,15 @@ TEST_F(PlayCommandTest, PrintsOneLinePerGameDayAndWritesTheGame) {
   std::string error;
   ASSERT_TRUE(LoadGame(session, game, error)) << error;
   EXPECT_EQ(session.State().Timer->Today.sText, "Thu  Mar 19, 006");
+  // The history beside it: the game's first day and the four played.
+  EXPECT_EQ(session.State().History->Days.size(), 5u);
   out.str("");
   ASSERT_EQ(Play({game, "--clock", "10:01:35.00", "--seconds", "35", "--out", File("second.gam")}),
             0) << err.str();
   EXPECT_NE(out.str().find("start Thu  Mar 19, 006"), std::string::npos);
   EXPECT_NE(out.str().find("\nFri  Mar 20, 006  index"), std::string::npos);
+  ASSERT_TRUE(LoadGame(session, File("second.gam"), error)) << error;
+  EXPECT_EQ(session.State().History->Days.size(), 6u);
 }
 
 // `play --company-file` starts its game as File > New and `new` do, so from
@@ -168,6 +172,8 @@ TEST_F(PlayCommandTest, GameOverWritesTheGameAsTheCheckFoundIt) {
   EXPECT_EQ(session.State().Timer->iYearsPlayed, 5);
   EXPECT_EQ(session.State().Timer->Today.iDay, 1);
   EXPECT_EQ(session.State().Timer->Today.bMonth, 1);
+  // Its history runs from the game's first day to the game-over day.
+  EXPECT_GT(session.State().History->Days.size(), 5u * 240);
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
   EXPECT_EQ(Number(Parsed(reopened.Ask(R"({"request":"state","what":"summary"})")), "commissionPaid"), 0);
   ASSERT_TRUE(Ok(Parsed(reopened.Ask(SaveLine("again.gam")))));
   EXPECT_EQ(Bytes(File("again.gam")), Bytes(File("played.gam")));
+  // The history went with the game and came back with it.
+  EXPECT_EQ(Bytes(File("again.history")), Bytes(File("played.history")));
+  EXPECT_GT(Bytes(File("played.history")).size(), 0u);
 }
 
 struct BadLine {

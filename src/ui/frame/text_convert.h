@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
+#include <cstddef>
 #include <string>
 
 inline QString ToQt(const std::string& text) {
@@ -26,4 +28,12 @@ inline std::string FromQt(const QString& text) {
 // A file path as the engine opens it: the platform's file-name bytes.
 inline std::string PathToEngine(const QString& path) {
   return QFile::encodeName(path).toStdString();
+}
+
+// A list of the engine's Latin-1 texts, such as a table's column titles.
+template <std::size_t N>
+QStringList ToQtList(const char* const (&texts)[N]) {
+  QStringList list;
+  for (const char* text : texts) list << QString::fromLatin1(text);
+  return list;
 }

@@ -10,7 +10,7 @@
 #include "market/index_graph.h"
 #include "market/market_tables.h"
 #include "ui/frame/text_convert.h"
-#include "ui/research/chart_painting.h"
+#include "ui/frame/chart_painting.h"
 
 namespace {
 constexpr int kIndexHelp = 40;

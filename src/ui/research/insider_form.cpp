@@ -11,7 +11,7 @@ constexpr int kRowsShown = 12;
 
 TInsiderForm::TInsiderForm(WindowServices& services, const Companies& companies)
     : TGridForm(services, kInsiderCaption, kInsiderHelp, kInsiderRefreshCode, companies,
-                {{"Insider", "Company", "Date", "Last Trade", "Quantity", "Price", "Remaining"},
+                {ToQtList(kInsiderHeaders),
                  {151, 144, 63, 84, 82, 64, 75},
                  {4, 5, 6}}) {
   BuildGrid();

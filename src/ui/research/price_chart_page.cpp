@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "market/price_chart.h"
-#include "ui/research/chart_painting.h"
+#include "ui/frame/chart_painting.h"
 
 namespace {
 const QRect kPriceRect(306, 8, 265, 249);

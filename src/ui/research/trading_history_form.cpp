@@ -13,7 +13,7 @@ constexpr int kMostRowsShown = 16;
 TTradingHistoryForm::TTradingHistoryForm(WindowServices& services, const Companies& companies,
                                          TradingPeriod mode)
     : TGridForm(services, CaptionOf(mode), kTradingHelp, kDayDoneCode, companies,
-                {{"52Wk H", "52Wk L", "Stock Ticker", "High", "Low", "Close", "Volume", "P/E"},
+                {ToQtList(kTradingHeaders),
                  {55, 55, 111, 57, 61, 61, 64, 64},
                  {0, 1, 3, 4, 5, 6, 7}}),
       mode_(mode) {

@@ -25,9 +25,6 @@ constexpr CreationEventSkip kAccountSkip{3, std::numeric_limits<int>::max(), fal
 constexpr int kRowHeight = 18;
 constexpr int kUnfilledWidths[kUnfilledColumnCount] = {35, 57, 118, 50, 54, 50, 51, 48, 64, 64, 64, 64};
 constexpr int kPortfolioWidths[kPortfolioColumnCount] = {35, 57, 117, 50, 54, 51, 51, 48, 64, 64, 64};
-const char* const kHeaders[kUnfilledColumnCount] = {"Quantity",  "Security", "Type",      "Tr Date",
-                                                    "Tr Price",  "Tr Value", "Mar Price", "Mar Value",
-                                                    "Series",    "Strike",   "Exp Date",  "Open/Second"};
 constexpr int kSecurityColumn = 1;
 constexpr qsizetype kMostMeasuredTexts = 8192;
 constexpr const char* kIndexSecurity = "Index";
@@ -176,7 +173,7 @@ QTableWidget* TTradingAccountForm::MakeGrid(const QString& name, int columns, co
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setWordWrap(false);
   QStringList headers;
-  for (int c = 0; c < columns; ++c) headers << QString::fromLatin1(kHeaders[c]);
+  for (int c = 0; c < columns; ++c) headers << QString::fromLatin1(kAccountHeaders[c]);
   grid->setHorizontalHeaderLabels(headers);
   for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, widths[c]);
   return grid;
@@ -216,7 +213,7 @@ void TTradingAccountForm::FitColumns(QTableWidget* grid, int columns) {
   const int* widths = grid == unfilled_ ? kUnfilledWidths : kPortfolioWidths;
   constexpr int kPadding = 8;
   for (int c = 0; c < columns; ++c) {
-    int width = std::max(widths[c], TextWidth(QString::fromLatin1(kHeaders[c])) + kPadding);
+    int width = std::max(widths[c], TextWidth(QString::fromLatin1(kAccountHeaders[c])) + kPadding);
     for (int r = 0; r < grid->rowCount(); ++r) width = std::max(width, TextWidth(grid->item(r, c)->text()) + kPadding);
     if (grid->columnWidth(c) != width) grid->setColumnWidth(c, width);
   }

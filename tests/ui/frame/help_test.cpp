@@ -16,7 +16,7 @@ class HelpTest : public QObject {
     const std::optional<HelpFile> help = HelpFile::Load(path);
     QVERIFY(help);
     std::vector<int> contexts{1};
-    for (int c = 5; c <= 130; c += 5) contexts.push_back(c);
+    for (int c = 5; c <= 135; c += 5) contexts.push_back(c);
     for (int c : contexts) {
       const HelpTopic* topic = help->Topic(c);
       QVERIFY2(topic, qPrintable(QString::number(c)));

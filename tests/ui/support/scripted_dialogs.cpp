@@ -43,3 +43,11 @@ std::optional<QString> ScriptedDialogs::ChooseSaveFile(const FileQuestion& quest
   saveQuestions.push_back(question);
   return Next(saveFiles);
 }
+
+std::optional<ExportAnswer> ScriptedDialogs::ChooseExport(const ExportQuestion& question) {
+  exportQuestions.push_back(question);
+  if (exportAnswers.empty()) return std::nullopt;
+  const ExportAnswer answer = exportAnswers.front();
+  exportAnswers.pop_front();
+  return answer;
+}

@@ -14,6 +14,7 @@ class ScriptedDialogs : public PlayerDialogs {
   StartChoice AskStart() override;
   std::optional<QString> ChooseOpenFile(const FileQuestion& question) override;
   std::optional<QString> ChooseSaveFile(const FileQuestion& question) override;
+  std::optional<ExportAnswer> ChooseExport(const ExportQuestion& question) override;
   void About() override { ++abouts; }
 
   // Yes/No answers in order; No once they run out.
@@ -21,11 +22,14 @@ class ScriptedDialogs : public PlayerDialogs {
   // Files chosen in order; an empty name, or none left, cancels the dialog.
   QStringList openFiles, saveFiles;
   StartChoice startChoice = StartChoice::Cancel;
+  // Export answers in order; none left cancels the dialog.
+  std::deque<ExportAnswer> exportAnswers;
   // Runs inside the next question, while it is "open".
   std::function<void()> duringQuestion;
 
   QStringList informations, captions, errors, questions;
   std::vector<FileQuestion> openQuestions, saveQuestions;
+  std::vector<ExportQuestion> exportQuestions;
   int startShown = 0;
   int abouts = 0;
 };

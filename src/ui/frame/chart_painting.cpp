@@ -1,4 +1,4 @@
-#include "ui/research/chart_painting.h"
+#include "ui/frame/chart_painting.h"
 
 #include "ui/frame/text_convert.h"
 
