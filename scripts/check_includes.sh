@@ -13,14 +13,15 @@ allowed_for() {
     core) echo "core" ;;
     market | economy | trading | options | bank) echo "$engine" ;;
     game) echo "$engine game" ;;
-    ui/frame) echo "$engine game ui/frame" ;;
-    ui/trading | ui/options | ui/information | ui/research | ui/market) echo "$engine game ui/frame $1" ;;
-    ui) echo "$engine game ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
-    app) echo "$engine game ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
-    tools) echo "$engine game tools" ;;
-    bench) echo "$engine game tools bench" ;;
-    bench/ui) echo "$engine game tools bench ui/frame ui/trading ui/options ui/information ui/research ui/market ui bench/ui" ;;
-    fuzz) echo "$engine game tools fuzz" ;;
+    forms) echo "$engine game forms" ;;
+    ui/frame) echo "$engine game forms ui/frame" ;;
+    ui/trading | ui/options | ui/information | ui/research | ui/market) echo "$engine game forms ui/frame $1" ;;
+    ui) echo "$engine game forms ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
+    app) echo "$engine game forms ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
+    tools) echo "$engine game forms tools" ;;
+    bench) echo "$engine game forms tools bench" ;;
+    bench/ui) echo "$engine game forms tools bench ui/frame ui/trading ui/options ui/information ui/research ui/market ui bench/ui" ;;
+    fuzz) echo "$engine game forms tools fuzz" ;;
     *) echo "" ;;
   esac
 }

@@ -6,6 +6,8 @@
 #include "core/binary_io.h"
 #include "core/file_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
+#include "game/game_state.h"
 #include "game/saved_game.h"
 #include "json_field_writer.h"
 #include "market/company_file.h"
@@ -25,22 +27,21 @@ constexpr const char* kHelp =
 bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
                      GameContext& context, std::ostream& out, std::string& error) {
   BinaryReader in(bytes);
-  const double signature = in.F64();
-  const std::string note = in.Text(kCompanyFileNoteCapacity);
+  CompanyFileHeader header;
+  LoadSaved(in, header);
   const int count = in.I16();
   in.RequireRecords(count, kCompanyRecordSize);
   std::vector<std::unique_ptr<CompanyC>> companies;
   for (int i = 0; in.Ok() && i < count; ++i) {
     companies.push_back(std::make_unique<CompanyC>(context));
-    ReadCompanyRecord(in, *companies.back());
+    LoadSaved(in, *companies.back());
   }
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
     return false;
   }
   JsonFieldWriter json(out);
-  json.Value("dSignature", signature);
-  json.Text("sNote", note, kCompanyFileNoteCapacity);
+  VisitFields(json, header);
   json.Objects("Companies", companies);
   json.Finish();
   return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Writes the fields of game_fields.h as indented JSON: objects for classes,
+// Writes the stored fields of a saved class as indented JSON: objects for classes,
 // arrays for lists, doubles in their shortest exact text (non-finite ones as
 // the strings "NaN", "Infinity" and "-Infinity"), texts from their
 // Latin-1 bytes.
@@ -10,7 +10,8 @@
 #include <string>
 #include <type_traits>
 
-#include "game_fields.h"
+#include "core/binary_io.h"
+#include "core/saved_fields.h"
 
 class JsonFieldWriter {
  public:

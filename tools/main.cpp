@@ -5,6 +5,7 @@
 
 #include "dump_command.h"
 #include "export_command.h"
+#include "format_doc_command.h"
 #include "make_market_command.h"
 #include "new_command.h"
 #include "play_command.h"
@@ -17,6 +18,7 @@ const Subcommand kSubcommands[] = {
     {"make-market", kMakeMarketSummary, RunMakeMarket},
     {"dump", kDumpSummary, RunDump},
     {"export", kExportSummary, RunExport},
+    {"format-doc", kFormatDocSummary, RunFormatDoc},
     {"new", kNewSummary, RunNew},
     {"play", kPlaySummary, RunPlay},
     {"serve", kServeSummary, RunServe},

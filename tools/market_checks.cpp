@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 
 bool ValidDate(const DateC& d) {
@@ -36,7 +37,7 @@ namespace {
 
 std::vector<std::uint8_t> Bytes(const FinancialInfoC& statement) {
   BinaryWriter out;
-  statement.Save(out);
+  SaveSaved(out, statement);
   return out.TakeData();
 }
 

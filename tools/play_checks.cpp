@@ -6,9 +6,10 @@
 #include <memory>
 #include <type_traits>
 
+#include "core/saved_fields.h"
 #include "game/game_state.h"
-#include "game_fields.h"
 #include "market_checks.h"
+#include "trading/trade_record.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ class PlayChecker {
     Series(*state_.IndexOptions, true);
     owner_.clear();
     Levels();
+    OptionRecords();
     NonFiniteFields finite(problems_);
     VisitFields(finite, state_);
   }
@@ -218,6 +220,30 @@ class PlayChecker {
     // Near: the far ladder rolled in, or the first listing's tighter one.
     if (!(strike(1) > strike(2) && strike(2) > strike(4) && strike(4) > strike(3)))
       Problem("the near strikes do not put the calls above the puts");
+  }
+
+  // An option order or position whose contract has not expired names the
+  // series that carries its terms: its own contract, whose premium prices
+  // and fills it. A record's container is the one its daily step uses.
+  void OptionRecords() {
+    std::size_t i = 0;
+    for (const auto& r : state_.TradeRecords) {
+      ++i;
+      if (r->bFinished || !IsOptionKind(r->enTradeKind) || timer_.Today.IsLaterThan(r->ExpiryDate)) continue;
+      const std::string what = "trade record " + std::to_string(i) + " (" + r->sSymbol + " series " +
+                               std::to_string(r->iSeries) + ")";
+      const CompanyC* company = CompanyWithSymbol(state_.Companies, r->sSymbol);
+      if (!company && !state_.Companies.empty()) company = state_.Companies.back().get();
+      const OptnSeriesCntrC* container = r->bIsIndex ? state_.IndexOptions.get()
+                                                     : company ? &company->EquityOptions : nullptr;
+      if (!container || !OptnSeriesCntrC::IsSeriesNumber(r->iSeries)) {
+        Problem(what + " names no series");
+        continue;
+      }
+      const OptSeriesC& s = container->At(r->iSeries);
+      if (!s.ExpiryDate.SameDay(r->ExpiryDate) || s.bIsPut != r->bIsPut || s.dStrike != r->dStrike)
+        Problem(what + " names a series of other terms than its own");
+    }
   }
 
   void Levels() {

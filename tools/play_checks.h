@@ -7,8 +7,9 @@
 // trade. Everything else still holds: dates, eighths, low <= close <= high,
 // histories without gaps, statistics that cover the last trade, the option
 // series' kinds, dates and strike ladders, statements that Recompute leaves
-// alone, a sound insider, index and average levels above 0, and no stored
-// double that is NaN or infinite.
+// alone, a sound insider, index and average levels above 0, option records
+// that name the series of their own contracts, and no stored double that is
+// NaN or infinite.
 #include <string>
 #include <vector>
 

@@ -1,20 +1,22 @@
 #include "serve_answers.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
-#include "game/available_options.h"
+#include "forms/broker_schedule_model.h"
+#include "forms/trading_account_model.h"
+#include "forms/available_options_model.h"
 #include "game/confirmation_mail.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
 #include "game/summary.h"
-#include "game/trading_account.h"
 #include "market/statement_text.h"
 #include "options/index_settlement.h"
 #include "options/quick_analysis.h"
-#include "pref_choices.h"
+#include "forms/setting_choices.h"
 
 namespace {
 
@@ -60,9 +62,11 @@ void ChoiceWord(JsonWriter& w, std::string_view key, std::string_view word) {
 
 // The rows of a trading account grid that stand for records; the grid's one
 // row that says there are none stands for nothing.
-void AccountRows(JsonWriter& w, std::string_view key, const std::vector<AccountRow>& rows, bool unfilled) {
+void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel& account, bool unfilled) {
+  const std::vector<AccountRow>& rows = unfilled ? account.Statement().unfilled : account.Statement().portfolio;
   const auto list = w.Array(key);
-  for (const AccountRow& row : rows) {
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const AccountRow& row = rows[index];
     if (!row.bHasRecord) continue;
     const auto& c = row.cells;
     const auto shown = w.Object();
@@ -85,7 +89,7 @@ void AccountRows(JsonWriter& w, std::string_view key, const std::vector<AccountR
     if (unfilled) {
       w.Text("order", c[11]);
     } else {
-      const PositionButtons buttons = PositionButtonsFor(c[kTypeColumn]);
+      const PositionButtons buttons = account.ButtonsFor(static_cast<int>(index));
       w.Flag("canSell", buttons.bSell);
       w.Flag("canCloseOut", buttons.bCloseOut);
       w.Flag("canExercise", buttons.bExercise);
@@ -152,10 +156,10 @@ void DayAnswer(JsonWriter& w, const GameState& state) {
   w.Number("cash", state.PersonalInfo->dAvailCash);
 }
 
-void AccountAnswer(JsonWriter& w, const GameState& state) {
-  const AccountStatement statement = BuildAccountStatement(state);
-  AccountRows(w, "unfilled", statement.unfilled, true);
-  AccountRows(w, "portfolio", statement.portfolio, false);
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account) {
+  const AccountStatement& statement = account.Statement();
+  AccountRows(w, "unfilled", account, true);
+  AccountRows(w, "portfolio", account, false);
   FieldNumber(w, "availCash", statement.sAvailCash);
   FieldNumber(w, "sharesValue", statement.sMVShares);
   FieldNumber(w, "optionsValue", statement.sMVOptions);
@@ -246,14 +250,12 @@ void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   }
 }
 
-void OptionsAnswer(JsonWriter& w, GameState& state) {
-  AvailableOptionsList list;
-  list.Fill(state);
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list) {
   w.Flag("noOptions", list.NoOptions());
   const auto rows = w.Array("series");
   for (std::size_t i = 0; i < list.Rows().size(); ++i) {
     const AvailableOptionRow& cells = list.Rows()[i];
-    const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, static_cast<int>(i + 1));
+    const std::optional<OptionSeriesChoice> choice = list.SeriesOfRow(static_cast<int>(i + 1));
     const auto row = w.Object();
     w.Text("symbol", cells[0]);
     OptionalNumber(w, "series", choice ? std::optional<double>(choice->seriesNumber) : std::nullopt);
@@ -296,6 +298,11 @@ void EconomyAnswer(JsonWriter& w, const GameState& state) {
   w.Number("previousYearBudgetBalance", g.dPrevYrBudBal);
   w.Number("nationalDebt", g.dNatDebt);
   w.Text("monetaryPolicy", PolicyText(g.CentBkPolicy));
+}
+
+void BrokerAnswer(JsonWriter& w, const GameState& state) {
+  const std::array<double, kBrokerFieldCount> values = BrokerFieldValues(*state.Broker);
+  for (std::size_t k = 0; k < values.size(); ++k) w.Number(kBrokerFieldNames[k], values[k]);
 }
 
 void BankAnswer(JsonWriter& w, const GameState& state) {

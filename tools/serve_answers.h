@@ -7,9 +7,11 @@
 
 #include "json_writer.h"
 
+class AvailableOptionsModel;
 class CompanyC;
 class GameState;
 class TradeRecordC;
+class TradingAccountModel;
 struct BuyAnalysis;
 struct GameContext;
 struct QuickAnalysis;
@@ -19,9 +21,9 @@ struct SellAvailability;
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
 void DayAnswer(JsonWriter& w, const GameState& state);
-// The Trading Account Statement: the waiting orders and the positions, each
-// named by its record's id, and the account's totals.
-void AccountAnswer(JsonWriter& w, const GameState& state);
+// The Trading Account Statement as its model holds it: the waiting orders
+// and the positions, each named by its record's id, and the account's totals.
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account);
 // The Game Summary window: its figures and its 26 lines.
 void SummaryAnswer(JsonWriter& w, const GameState& state);
 // Every listed company with its stock's latest figures, in list order.
@@ -30,13 +32,16 @@ void CompaniesAnswer(JsonWriter& w, const GameState& state);
 void CompanyAnswer(JsonWriter& w, const CompanyC& company);
 // The Available Options window: every series the player can trade, with the
 // symbol and number that option requests name it by.
-void OptionsAnswer(JsonWriter& w, GameState& state);
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list);
 // The Taviro Composite Index and Taviro Stock Average windows, with the
 // level index options settle at. Like the windows, it computes both current
 // figures afresh.
 void IndexAnswer(JsonWriter& w, GameState& state);
 // The Economic Indicators window.
 void EconomyAnswer(JsonWriter& w, const GameState& state);
+// The broker's commission and margin schedules, as the broker window's
+// fields show them, by the names set-broker takes.
+void BrokerAnswer(JsonWriter& w, const GameState& state);
 // The Bank Loan window's fields, as they stand.
 void BankAnswer(JsonWriter& w, const GameState& state);
 // The Preferences window.

@@ -28,6 +28,10 @@ void RequestFields::Refuse(std::string_view name, const std::string& what) const
 }
 
 void RequestFields::AllowOnly(std::initializer_list<std::string_view> names) const {
+  AllowOnly(std::vector<std::string_view>(names));
+}
+
+void RequestFields::AllowOnly(const std::vector<std::string_view>& names) const {
   for (const auto& [key, value] : request_.Members()) {
     if (key == "request" || key == "answer") continue;
     bool known = false;
@@ -111,9 +115,9 @@ std::optional<std::size_t> RequestFields::OptionalChoice(std::string_view name,
   Refuse(name, expected);
 }
 
-std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, EntryKind kind,
+std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, KeyFilter filter,
                                                         std::size_t capacity) const {
-  const bool whole = kind == EntryKind::WholeNumber;
+  const bool whole = filter == KeyFilter::WholeNumber;
   const std::string rule = std::string("must be ") + (whole ? "a whole number" : "a number") +
                            ", 0 or more, that fits in the field's " + IntToText(static_cast<long long>(capacity)) +
                            " characters";
@@ -122,6 +126,22 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, E
   const double number = value->AsNumber();
   if (number < 0 || (whole && !IsWhole(number))) Refuse(name, rule);
   const std::string text = whole ? IntToText(static_cast<long long>(number)) : FloatToText(number);
-  if (text.size() > capacity || text.find('E') != std::string::npos) Refuse(name, rule);
+  if (text.size() > capacity || !FilterKeeps(filter, text)) Refuse(name, rule);
+  return text;
+}
+
+std::optional<std::string> RequestFields::OptionalEntry(const EntryField& field) const {
+  // A field with no key filter whose arrows step no value holds a text, as
+  // one with the printable filter does; the others hold numbers.
+  const bool text = field.Filter() == KeyFilter::Printable ||
+                    (field.Filter() == KeyFilter::None && field.ArrowStepSize() == 0);
+  if (text) return OptionalText(field);
+  return OptionalEntry(field.Name(), field.Filter(), field.Length());
+}
+
+std::optional<std::string> RequestFields::OptionalText(const EntryField& field) const {
+  std::optional<std::string> text = OptionalGameText(field.Name(), field.Length());
+  if (text && !field.TakesTyped(*text))
+    Refuse(field.Name(), "may hold only characters a player can type, no control characters");
   return text;
 }

@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/entry_field.h"
 #include "json_value.h"
-#include "pref_choices.h"
+#include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
 // like the game's own messages, is the answer's error.
@@ -26,9 +27,6 @@ class ProtocolError : public std::runtime_error {
 // A name from a request as an error names it.
 std::string ErrorText(std::string_view utf8);
 
-// How an entry field of a window takes what the player types.
-enum class EntryKind { WholeNumber, Decimal };
-
 class RequestFields {
  public:
   // The request must be an object naming itself in "request".
@@ -38,6 +36,7 @@ class RequestFields {
   const std::string& Name() const { return name_; }
   // Refuses every field but these, "request" and "answer".
   void AllowOnly(std::initializer_list<std::string_view> names) const;
+  void AllowOnly(const std::vector<std::string_view>& names) const;
   bool Has(std::string_view name) const { return request_.Find(name) != nullptr; }
   // "answer": "yes" or "no" (the default): how the game's questions are answered.
   bool AnswerYes() const;
@@ -67,10 +66,18 @@ class RequestFields {
     return choices[*index].code;
   }
   // The text an entry field of at most `capacity` characters holds when the
-  // player has typed this number into it: digits (and for a decimal field
-  // one point), so a number below 0 or in exponent form cannot be typed.
-  std::optional<std::string> OptionalEntry(std::string_view name, EntryKind kind,
-                                           std::size_t capacity) const;
+  // player has typed this number into it, as the field's key filter lets it
+  // be typed (a whole number field takes digits, a decimal field also one
+  // point), so a number below 0 or in exponent form cannot be typed.
+  std::optional<std::string> OptionalEntry(std::string_view name, KeyFilter filter, std::size_t capacity) const;
+  // The same for a field of a window's model, by the field's name. A text
+  // field (the printable filter, or no key filter and no arrow step) takes
+  // a string, as OptionalText reads it; a field whose keys are not filtered
+  // but whose arrows step its value takes a number.
+  std::optional<std::string> OptionalEntry(const EntryField& field) const;
+  // The text of a text field of a window's model: one of the game's texts
+  // that can be typed into the emptied field, key by key, within its length.
+  std::optional<std::string> OptionalText(const EntryField& field) const;
 
  private:
   [[noreturn]] void Refuse(std::string_view name, const std::string& what) const;

@@ -1,108 +1,58 @@
-#include <string>
-
-#include "core/number_text.h"
-#include "core/rounding.h"
-#include "game/game_session.h"
-#include "game/order_entry.h"
+#include "forms/bank_loan_model.h"
+#include "forms/personal_info_model.h"
+#include "forms/preferences_model.h"
 #include "serve_answers.h"
+#include "serve_form.h"
 #include "serve_host.h"
 #include "serve_requests.h"
 
 namespace {
 
-constexpr std::size_t kAmountFieldCapacity = 7;
-constexpr std::size_t kRateFieldCapacity = 5;
-constexpr std::size_t kNameFieldCapacity = 30;
-constexpr const char* kPersonalCaption = "Personal Information";
-
-// The amount field of the Bank Loan window, which opens with "1000.00".
-double BankAmount(const RequestFields& f) {
-  f.AllowOnly({"amount"});
-  const std::optional<std::string> typed = f.OptionalEntry("amount", EntryKind::WholeNumber, kAmountFieldCapacity);
-  return AmountFromText(typed.value_or("1000.00"));
+// Each bank request opens the Bank Loan window, whose opening refresh
+// brings the account up to today and draws the offered terms, and presses
+// one of its buttons. The request's fields are checked and typed first: a
+// request refused for its fields leaves the game as it was.
+template <class Press>
+ActionResult BankRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w, Press press) {
+  BankLoanModel model(game.session);
+  fields.AllowOnly(FormRequestNames(model, {}));
+  FillForm(model, fields);
+  model.RefreshLoan();
+  const ActionResult result = press(model);
+  if (!result.sMessage.empty()) throw ProtocolError(result.sMessage);
+  BankAnswer(w, game.State());
+  return result;
 }
 
-// A request the bank refused showed its message, and that is the error.
-void ThrowIfRefused(const ServeHost& host) {
-  if (host.ShowedMessages()) throw ProtocolError(host.MessageTexts());
-}
-
-// A rate edit of the Preferences window when it is left: rounded up to the
-// next twentieth.
-std::optional<double> RateField(const RequestFields& f, std::string_view name) {
-  const std::optional<std::string> typed = f.OptionalEntry(name, EntryKind::Decimal, kRateFieldCapacity);
-  if (!typed) return std::nullopt;
-  return RoundTypedUpToTwentieth(AmountFromText(*typed));
-}
-
-// The income and expenses edits of the Personal Information window when
-// they are left: empty or 0 becomes 1000.
-std::optional<std::string> MoneyField(const RequestFields& f, std::string_view name) {
-  std::optional<std::string> typed = f.OptionalEntry(name, EntryKind::WholeNumber, kAmountFieldCapacity);
-  if (typed == "0") typed = "1000";
-  return typed;
+// The window's OK: a refusal is the model's message.
+void PressOk(const ActionResult& result) {
+  if (!result.bDone) throw ProtocolError(result.sMessage);
 }
 
 }  // namespace
 
 void BorrowRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-  const double amount = BankAmount(fields);
-  GameState& state = game.State();
-  const bool lent = state.Bank->RequestBorrow(amount, state.PersonalInfo->dMosInc, state.PersonalInfo->dAvailCash,
-                                              state.Timer->Today, game.session.context);
-  if (!lent) ThrowIfRefused(game.host);
-  BankAnswer(w, state);
-  w.Flag("lent", lent);
+  const ActionResult result = BankRequest(game, fields, w, [](BankLoanModel& model) { return model.Borrow(); });
+  // Not lent, and not refused: the bank's offer to lend the most that is left was declined.
+  w.Flag("lent", result.bDone);
 }
 
 void PaybackRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-  const double amount = BankAmount(fields);
-  GameState& state = game.State();
-  state.Bank->RequestPayback(amount, state.PersonalInfo->dAvailCash, state.Timer->Today, game.session.context);
-  ThrowIfRefused(game.host);
-  BankAnswer(w, state);
+  BankRequest(game, fields, w, [](BankLoanModel& model) { return model.Payback(); });
 }
 
 void SetPrefsRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-  fields.AllowOnly({"grossIncomeTax", "capitalGainsTax", "dividendTax", "soundEffects", "visualEffects",
-                    "tickerSpeed", "dayLength", "autoSave"});
-  const std::optional<double> grossIncome = RateField(fields, "grossIncomeTax");
-  const std::optional<double> capitalGains = RateField(fields, "capitalGainsTax");
-  const std::optional<double> dividends = RateField(fields, "dividendTax");
-  const std::optional<bool> sound = fields.OptionalFlag("soundEffects");
-  const std::optional<bool> visual = fields.OptionalFlag("visualEffects");
-  const auto tickerSpeed = fields.OptionalChoice("tickerSpeed", kTickerSpeedChoices);
-  const auto dayLength = fields.OptionalChoice("dayLength", kDayLengthChoices);
-  const auto autoSave = fields.OptionalChoice("autoSave", kAutoSaveChoices);
-
-  GameState& state = game.State();
-  if (grossIncome) state.Government->dTaxGrossInc = *grossIncome;
-  if (capitalGains) state.Government->dTaxCapGain = *capitalGains;
-  if (dividends) state.Government->dTaxDivInc = *dividends;
-  if (sound) state.Prefs->bSoundEffects = *sound ? 1 : 0;
-  if (visual) state.Prefs->bVisualEffects = *visual ? 1 : 0;
-  if (tickerSpeed) state.Timer->enTickerSpeed = *tickerSpeed;
-  if (dayLength) state.Timer->liDayLength = *dayLength;
-  if (autoSave) state.Prefs->enAutoSave = *autoSave;
-  PrefsAnswer(w, state);
+  PreferencesModel model(game.session);
+  fields.AllowOnly(FormRequestNames(model, {}));
+  FillForm(model, fields, {"soundEffects", "visualEffects"});
+  PressOk(model.Ok());
+  PrefsAnswer(w, game.State());
 }
 
 void SetPersonalRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-  fields.AllowOnly({"name", "income", "expenses", "stressTolerance", "adequateInsurance"});
-  const std::optional<std::string> name = fields.OptionalGameText("name", kNameFieldCapacity);
-  const std::optional<std::string> income = MoneyField(fields, "income");
-  const std::optional<std::string> expenses = MoneyField(fields, "expenses");
-  const auto tolerance = fields.OptionalChoice("stressTolerance", kStressToleranceChoices);
-  const std::optional<bool> insurance = fields.OptionalFlag("adequateInsurance");
-
-  PersonalInfoC& player = *game.State().PersonalInfo;
-  if (name) player.sName = *name;
-  if (income) {
-    const IncomeChange change = player.ApplyIncomeChange(player.dMosInc, AmountFromText(*income), *income);
-    if (!change.sMessage.empty()) game.host.ShowInformation(change.sMessage, kPersonalCaption);
-  }
-  if (expenses) player.dMosExp = AmountFromText(*expenses);
-  if (tolerance) player.enStressTol = *tolerance;
-  if (insurance) player.bAdeqIns = *insurance ? 1 : 0;
+  PersonalInfoModel model(game.session);
+  fields.AllowOnly(FormRequestNames(model, {}));
+  FillForm(model, fields, {"adequateInsurance"});
+  PressOk(model.Ok());
   PersonalAnswer(w, game.State());
 }

@@ -1,152 +1,93 @@
 #include <string>
 
-#include "core/number_text.h"
-#include "game/available_options.h"
-#include "game/closing_analysis.h"
+#include "forms/available_options_model.h"
+#include "forms/closing_option_model.h"
+#include "forms/opening_option_model.h"
 #include "game/game_state.h"
 #include "game/option_entry.h"
-#include "game/order_entry.h"
 #include "serve_answers.h"
+#include "serve_form.h"
 #include "serve_host.h"
-#include "serve_order_fields.h"
 #include "serve_requests.h"
 
 namespace {
 
-struct OpeningEntry {
-  const CompanyC* company;  // none for the index
-  std::string caption;
-  OpeningOrderForm form;
-  OpeningOrderAnalysis analysis;
-};
+// The names an opening request gives beside its form's fields: the series
+// and the menu command.
+constexpr std::string_view kSymbolName = "symbol";
+constexpr std::string_view kSeriesName = "series";
+constexpr std::string_view kActionName = "action";
+// The name a closing request gives the position by.
+constexpr std::string_view kIdName = "id";
 
-// The company (none: the index) of a series on the Available Options list,
-// which has the series of every company that trades options, then the
-// index's.
-const CompanyC* ListedSeries(GameState& state, const RequestFields& f, int number) {
-  const bool index = NamesIndex(f);
-  const CompanyC* company = index ? nullptr : &ListedCompany(state, f);
-  AvailableOptionsList list;
-  list.Fill(state);
-  for (int row = 1; row <= static_cast<int>(list.Rows().size()); ++row) {
-    const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, row);
-    if (choice && choice->isIndex == index && choice->company == company && choice->seriesNumber == number)
-      return company;
-  }
-  throw ProtocolError(f.Name() + ": " + (index ? std::string("the index") : company->sName) +
-                      " has no option series on the Available Options list");
-}
-
-// The buy-or-sell options window as the available-options window opens it
-// for the series, with each field the request gives typed in and left.
-OpeningEntry FilledOpeningForm(ServeGame& game, const RequestFields& f) {
-  f.AllowOnly({"symbol", "series", "action", "quantity", "premium", "limit", "fill", "time"});
-  GameState& state = game.State();
-  const int number = static_cast<int>(f.Whole("series", 1, kSeriesCount));
-  const std::optional<std::size_t> action = f.OptionalChoice("action", {"buy", "sell"});
+// The buy-or-sell options window as the Available Options list opens it on
+// the series the request selects, with each field the request gives typed
+// in and left.
+std::unique_ptr<OpeningOptionModel> FilledOpeningForm(ServeGame& game, const RequestFields& f) {
+  const int number = static_cast<int>(f.Whole(kSeriesName, 1, kSeriesCount));
+  const std::optional<std::size_t> action = f.OptionalChoice(kActionName, {"buy", "sell"});
   if (!action) throw ProtocolError(f.Name() + ": \"action\" is missing");
-  const CompanyC* company = ListedSeries(state, f, number);
-  OpeningOrderForm form = NewOpeningOrderForm(state, company, number, *action == 0 ? tkLongOption : tkShortOption);
-  const OptSeriesC& series = *OpeningOrderSeries(state, form, company);
-  const std::string caption =
-      OpeningOrderCaption(form.isIndex, form.action, company ? company->Stock.sSymbol : kIndexSymbol, series);
-
-  std::string restriction;
-  if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity)) {
-    const ContractQuantity exit = ContractQuantityExit(form.isIndex, *q, series.liMultiplier);
-    form.quantityText = exit.fieldText;
-    restriction = exit.message;
-  }
-  if (const auto p = f.OptionalEntry("premium", EntryKind::Decimal, kOrderFieldCapacity))
-    form.premiumText = PriceFieldExit(*p);
-  if (const auto l = f.OptionalEntry("limit", EntryKind::Decimal, kOrderFieldCapacity))
-    form.limitText = PriceFieldExit(*l);
-  ReadOrderTerms(f, form.fillHow, form.timeLimit);
-  // Every field is read: the broker's restriction, shown on leaving the
-  // quantity field, may now be shown.
-  if (!restriction.empty()) game.host.ShowInformation(restriction, caption);
-  return {company, caption, form, AnalyseOpeningOrder(state, form, company)};
+  const CompanyC* company = NamesIndex(f) ? nullptr : &ListedCompany(game.State(), f);
+  AvailableOptionsModel list(game.session);
+  const ActionResult selected = list.SelectSeries(company, number);
+  if (!selected.bDone) throw ProtocolError(selected.sMessage);
+  auto model = std::make_unique<OpeningOptionModel>(game.session, *list.SelectedSeries(),
+                                                    *action == 0 ? tkLongOption : tkShortOption);
+  f.AllowOnly(FormRequestNames(*model, {kSymbolName, kSeriesName, kActionName}));
+  FillForm(*model, f);
+  return model;
 }
 
 // The window's caption, its form and its quick analysis.
-void OpeningAnswer(JsonWriter& w, const OpeningEntry& entry) {
-  w.Text("caption", entry.caption);
-  {
-    const auto form = w.Object("form");
-    w.Number("quantity", QuantityFromText(entry.form.quantityText));
-    w.Number("premium", AmountFromText(entry.form.premiumText));
-    w.Number("limit", AmountFromText(entry.form.limitText));
-    AddOrderTerms(w, entry.form.fillHow, entry.form.timeLimit);
-  }
+void OpeningAnswer(JsonWriter& w, const OpeningOptionModel& model) {
+  w.Text("caption", model.Caption());
+  FormAnswer(w, model);
   const auto analysis = w.Object("analysis");
-  QuickAnalysisAnswer(w, entry.analysis.analysis, entry.analysis.status);
+  QuickAnalysisAnswer(w, model.Analysis(), model.Status());
 }
 
-struct ClosingEntry {
-  std::uint64_t id;
-  std::uint8_t action;
-  std::string caption;
-  std::string quantityText;
-  std::string premiumText;
-  ClosingOrderAnalysis analysis;
-};
-
-// The closing-out and exercise window as the trading account opens it on
-// the position, with the fields the request gives typed in and left.
-ClosingEntry FilledClosingForm(GameState& state, const RequestFields& f, bool exercise) {
-  f.AllowOnly(exercise ? std::initializer_list<std::string_view>{"id", "quantity"}
-                       : std::initializer_list<std::string_view>{"id", "quantity", "premium"});
-  const std::uint64_t id = f.Id("id");
-  const ClosingRequest opened = ClosingRequestFor(state, id, exercise);
+// The closing-out and exercise window as the trading account's Close Out or
+// Exercise opens it on the position, with the fields the request gives typed
+// in and left.
+std::unique_ptr<ClosingOptionModel> FilledClosingForm(ServeGame& game, const RequestFields& f, bool exercise) {
+  const ClosingRequest opened = ClosingRequestFor(game.State(), f.Id(kIdName), exercise);
   if (!opened.position) throw ProtocolError(opened.refusal);
-  const TradeRecordC& position = *opened.position;
-  ClosingEntry entry{id, opened.action, SecondaryOrderCaption(position, opened.action), IntToText(position.liQuantity),
-                     FloatToText(position.dPrice), {}};
-  if (const auto q = f.OptionalEntry("quantity", EntryKind::WholeNumber, kOrderFieldCapacity))
-    entry.quantityText = ClosingQuantityExit(*q, position, position.liQuantity);
-  if (const auto p = f.OptionalEntry("premium", EntryKind::Decimal, kOrderFieldCapacity))
-    entry.premiumText = ClosingPremiumExit(*p, position);
-  entry.analysis = AnalyseClosingOrder(state, id, entry.action, entry.quantityText, entry.premiumText);
-  return entry;
+  auto model = std::make_unique<ClosingOptionModel>(game.session, *opened.position, opened.action);
+  f.AllowOnly(FormRequestNames(*model, {kIdName}));
+  FillForm(*model, f);
+  return model;
 }
 
-void ClosingAnswer(JsonWriter& w, const ClosingEntry& entry, bool exercise) {
-  w.Number("id", static_cast<double>(entry.id));
-  w.Text("caption", entry.caption);
-  {
-    const auto form = w.Object("form");
-    w.Number("quantity", QuantityFromText(entry.quantityText));
-    if (!exercise) w.Number("premium", AmountFromText(entry.premiumText));
-  }
-  w.Number("commission", entry.analysis.result.orderCommission);
+void ClosingAnswer(JsonWriter& w, const ClosingOptionModel& model) {
+  w.Number("id", static_cast<double>(model.PositionSerial()));
+  w.Text("caption", model.Caption());
+  FormAnswer(w, model);
+  w.Number("commission", model.OrderCommission());
   const auto analysis = w.Object("analysis");
-  QuickAnalysisAnswer(w, entry.analysis.result.analysis, entry.analysis.status);
+  QuickAnalysisAnswer(w, model.Analysis(), model.Status());
 }
 
 void ServeClosingOrder(ServeGame& game, const RequestFields& fields, JsonWriter& w, bool exercise, bool place) {
-  GameState& state = game.State();
-  const ClosingEntry entry = FilledClosingForm(state, fields, exercise);
+  const std::unique_ptr<ClosingOptionModel> model = FilledClosingForm(game, fields, exercise);
   if (place) {
-    const std::string error = PlaceSecondaryOrder(state, game.host, entry.id, entry.action, entry.quantityText,
-                                                  entry.premiumText, entry.analysis.result.orderCommission);
-    if (!error.empty()) throw ProtocolError(error);
+    const ActionResult result = model->Place();
+    if (!result.bDone) throw ProtocolError(result.sMessage);
   }
-  ClosingAnswer(w, entry, exercise);
+  ClosingAnswer(w, *model);
 }
 
 }  // namespace
 
 void AnalyseOptionRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-  OpeningAnswer(w, FilledOpeningForm(game, fields));
+  OpeningAnswer(w, *FilledOpeningForm(game, fields));
 }
 
 void OptionOrderRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-  GameState& state = game.State();
-  const OpeningEntry entry = FilledOpeningForm(game, fields);
-  const std::string error = PlaceOpeningOrder(state, game.host, entry.form, entry.company);
-  if (!error.empty()) throw ProtocolError(error);
-  w.Number("id", static_cast<double>(state.TradeRecords.back()->Serial()));
-  OpeningAnswer(w, entry);
+  const std::unique_ptr<OpeningOptionModel> model = FilledOpeningForm(game, fields);
+  const ActionResult result = model->Place();
+  if (!result.bDone) throw ProtocolError(result.sMessage);
+  w.Number("id", static_cast<double>(game.State().TradeRecords.back()->Serial()));
+  OpeningAnswer(w, *model);
 }
 
 void AnalyseCloseOutRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {

@@ -32,6 +32,9 @@ void AnalyseSellRequest(ServeGame& game, const RequestFields& fields, JsonWriter
 void SellRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 void CancelRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
+// The broker window's OK.
+void SetBrokerRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+
 // The option order windows.
 void AnalyseOptionRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 void OptionOrderRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);

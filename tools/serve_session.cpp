@@ -26,6 +26,7 @@ const RequestKind kRequests[] = {
     {"analyse-sell", Handling::Game, AnalyseSellRequest},
     {"sell", Handling::Game, SellRequest},
     {"cancel", Handling::Game, CancelRequest},
+    {"set-broker", Handling::Game, SetBrokerRequest},
     {"analyse-option", Handling::Game, AnalyseOptionRequest},
     {"option-order", Handling::Game, OptionOrderRequest},
     {"analyse-close-out", Handling::Game, AnalyseCloseOutRequest},

@@ -35,6 +35,9 @@ class ServeSession {
   const std::string& Answer(std::string_view line);
   // A quit has been answered.
   bool Quitting() const { return quitting_; }
+  // The game served, for a caller that drives serve in its own process and
+  // looks at the game beside the answers.
+  const GameSession& Session() const { return session_; }
 
  private:
   void Run(const RequestFields& fields, JsonWriter& w);

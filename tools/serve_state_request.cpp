@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/available_options_model.h"
+#include "forms/trading_account_model.h"
 #include "game/game_session.h"
 #include "serve_answers.h"
 #include "serve_requests.h"
@@ -40,15 +42,21 @@ struct StateView {
 
 const StateView kStateViews[] = {
     {"summary", [](ServeGame& game, const RequestFields&, JsonWriter& w) { SummaryAnswer(w, game.State()); }},
-    {"account", [](ServeGame& game, const RequestFields&, JsonWriter& w) { AccountAnswer(w, game.State()); }},
+    {"account",
+     [](ServeGame& game, const RequestFields&, JsonWriter& w) {
+       TradingAccountModel account(game.session);
+       account.Refresh();
+       AccountAnswer(w, account);
+     }},
     {"companies", [](ServeGame& game, const RequestFields&, JsonWriter& w) { CompaniesAnswer(w, game.State()); }},
     {"company",
      [](ServeGame& game, const RequestFields& fields, JsonWriter& w) {
        CompanyAnswer(w, ListedCompany(game.State(), fields));
      }},
-    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, game.State()); }},
+    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, AvailableOptionsModel(game.session)); }},
     {"index", [](ServeGame& game, const RequestFields&, JsonWriter& w) { IndexAnswer(w, game.State()); }},
     {"economy", [](ServeGame& game, const RequestFields&, JsonWriter& w) { EconomyAnswer(w, game.State()); }},
+    {"broker", [](ServeGame& game, const RequestFields&, JsonWriter& w) { BrokerAnswer(w, game.State()); }},
     {"bank",
      [](ServeGame& game, const RequestFields&, JsonWriter& w) {
        // As the Bank Loan window does whenever it shows the account.

@@ -15,17 +15,17 @@ namespace {
 void BM_AvailableOptionsOpensFilled(benchmark::State& state) {
   GameState& game = Game().State();
   for (auto _ : state) {
-    TAvailableOptionsForm form(Game().services, game, {});
+    TAvailableOptionsForm form(Game().services, Game().session, {});
     benchmark::DoNotOptimize(form.Grid()->rowCount());
   }
-  TAvailableOptionsForm form(Game().services, game, {});
+  TAvailableOptionsForm form(Game().services, Game().session, {});
   state.counters["rows"] = form.Grid()->rowCount();
 }
 BENCHMARK(BM_AvailableOptionsOpensFilled)->Unit(benchmark::kMillisecond);
 
 // The refill on the trading day after the near expiry.
 void BM_AvailableOptionsRefills(benchmark::State& state) {
-  TAvailableOptionsForm form(Game().services, Game().State(), {});
+  TAvailableOptionsForm form(Game().services, Game().session, {});
   for (auto _ : state) {
     form.FillGrid();
     benchmark::DoNotOptimize(form.Grid()->item(0, 0));
@@ -37,11 +37,13 @@ BENCHMARK(BM_AvailableOptionsRefills)->Unit(benchmark::kMillisecond);
 void BM_OpeningOrderRecomputesOnEnter(benchmark::State& state) {
   GameState& game = Game().State();
   const OptionSeriesChoice series = *AvailableOptionsList::SeriesOfRow(game, 5);
-  TB_S_OptnForm form(Game().services, Game().host, game, series, tkLongOption, {});
+  TB_S_OptnForm form(Game().services, Game().session, series, tkLongOption, {});
   QLineEdit* quantity = form.QuantityEdit();
   int contracts = 1;
   for (auto _ : state) {
-    quantity->setText(QString::number(contracts));
+    // As the player types it: the edit takes the text through its checks.
+    quantity->selectAll();
+    quantity->insert(QString::number(contracts));
     contracts = contracts % 20 + 1;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(quantity, &enter);

@@ -15,30 +15,18 @@ void BankerC::Refresh(const DateC& today, GameContext& context) {
   Loan.NewRepayRate();
 }
 
-bool BankerC::RequestBorrow(double amount, double monthlyIncome, double& cash, const DateC& today,
-                            GameContext& context) {
-  if (!(amount > 0)) {
-    context.host.ShowInformation(kEnterAmountToBorrow, kBankCaption);
-    return false;
-  }
-  const bool lent = Loan.Borrow(amount, monthlyIncome, cash, today, context.host);
+BankResult BankerC::RequestBorrow(double amount, double monthlyIncome, double& cash, const DateC& today,
+                                  GameContext& context) {
+  if (!(amount > 0)) return RefuseWith(context.host, kEnterAmountToBorrow, kBankCaption);
+  const BankResult result = Loan.Borrow(amount, monthlyIncome, cash, today, context.host);
   Refresh(today, context);
-  return lent;
+  return result;
 }
 
-void BankerC::RequestPayback(double amount, double& cash, const DateC& today, GameContext& context) {
-  if (Loan.dLoanTtl == 0) {
-    context.host.ShowInformation("You don't owe anything!", kBankCaption);
-    return;
-  }
-  if (!(amount > 0)) {
-    context.host.ShowInformation("Enter an amount to payback!", kBankCaption);
-    return;
-  }
-  Loan.MakePayment(amount, today, cash, context.host);
+BankResult BankerC::RequestPayback(double amount, double& cash, const DateC& today, GameContext& context) {
+  if (Loan.dLoanTtl == 0) return RefuseWith(context.host, "You don't owe anything!", kBankCaption);
+  if (!(amount > 0)) return RefuseWith(context.host, "Enter an amount to payback!", kBankCaption);
+  const BankResult result = Loan.MakePayment(amount, today, cash, context.host);
   Refresh(today, context);
+  return result;
 }
-
-void BankerC::Load(BinaryReader& in) { Loan.Load(in); }
-
-void BankerC::Save(BinaryWriter& out) const { Loan.Save(out); }

@@ -1,6 +1,5 @@
 #include "bank/loan.h"
 
-#include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/host.h"
 #include "core/number_text.h"
@@ -15,6 +14,11 @@ constexpr double kLowestRate = 8;
 constexpr double kHighestRate = 30;
 
 }  // namespace
+
+BankResult RefuseWith(HostInterface& host, const std::string& text, const std::string& caption) {
+  host.ShowInformation(text, caption);
+  return {false, text};
+}
 
 LoanC::LoanC() : InterestDate(0, 1, 0, 1), LoanDate(0, 1, 0, 1) {}
 
@@ -90,17 +94,13 @@ void LoanC::NewRepayRate() {
   }
 }
 
-double LoanC::MakePayment(double& amount, const DateC& today, double& cash, HostInterface& host) {
-  if (amount < 0) {
-    host.ShowInformation("You can't make a negative payment!", "Wrong Amount!");
-    return 0;
-  }
-  if (amount > cash) {
-    host.ShowInformation("You don't have enough available cash\nto make a payment of that amount.",
-                         "Insufficient Funds!");
-    return 0;
-  }
-  return ApplyPayment(amount, today, cash);
+BankResult LoanC::MakePayment(double& amount, const DateC& today, double& cash, HostInterface& host) {
+  if (amount < 0) return RefuseWith(host, "You can't make a negative payment!", "Wrong Amount!");
+  if (amount > cash)
+    return RefuseWith(host, "You don't have enough available cash\nto make a payment of that amount.",
+                      "Insufficient Funds!");
+  ApplyPayment(amount, today, cash);
+  return {true, {}};
 }
 
 double LoanC::ApplyPayment(double& amount, const DateC& today, double& cash) {
@@ -127,20 +127,12 @@ double LoanC::ApplyPayment(double& amount, const DateC& today, double& cash) {
   return amount;
 }
 
-bool LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today,
-                   HostInterface& host) {
-  if (enCredRate < kRatingR2) {
-    host.ShowInformation("You're credit rating in not good\nenough to borrow money right now!", "Bad Credit!");
-    return false;
-  }
-  if (amount < 0) {
-    host.ShowInformation("You can't borrow a negative amount!", "Wrong Amount!");
-    return false;
-  }
-  if (amount == 0) {
-    host.ShowInformation(kEnterAmountToBorrow, kBankCaption);
-    return false;
-  }
+BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today,
+                         HostInterface& host) {
+  if (enCredRate < kRatingR2)
+    return RefuseWith(host, "You're credit rating in not good\nenough to borrow money right now!", "Bad Credit!");
+  if (amount < 0) return RefuseWith(host, "You can't borrow a negative amount!", "Wrong Amount!");
+  if (amount == 0) return RefuseWith(host, kEnterAmountToBorrow, kBankCaption);
   AccrueInterest(today);
   const double limit = kIncomeMultipleLimit * monthlyIncome;
   if (dLoanTtl + amount > limit) {
@@ -148,15 +140,15 @@ bool LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const Dat
     if (most <= 0) {
       // Nothing is left to lend: booking "the most" would lend nothing or
       // take money back.
-      host.ShowInformation("You can't borrow any more money!\nYou already owe $" + FloatToText(dLoanTtl) +
-                               ",\nthe most your monthly income allows.",
-                           "Credit Limit Reached!");
-      return false;
+      return RefuseWith(host,
+                        "You can't borrow any more money!\nYou already owe $" + FloatToText(dLoanTtl) +
+                            ",\nthe most your monthly income allows.",
+                        "Credit Limit Reached!");
     }
     const bool takeMost = host.Confirm("You can't borrow that much!\nYou're monthly income is too low.\n"
                                        "The most you can borrow is $ " +
                                        FloatToText(most) + ".\nDo you want to borrow that amount?");
-    if (!takeMost) return false;
+    if (!takeMost) return {};
     amount = most;
   }
   dLoanPrin += amount;
@@ -166,26 +158,7 @@ bool LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const Dat
   // The whole debt, old principal included, now runs on the offered terms.
   dIntRate = dNewIntRate;
   dRepayPerMos = dNewRepayPerMos;
-  return true;
-}
-
-void LoanC::Load(BinaryReader& in) {
-  InterestDate.Load(in);
-  enCredRate = in.U8();
-  LoanDate.Load(in);
-  for (double* field :
-       {&dLoanPrin, &dLoanInt, &dLoanTtl, &dArrears, &dIntRate, &dNewIntRate, &dRepayPerMos, &dNewRepayPerMos}) {
-    *field = in.F64();
-  }
-}
-
-void LoanC::Save(BinaryWriter& out) const {
-  InterestDate.Save(out);
-  out.U8(enCredRate);
-  LoanDate.Save(out);
-  for (double field : {dLoanPrin, dLoanInt, dLoanTtl, dArrears, dIntRate, dNewIntRate, dRepayPerMos, dNewRepayPerMos}) {
-    out.F64(field);
-  }
+  return {true, {}};
 }
 
 const char* CreditRatingText(std::uint8_t rating) {

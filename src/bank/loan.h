@@ -3,17 +3,27 @@
 // monthly repayment, arrears and a credit rating that sets the terms.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/date.h"
+#include "core/saved_fields.h"
 
 struct GameContext;
-class BinaryReader;
-class BinaryWriter;
 class HostInterface;
 
 inline constexpr std::size_t kLoanRecordSize = 115;
 inline constexpr const char* kBankCaption = "Bank Loan";
 inline constexpr const char* kEnterAmountToBorrow = "Enter an amount to borrow!";
+
+// What a borrowing or a payment did: whether it went through, else the
+// message box the bank refused it with (none when the player declined the
+// bank's offer to lend less).
+struct BankResult {
+  bool bDone = false;
+  std::string sRefusal;
+};
+// Shows the refusal and returns it.
+BankResult RefuseWith(HostInterface& host, const std::string& text, const std::string& caption);
 
 // Credit ratings, best last. Only R1 and R2 may borrow.
 enum CreditRating : std::uint8_t { kRatingR9 = 0, kRatingR3 = 1, kRatingR2 = 2, kRatingR1 = 3 };
@@ -50,20 +60,32 @@ class LoanC {
   void NewRepayRate();
   // Pays the amount off interest first, then principal. Refuses (with a
   // message, changing nothing) a negative amount or one above the cash. The
-  // amount is lowered to what the debt did not need, which is also returned.
-  double MakePayment(double& amount, const DateC& today, double& cash, HostInterface& host);
+  // amount is lowered to what the debt did not need.
+  BankResult MakePayment(double& amount, const DateC& today, double& cash, HostInterface& host);
   // Lends the amount on the terms last offered, within five times the
   // monthly income for the whole debt (asking whether to take the most that
-  // is left). Returns whether anything was lent; the amount becomes what was.
-  bool Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today, HostInterface& host);
+  // is left). Done when anything was lent; the amount becomes what was.
+  BankResult Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today, HostInterface& host);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("LoanC", SavedRecord("InterestDate", &LoanC::InterestDate),
+                      SavedU8("enCredRate", &LoanC::enCredRate),
+                      SavedRecord("LoanDate", &LoanC::LoanDate),
+                      SavedReal("dLoanPrin", &LoanC::dLoanPrin),
+                      SavedReal("dLoanInt", &LoanC::dLoanInt),
+                      SavedReal("dLoanTtl", &LoanC::dLoanTtl),
+                      SavedReal("dArrears", &LoanC::dArrears),
+                      SavedReal("dIntRate", &LoanC::dIntRate),
+                      SavedReal("dNewIntRate", &LoanC::dNewIntRate),
+                      SavedReal("dRepayPerMos", &LoanC::dRepayPerMos),
+                      SavedReal("dNewRepayPerMos", &LoanC::dNewRepayPerMos));
+  }
 
  private:
   // Applies a payment the cash is known to cover; returns the unneeded part.
   double ApplyPayment(double& amount, const DateC& today, double& cash);
 };
+static_assert(SavedRecordSize<LoanC>() == kLoanRecordSize);
 
 // "R1 up-to-date", "R2 30 - 60 days", "R3 60 - 90 days" or "R9 bad debt".
 const char* CreditRatingText(std::uint8_t rating);

@@ -163,21 +163,23 @@ void Encode(T v, std::uint8_t* p) {
 }  // namespace binary_io_detail
 
 // The fields of one record of fixed size, in the bytes BinaryReader::Record
-// handed out: one bounds check for the record instead of one a field, for the
-// records a game has by the ten thousand (dates, price history entries).
+// handed out: one bounds check for the record instead of one a field.
 class RecordReader {
  public:
   explicit RecordReader(const std::uint8_t* bytes) : p_(bytes) {}
 
   std::uint8_t U8() { return *p_++; }
   std::int16_t I16() { return Next<std::int16_t>(); }
+  std::uint16_t U16() { return Next<std::uint16_t>(); }
   std::int32_t I32() { return Next<std::int32_t>(); }
   double F64() { return std::bit_cast<double>(Next<std::uint64_t>()); }
-  // The next n characters, as they are.
-  const char* Chars(std::size_t n) {
-    const char* chars = reinterpret_cast<const char*>(p_);
-    p_ += n;
-    return chars;
+  // A text of capacity n in n + 1 bytes, as BinaryReader::TextView reads it;
+  // all n characters lie at its data(), those past its length too.
+  std::string_view TextView(std::size_t capacity) {
+    const std::size_t length = p_[0] < capacity ? p_[0] : capacity;
+    const std::string_view text(reinterpret_cast<const char*>(p_ + 1), length);
+    p_ += capacity + 1;
+    return text;
   }
 
  private:
@@ -198,13 +200,24 @@ class RecordWriter {
 
   void U8(std::uint8_t v) { *p_++ = v; }
   void I16(std::int16_t v) { Next(v); }
+  void U16(std::uint16_t v) { Next(v); }
   void I32(std::int32_t v) { Next(v); }
   void F64(double v) { Next(std::bit_cast<std::uint64_t>(v)); }
-  // Characters of a fixed count, as they are.
+  // A text of capacity n as n + 1 bytes, as BinaryWriter::Text writes it;
+  // the zeros after it are there already.
+  void Text(std::string_view text, std::size_t capacity) {
+    const std::size_t length = text.size() < capacity ? text.size() : capacity;
+    p_[0] = static_cast<std::uint8_t>(length);
+    if (length > 0) std::memcpy(p_ + 1, text.data(), length);
+    p_ += capacity + 1;
+  }
+  // A text of capacity N whose characters past its length are zeros already:
+  // its length, then the N characters in one step.
   template <std::size_t N>
-  void Chars(const std::array<char, N>& chars) {
-    std::memcpy(p_, chars.data(), N);
-    p_ += N;
+  void PaddedText(std::size_t length, const std::array<char, N>& chars) {
+    p_[0] = static_cast<std::uint8_t>(length);
+    std::memcpy(p_ + 1, chars.data(), N);
+    p_ += N + 1;
   }
 
  private:

@@ -164,35 +164,6 @@ bool DateC::SavesAs(const DateC& other) const {
 
 int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
 
-void DateC::Load(BinaryReader& in) {
-  RecordReader record(in.Record(kDateRecordSize));
-  Load(record);
-}
-
-void DateC::Load(RecordReader& in) {
-  iDay = in.I16();
-  bMonth = in.U8();
-  iYear = in.I16();
-  bDayOfWeek = in.U8();
-  const std::uint8_t length = in.U8();
-  sText.SetPadded(length, in.Chars(kDateTextCapacity));
-}
-
-void DateC::Save(BinaryWriter& out) const {
-  RecordWriter record(out.Record(kDateRecordSize));
-  Save(record);
-}
-
-void DateC::Save(RecordWriter& out) const {
-  out.I16(iDay);
-  out.U8(bMonth);
-  out.I16(iYear);
-  out.U8(bDayOfWeek);
-  // The text as saved is its length and its padded characters.
-  out.U8(static_cast<std::uint8_t>(sText.size()));
-  out.Chars(sText.Padded());
-}
-
 void AppendMonthName(std::string& text, int month, std::size_t maxLength) {
   if (month < 1 || month > 12) return;
   text = CutText(text + kMonthNames[month - 1], maxLength);

@@ -8,10 +8,7 @@
 #include <string>
 #include <string_view>
 
-class BinaryReader;
-class BinaryWriter;
-class RecordReader;
-class RecordWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kDateTextCapacity = 18;
 inline constexpr std::size_t kDateRecordSize = 25;
@@ -38,13 +35,13 @@ class DateText {
   // The characters followed by zeros to the capacity, as a file holds them.
   const std::array<char, kDateTextCapacity>& Padded() const { return chars_; }
   // From that form as a file holds it: a length and the capacity's
-  // characters, of which those past the length are dropped.
+  // characters, of which those past the length are dropped. Copies the whole
+  // capacity in one step: a game reads tens of thousands of dates.
   void SetPadded(std::size_t length, const char* chars) {
     size_ = static_cast<std::uint8_t>(length < kDateTextCapacity ? length : kDateTextCapacity);
     std::memcpy(chars_.data(), chars, kDateTextCapacity);
     for (std::size_t i = size_; i < kDateTextCapacity; ++i) chars_[i] = '\0';
   }
-
   friend bool operator==(const DateText& a, const DateText& b) {
     return a.size_ == b.size_ && SameChars(a.chars_, b.chars_);
   }
@@ -125,13 +122,13 @@ class DateC {
   // Months since January of year 0: consecutive months differ by one.
   int MonthIndex() const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
-  // The same inside a record read or written whole; the cursor moves on by
-  // the date's 25 bytes.
-  void Load(RecordReader& in);
-  void Save(RecordWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("DateC", SavedI16("iDay", &DateC::iDay), SavedU8("bMonth", &DateC::bMonth),
+                      SavedI16("iYear", &DateC::iYear), SavedU8("bDayOfWeek", &DateC::bDayOfWeek),
+                      SavedText<kDateTextCapacity>("sText", &DateC::sText));
+  }
 };
+static_assert(SavedRecordSize<DateC>() == kDateRecordSize);
 
 // Appends "Jan" .. "Dec" for months 1 to 12, cut to maxLength; any other
 // month leaves the text as it is.

@@ -1,6 +1,8 @@
 #include "core/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +48,69 @@ bool FollowLinks(const std::string& path, std::string& target) {
   }
   errno = ELOOP;
   return false;
+}
+
+// The name of a save's temporary file is this prefix and the writer's
+// process id, in the target's folder: each writer has its own, and the next
+// save of the same file finds those that writers left when they were killed.
+// The target's name is cut where the whole name would grow too long.
+std::string TempPrefix(const std::string& target) {
+  constexpr std::size_t kLongestPid = 10;
+  constexpr const char* kMark = ".taviro-";
+  const std::size_t longestName = NAME_MAX - 1 - std::strlen(kMark) - kLongestPid;
+  const auto slash = target.find_last_of('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  return "." + name.substr(0, longestName) + kMark;
+}
+
+// The process id a temporary's name ends in, or 0 when it ends in anything
+// else.
+pid_t WriterOf(std::string_view suffix) {
+  if (suffix.empty() || suffix.size() > 10) return 0;
+  long long pid = 0;
+  for (char c : suffix) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// A writer is gone when no process has its id; this process's own temporary
+// of the target is left from an earlier save, as saves never overlap in it.
+bool WriterIsGone(pid_t pid) { return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH); }
+
+// Removes the temporaries of the target whose writers are gone; one that a
+// running save still writes stays.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const pid_t writer = WriterOf(name.substr(prefix.size()));
+    if (writer != 0 && WriterIsGone(writer)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// The replaced file's owner and group where this process may give them; a
+// file it may not give away keeps the writer's.
+void KeepOwner(int fd, const struct stat& existing) {
+  if (::fchown(fd, existing.st_uid, existing.st_gid) == 0) return;
+  static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), existing.st_gid));
+}
+
+// The path as a message shows it, a NUL byte written as \0.
+std::string Printable(const std::string& path) {
+  std::string text;
+  for (char c : path) {
+    if (c == '\0') {
+      text += "\\0";
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -92,13 +158,27 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
                          std::string& error) {
+  if (path.find('\0') != std::string::npos) {
+    error = "Cannot write file \"" + Printable(path) + "\": the file name holds a NUL byte";
+    return false;
+  }
   std::string target;
   if (!FollowLinks(path, target)) {
     error = FileError("Cannot write file", path, errno);
     return false;
   }
-  std::string temp = FolderOf(target) + "/.taviro-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  struct stat existing {};
+  const bool replacing = ::stat(target.c_str(), &existing) == 0;
+  if (replacing && !S_ISREG(existing.st_mode)) {
+    error = "Cannot write file \"" + path + "\": not a regular file";
+    return false;
+  }
+  const std::string folder = FolderOf(target);
+  const std::string prefix = TempPrefix(target);
+  RemoveStaleTemporaries(folder, prefix);
+  const std::string temp = folder + "/" + prefix + std::to_string(::getpid());
+  // A new file gets the mode the umask leaves of 0666, as any new file does.
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = FileError("Cannot create file", path, errno);
     return false;
@@ -116,7 +196,10 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
     if (n <= 0) return fail("Cannot write file");
     done += static_cast<std::size_t>(n);
   }
-  if (::fchmod(fd, 0644) != 0) return fail("Cannot write file");
+  if (replacing) {
+    KeepOwner(fd, existing);
+    if (::fchmod(fd, existing.st_mode & 07777) != 0) return fail("Cannot write file");
+  }
   if (::fsync(fd) != 0) return fail("Cannot write file");
   if (::close(fd) != 0) {
     error = FileError("Cannot write file", path, errno);

@@ -1,6 +1,5 @@
 #include "core/timer.h"
 
-#include "core/binary_io.h"
 #include "core/game_context.h"
 
 TimerC::TimerC(GameContext& context) {
@@ -81,32 +80,3 @@ void TimerC::AdvanceToTradingDay(DateC& date) const {
   for (int i = 0; i < kMostDaysWithoutTrading && !IsTradingDay(date); ++i) date.NextDay();
 }
 
-void TimerC::Load(BinaryReader& in) {
-  dLastDayTime = in.F64();
-  dNowTime = in.F64();
-  Today.Load(in);
-  for (DateC& d : HolidaysA) d.Load(in);
-  for (DateC& d : HolidaysB) d.Load(in);
-  bHolidaySet = in.U8();
-  iDaysPlayed = in.U16();
-  iWeeksPlayed = in.U16();
-  iYearsPlayed = in.U16();
-  liDayLength = in.I32();
-  enTickerSpeed = in.U8();
-  bWeekendTrading = in.U8();
-}
-
-void TimerC::Save(BinaryWriter& out) const {
-  out.F64(dLastDayTime);
-  out.F64(dNowTime);
-  Today.Save(out);
-  for (const DateC& d : HolidaysA) d.Save(out);
-  for (const DateC& d : HolidaysB) d.Save(out);
-  out.U8(bHolidaySet);
-  out.U16(iDaysPlayed);
-  out.U16(iWeeksPlayed);
-  out.U16(iYearsPlayed);
-  out.I32(liDayLength);
-  out.U8(enTickerSpeed);
-  out.U8(bWeekendTrading);
-}

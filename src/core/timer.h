@@ -7,8 +7,6 @@
 #include "core/date.h"
 
 struct GameContext;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kHolidayCount = 15;
 inline constexpr double kClockUnitsPerDay = 100000000.0;
@@ -48,8 +46,16 @@ class TimerC {
   // Moves the date on, day by day, until it is a trading day.
   void AdvanceToTradingDay(DateC& date) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("TimerC", SavedReal("dLastDayTime", &TimerC::dLastDayTime),
+                      SavedReal("dNowTime", &TimerC::dNowTime), SavedRecord("Today", &TimerC::Today),
+                      SavedRecord("HolidaysA", &TimerC::HolidaysA), SavedRecord("HolidaysB", &TimerC::HolidaysB),
+                      SavedU8("bHolidaySet", &TimerC::bHolidaySet), SavedU16("iDaysPlayed", &TimerC::iDaysPlayed),
+                      SavedU16("iWeeksPlayed", &TimerC::iWeeksPlayed),
+                      SavedU16("iYearsPlayed", &TimerC::iYearsPlayed), SavedI32("liDayLength", &TimerC::liDayLength),
+                      SavedU8("enTickerSpeed", &TimerC::enTickerSpeed),
+                      SavedU8("bWeekendTrading", &TimerC::bWeekendTrading));
+  }
 };
 
 // The last Friday of the month `monthsAhead` months after the date's month.

@@ -1,6 +1,5 @@
 #include "economy/economy.h"
 
-#include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/rounding.h"
 
@@ -111,26 +110,4 @@ void EconomyC::QuarterlyUpdate() {
 void EconomyC::YearlyReset() {
   iGrowthMonths = 0;
   iDeclineMonths = 0;
-}
-
-void EconomyC::Load(BinaryReader& in) {
-  for (double* field : {&fDGO, &fDGOp, &fHS, &fHSp, &fCUR, &fCURp, &fAWW, &fAWWp, &fCPI, &fCPIp, &fRS,
-                        &fRSp, &dQuarterSum, &dQuarterTotal}) {
-    *field = in.F64();
-  }
-  ffGrowth = in.U8();
-  iTrendMonths = in.I16();
-  iGrowthMonths = in.I16();
-  iDeclineMonths = in.I16();
-}
-
-void EconomyC::Save(BinaryWriter& out) const {
-  for (double field : {fDGO, fDGOp, fHS, fHSp, fCUR, fCURp, fAWW, fAWWp, fCPI, fCPIp, fRS, fRSp,
-                       dQuarterSum, dQuarterTotal}) {
-    out.F64(field);
-  }
-  out.U8(ffGrowth);
-  out.I16(iTrendMonths);
-  out.I16(iGrowthMonths);
-  out.I16(iDeclineMonths);
 }

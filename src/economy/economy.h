@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/saved_fields.h"
+
 struct GameContext;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kEconomyRecordSize = 119;
 
@@ -40,8 +40,21 @@ class EconomyC {
   // Clears the year's growth and decline month counts.
   void YearlyReset();
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("EconomyC", SavedReal("fDGO", &EconomyC::fDGO),
+                      SavedReal("fDGOp", &EconomyC::fDGOp), SavedReal("fHS", &EconomyC::fHS),
+                      SavedReal("fHSp", &EconomyC::fHSp), SavedReal("fCUR", &EconomyC::fCUR),
+                      SavedReal("fCURp", &EconomyC::fCURp), SavedReal("fAWW", &EconomyC::fAWW),
+                      SavedReal("fAWWp", &EconomyC::fAWWp), SavedReal("fCPI", &EconomyC::fCPI),
+                      SavedReal("fCPIp", &EconomyC::fCPIp), SavedReal("fRS", &EconomyC::fRS),
+                      SavedReal("fRSp", &EconomyC::fRSp),
+                      SavedReal("dQuarterSum", &EconomyC::dQuarterSum),
+                      SavedReal("dQuarterTotal", &EconomyC::dQuarterTotal),
+                      SavedU8("ffGrowth", &EconomyC::ffGrowth),
+                      SavedI16("iTrendMonths", &EconomyC::iTrendMonths),
+                      SavedI16("iGrowthMonths", &EconomyC::iGrowthMonths),
+                      SavedI16("iDeclineMonths", &EconomyC::iDeclineMonths));
+  }
 
  private:
   void Grow();
@@ -49,3 +62,4 @@ class EconomyC {
   void DeclineSharply();
   void MoveTrend(std::uint8_t drawnTrend);
 };
+static_assert(SavedRecordSize<EconomyC>() == kEconomyRecordSize);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/rounding.h"
 
@@ -43,20 +42,6 @@ double GovernmentC::IncomeTax(double amount) const {
 double GovernmentC::CapitalGainsTax(double amount) const {
   if (amount < 0) return 0.0;
   return RoundUpToTwentieth(amount * dTaxCapGain / 100);
-}
-
-void GovernmentC::Load(BinaryReader& in) {
-  for (double* field : {&dTaxGrossInc, &dTaxCapGain, &dTaxDivInc, &dBudBal, &dPrevYrBudBal, &dNatDebt}) {
-    *field = in.F64();
-  }
-  CentBkPolicy = in.U8();
-}
-
-void GovernmentC::Save(BinaryWriter& out) const {
-  for (double field : {dTaxGrossInc, dTaxCapGain, dTaxDivInc, dBudBal, dPrevYrBudBal, dNatDebt}) {
-    out.F64(field);
-  }
-  out.U8(CentBkPolicy);
 }
 
 const char* PolicyText(std::uint8_t policy) { return policy != kPolicyTight ? "Loose" : "Tight"; }

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/saved_fields.h"
+
 struct GameContext;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kGovernmentRecordSize = 49;
 
@@ -32,9 +32,17 @@ class GovernmentC {
   // The tax on a year's realized capital gains; nothing on a net loss.
   double CapitalGainsTax(double amount) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("GovernmentC", SavedReal("dTaxGrossInc", &GovernmentC::dTaxGrossInc),
+                      SavedReal("dTaxCapGain", &GovernmentC::dTaxCapGain),
+                      SavedReal("dTaxDivInc", &GovernmentC::dTaxDivInc),
+                      SavedReal("dBudBal", &GovernmentC::dBudBal),
+                      SavedReal("dPrevYrBudBal", &GovernmentC::dPrevYrBudBal),
+                      SavedReal("dNatDebt", &GovernmentC::dNatDebt),
+                      SavedU8("CentBkPolicy", &GovernmentC::CentBkPolicy));
+  }
 };
+static_assert(SavedRecordSize<GovernmentC>() == kGovernmentRecordSize);
 
 // "Loose" or "Tight".
 const char* PolicyText(std::uint8_t policy);

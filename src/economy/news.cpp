@@ -93,19 +93,3 @@ std::vector<std::string> NewsC::HistoryNewestFirst() const {
   for (int i = n - 1; i > newest; --i) lines.push_back(History[static_cast<std::size_t>(i)]);
   return lines;
 }
-
-void NewsC::Load(BinaryReader& in) {
-  iCompanyIndex = in.I16();
-  iHistoryPos = in.I16();
-  sText = in.Text(kNewsTextCapacity);
-  in.LineList(History);
-  in.LineList(Sentences);
-}
-
-void NewsC::Save(BinaryWriter& out) const {
-  out.I16(iCompanyIndex);
-  out.I16(iHistoryPos);
-  out.Text(sText, kNewsTextCapacity);
-  out.LineList(History);
-  out.LineList(Sentences);
-}

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
+
 class CompanyC;
 class EconomyC;
 class GovernmentC;
@@ -44,8 +44,13 @@ class NewsC {
   // position from a damaged saved game outside the list counts round it.
   std::vector<std::string> HistoryNewestFirst() const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("NewsC", SavedI16("iCompanyIndex", &NewsC::iCompanyIndex),
+                      SavedI16("iHistoryPos", &NewsC::iHistoryPos),
+                      SavedText<kNewsTextCapacity>("sText", &NewsC::sText),
+                      SavedLines("History", &NewsC::History),
+                      SavedLines("Sentences", &NewsC::Sentences));
+  }
 
  private:
   void PersonalItem(PersonalInfoC& player, int yearsPlayed, GameContext& context);

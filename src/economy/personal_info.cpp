@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/binary_io.h"
 #include "core/number_text.h"
 #include "economy/government.h"
 
@@ -96,37 +95,6 @@ IncomeChange PersonalInfoC::ApplyIncomeChange(double openingIncome, double typed
   }
   dMosInc = change.dIncome;
   return change;
-}
-
-void PersonalInfoC::Load(BinaryReader& in) {
-  sName = in.Text(kPersonalNameCapacity);
-  enStressTol = in.U8();
-  bAdeqIns = in.U8();
-  for (double* field :
-       {&dMosInc, &dMosExp, &dGameGrossInc, &dAvailCash, &dCapGains, &dYearCapGains, &dIncTaxPaid, &dDivInc}) {
-    *field = in.F64();
-  }
-  enInvExp = in.U8();
-  enInvConf = in.U8();
-  enStressLevel = in.U8();
-  iLosingTrades = in.I16();
-  iProfitableTrades = in.I16();
-  iBreakEvenTrades = in.I16();
-}
-
-void PersonalInfoC::Save(BinaryWriter& out) const {
-  out.Text(sName, kPersonalNameCapacity);
-  out.U8(enStressTol);
-  out.U8(bAdeqIns);
-  for (double field : {dMosInc, dMosExp, dGameGrossInc, dAvailCash, dCapGains, dYearCapGains, dIncTaxPaid, dDivInc}) {
-    out.F64(field);
-  }
-  out.U8(enInvExp);
-  out.U8(enInvConf);
-  out.U8(enStressLevel);
-  out.I16(iLosingTrades);
-  out.I16(iProfitableTrades);
-  out.I16(iBreakEvenTrades);
 }
 
 const char* JudgementText(std::uint8_t judgement) {

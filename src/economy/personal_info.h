@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
+
 class GovernmentC;
 
 inline constexpr std::size_t kPersonalNameCapacity = 31;
@@ -62,13 +62,32 @@ class PersonalInfoC {
   // dMosInc, capped at a 20 % raise or at dMaxMosInc.
   IncomeChange ApplyIncomeChange(double openingIncome, double typedIncome, const std::string& typedText);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("PersonalInfoC",
+                      SavedText<kPersonalNameCapacity>("sName", &PersonalInfoC::sName),
+                      SavedU8("enStressTol", &PersonalInfoC::enStressTol),
+                      SavedU8("bAdeqIns", &PersonalInfoC::bAdeqIns),
+                      SavedReal("dMosInc", &PersonalInfoC::dMosInc),
+                      SavedReal("dMosExp", &PersonalInfoC::dMosExp),
+                      SavedReal("dGameGrossInc", &PersonalInfoC::dGameGrossInc),
+                      SavedReal("dAvailCash", &PersonalInfoC::dAvailCash),
+                      SavedReal("dCapGains", &PersonalInfoC::dCapGains),
+                      SavedReal("dYearCapGains", &PersonalInfoC::dYearCapGains),
+                      SavedReal("dIncTaxPaid", &PersonalInfoC::dIncTaxPaid),
+                      SavedReal("dDivInc", &PersonalInfoC::dDivInc),
+                      SavedU8("enInvExp", &PersonalInfoC::enInvExp),
+                      SavedU8("enInvConf", &PersonalInfoC::enInvConf),
+                      SavedU8("enStressLevel", &PersonalInfoC::enStressLevel),
+                      SavedI16("iLosingTrades", &PersonalInfoC::iLosingTrades),
+                      SavedI16("iProfitableTrades", &PersonalInfoC::iProfitableTrades),
+                      SavedI16("iBreakEvenTrades", &PersonalInfoC::iBreakEvenTrades));
+  }
 
  private:
   void UpdateExperience();
   void UpdateConfidence();
 };
+static_assert(SavedRecordSize<PersonalInfoC>() == kPersonalInfoRecordSize);
 
 // "Below average", "Average" or "Above average".
 const char* JudgementText(std::uint8_t judgement);

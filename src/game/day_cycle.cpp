@@ -1,6 +1,7 @@
 #include "game/day_cycle.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bank/banker.h"
 #include "game/confirmation_mail.h"
@@ -10,6 +11,7 @@
 #include "game/news_tick.h"
 #include "game/order_execution.h"
 #include "game/progress_recording.h"
+#include "game/series_roll.h"
 #include "game/ticker_step.h"
 #include "market/market_activity.h"
 #include "market/ticker.h"
@@ -152,15 +154,21 @@ void PurgeFinishedRecords(std::vector<std::unique_ptr<TradeRecordC>>& records) {
 }
 
 // One trading day: the player's records, every company's end of day, the
-// loan's interest, the stock average, the composite index and its options.
+// loan's interest, the stock average, the composite index and its options;
+// last, the records on rolled series take their contracts' new numbers.
 void TradingDay(GameState& state, GameContext& context) {
   const TimerC& timer = *state.Timer;
   ProcessTradeRecords(state, context);
-  for (const auto& company : state.Companies) EndOfDayBlock(*company, timer, context);
+  std::vector<const OptnSeriesCntrC*> rolled;
+  for (const auto& company : state.Companies) {
+    if (EndOfDayBlock(*company, timer, context)) rolled.push_back(&company->EquityOptions);
+  }
   state.Bank->Loan.AccrueInterest(timer.Today);
   state.AverageStats->DailyUpdate(state.Companies);
   state.IndexStats->DailyUpdate(state.Companies);
-  state.IndexOptions->RollSeries(timer, PreviousClosesOf(state.IndexStats->DailyLevels));
+  if (state.IndexOptions->RollSeries(timer, PreviousClosesOf(state.IndexStats->DailyLevels)))
+    rolled.push_back(state.IndexOptions.get());
+  FollowRolledSeries(state, rolled);
 }
 
 }  // namespace

@@ -1,26 +1,7 @@
 #include "game/game_prefs.h"
 
-#include "core/binary_io.h"
 #include "core/host.h"
 #include "core/timer.h"
-
-void GamePrefsC::Load(BinaryReader& in) {
-  dDayStepTime = in.F64();
-  dAutoSaveTime = in.F64();
-  dSinceAutoSave = in.F64();
-  enAutoSave = in.U8();
-  bSoundEffects = in.U8();
-  bVisualEffects = in.U8();
-}
-
-void GamePrefsC::Save(BinaryWriter& out) const {
-  out.F64(dDayStepTime);
-  out.F64(dAutoSaveTime);
-  out.F64(dSinceAutoSave);
-  out.U8(enAutoSave);
-  out.U8(bSoundEffects);
-  out.U8(bVisualEffects);
-}
 
 double AutoSaveThreshold(std::uint8_t interval) {
   switch (interval) {

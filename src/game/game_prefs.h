@@ -3,8 +3,8 @@
 // and the bookkeeping of the auto-save prompt.
 #include <cstdint>
 
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
+
 class HostInterface;
 
 enum AutoSaveInterval : std::uint8_t {
@@ -38,8 +38,14 @@ class GamePrefsC {
   void RecordDayStep(double timeOfDay);
 
   // 27 bytes in field order.
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("GamePrefsC", SavedReal("dDayStepTime", &GamePrefsC::dDayStepTime),
+                      SavedReal("dAutoSaveTime", &GamePrefsC::dAutoSaveTime),
+                      SavedReal("dSinceAutoSave", &GamePrefsC::dSinceAutoSave),
+                      SavedU8("enAutoSave", &GamePrefsC::enAutoSave),
+                      SavedU8("bSoundEffects", &GamePrefsC::bSoundEffects),
+                      SavedU8("bVisualEffects", &GamePrefsC::bVisualEffects));
+  }
 };
 
 // Clock units between auto-save prompts for an interval code; 0 for never

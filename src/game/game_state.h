@@ -2,10 +2,12 @@
 // The objects of one game, in saved-game order. A game is open exactly when
 // the companies list is not empty.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bank/banker.h"
 #include "core/game_context.h"
+#include "core/saved_fields.h"
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
@@ -20,6 +22,25 @@
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
+
+// What loading or saving a game shows on the status line for one of its
+// sections, once the section is written or read.
+struct SectionStatus {
+  const char* saved;
+  const char* loaded;
+};
+
+// The same for a list of records: each record's prefix and label, the text
+// after the whole list, and on loading the text of an empty list.
+template <class R>
+struct ListStatus {
+  std::string R::*label;
+  const char* savedEach;
+  const char* saved;
+  const char* loadedEach;
+  const char* loaded;
+  const char* loadedNone;
+};
 
 class GameState {
  public:
@@ -48,4 +69,36 @@ class GameState {
   std::unique_ptr<TimerC> Timer;
   // Not part of the saved game: kept in a file of its own beside it.
   std::unique_ptr<ProgressHistoryC> History;
+
+  // The state after the saved game's header, in file order.
+  static constexpr auto SavedFields() {
+    return SavedTable(
+        "GameState",
+        SavedList("Companies", &GameState::Companies,
+                  ListStatus<CompanyC>{&CompanyC::sName, "Saved company ", "Company info saved", "Loaded company ",
+                                       "Company info loaded", "No company info. Hmmm. Strange"}),
+        SavedList("TradeRecords", &GameState::TradeRecords,
+                  ListStatus<TradeRecordC>{&TradeRecordC::sSymbol, "Saved trade on ", "Trade records saved",
+                                           "Loaded trade on ", "Trade records loaded",
+                                           "No trade records. Hmmm. Strange"}),
+        SavedSection("AverageStats", &GameState::AverageStats,
+                     SectionStatus{"Game average stats saved", "Game average stats loaded"}),
+        SavedSection("Bank", &GameState::Bank,
+                     SectionStatus{"Bank info saved -- no service charge, though",
+                                   "Bank info Loaded -- no service charge, though"}),
+        SavedSection("Broker", &GameState::Broker, SectionStatus{"Broker info saved", "Broker info loaded"}),
+        SavedSection("Economy", &GameState::Economy, SectionStatus{"Economic info saved", "Economic info loaded"}),
+        SavedSection("Government", &GameState::Government,
+                     SectionStatus{"Government info saved", "Government info loaded"}),
+        SavedSection("IndexStats", &GameState::IndexStats,
+                     SectionStatus{"Index statistics saved", "Index statistics loaded"}),
+        SavedSection("IndexOptions", &GameState::IndexOptions,
+                     SectionStatus{"Index option info saved", "Index option info loaded"}),
+        SavedSection("News", &GameState::News, SectionStatus{"News info saved", "News info loaded"}),
+        SavedSection("PersonalInfo", &GameState::PersonalInfo,
+                     SectionStatus{"Personal info saved", "Personal info loaded"}),
+        SavedSection("Prefs", &GameState::Prefs, SectionStatus{"Game preferences saved", "Game preferences loaded"}),
+        SavedSection("Ticker", &GameState::Ticker, SectionStatus{"Ticker info saved", "Ticker info loaded"}),
+        SavedSection("Timer", &GameState::Timer, SectionStatus{"Timer info saved", "Timer info loaded"}));
+  }
 };

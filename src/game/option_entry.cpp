@@ -11,6 +11,8 @@
 #include "game/notification_codes.h"
 #include "game/option_trading.h"
 #include "game/order_entry.h"
+#include "game/position_commands.h"
+#include "game/trade_list_room.h"
 #include "game/trade_record_lookup.h"
 #include "options/opt_series.h"
 #include "trading/trade_record.h"
@@ -136,6 +138,8 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   if (quantity <= 0) return kInvalidQuantity;
   const double limit = fields.Amount(form.limitText);
   if (!fields.Error().empty()) return fields.Error();
+  const std::string full = NewOrderRoomProblem(state, true);
+  if (!full.empty()) return full;
 
   auto record = std::make_unique<TradeRecordC>();
   record->enTradeKind = form.action == tkShortOption ? tkShortOption : tkLongOption;
@@ -200,16 +204,10 @@ std::string ClosingPremiumExit(const std::string& text, const TradeRecordC& posi
 
 ClosingRequest ClosingRequestFor(GameState& state, std::uint64_t positionSerial, bool exercise) {
   ClosingRequest request;
+  request.refusal = PositionCommandRefusal(state, positionSerial,
+                                           exercise ? PositionCommand::Exercise : PositionCommand::CloseOut);
+  if (!request.refusal.empty()) return request;
   TradeRecordC* position = FindTradeRecord(state, positionSerial);
-  const bool option = HeldAs(position, tkLongOption) || HeldAs(position, tkShortOption);
-  if (!option) {
-    request.refusal = kPositionGone;
-    return request;
-  }
-  if (exercise && !HeldAs(position, tkLongOption)) {
-    request.refusal = "Only bought options can be exercised; the market decides when written options are assigned.";
-    return request;
-  }
   request.position = position;
   request.action = exercise ? ExerciseAction(*position) : CloseOutAction(*position);
   return request;

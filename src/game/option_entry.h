@@ -109,8 +109,8 @@ std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& pos
 std::string ClosingPremiumExit(const std::string& text, const TradeRecordC& position);
 
 // What the trading account's Close Out or Exercise command opens: the
-// position and the order kind for it, or why there is none (the position is
-// gone, or written options cannot be exercised by the player).
+// position and the order kind for it, or why there is none (the refusal of
+// the position command).
 struct ClosingRequest {
   TradeRecordC* position = nullptr;
   std::uint8_t action = tkClosingSale;

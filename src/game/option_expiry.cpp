@@ -7,6 +7,7 @@
 
 #include "core/binary_io.h"
 #include "core/number_text.h"
+#include "core/saturating.h"
 #include "game/game_state.h"
 #include "game/option_settlement.h"
 #include "game/stock_sale.h"
@@ -110,11 +111,18 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
     const bool candidate = sameStockOnly ? CashPositionOf(P, step.record.sSymbol, true) : CashPosition(P, true);
     if (!candidate) continue;
     RecordStep sub = StepFor(step, P);
+    const double orderPrice = P.dSecPrice;
     P.dSecPrice = sub.company.Stock.dLastTrade;
     StockSellCheck(P, sub.company.Stock);
-    if (P.dSecPrice <= 0) continue;  // nothing to be had for these shares
-    const std::int32_t wanted = Nearest((old - Cash(step)) / P.dSecPrice);
-    P.liSecQuantity = std::min(wanted, P.liQuantity);
+    const std::int32_t shares =
+        P.dSecPrice > 0 ? std::min(Nearest((old - Cash(step)) / P.dSecPrice), P.liQuantity) : 0;
+    if (shares <= 0) {
+      // Nothing to be had for these shares, or a shortfall below half a
+      // share's price: the position stays as it was, with its order.
+      P.dSecPrice = orderPrice;
+      continue;
+    }
+    P.liSecQuantity = shares;
     P.SecDate = step.state.Timer->Today;
     P.enTradeKind = tkSellStock;
     if (sameStockOnly) P.dSecComm = 0.0;
@@ -231,7 +239,9 @@ void DeliverShares(RecordStep& step) {
     const bool whole = sold == P.liQuantity;
     RecordStep sub = StepFor(step, P);
     BookStockSale(sub, kCoverExercisedNote);
-    remaining -= sold;
+    // Held within range: a damaged file's position may hold fewer than no
+    // shares, which would raise the count past the 32-bit limit.
+    remaining = SaturatingAdd(remaining, -static_cast<std::int64_t>(sold));
     if (whole) P.bFinished = 1;
   }
   SettleClosing(step, gain, "");

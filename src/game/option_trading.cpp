@@ -4,6 +4,7 @@
 #include "game/option_expiry.h"
 #include "game/option_settlement.h"
 #include "options/option_pricing.h"
+#include "trading/affordable_count.h"
 #include "trading/commission_share.h"
 
 namespace {
@@ -85,19 +86,10 @@ double PurchaseCost(const BrokerC& broker, const TradeRecordC& r, std::int32_t c
 }
 
 // The most contracts, below the ordered quantity, whose cost the cash covers;
-// 0 when not even one contract is covered. The cost grows with the count.
+// 0 when not even one contract is covered.
 std::int32_t AffordableContracts(const BrokerC& broker, const TradeRecordC& r, double cash) {
-  std::int32_t low = 0;
-  std::int32_t high = r.liQuantity - 1;
-  while (low < high) {
-    const std::int32_t middle = low + (high - low + 1) / 2;
-    if (PurchaseCost(broker, r, middle) <= cash) {
-      low = middle;
-    } else {
-      high = middle - 1;
-    }
-  }
-  return low;
+  return LargestAffordableCount(r.liQuantity - 1, cash,
+                                [&](std::int32_t contracts) { return PurchaseCost(broker, r, contracts); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/form_fields.h"
 #include "game/game_state.h"
 #include "game/notification_codes.h"
+#include "game/trade_list_room.h"
 #include "game/trade_record_lookup.h"
 #include "trading/broker.h"
 #include "trading/trade_record.h"
@@ -183,6 +184,8 @@ OrderEntryResult EnterBuyOrder(GameState& state, HostInterface& host, const Comp
   if (!(price > 0.0)) return Refuse(host, kInvalidPrice);
   const std::int32_t quantity = QuantityFromText(form.sQuantity);
   if (quantity <= 0) return Refuse(host, kInvalidQuantity);
+  const std::string full = NewOrderRoomProblem(state, false);
+  if (!full.empty()) return Refuse(host, full);
 
   auto r = std::make_unique<TradeRecordC>();
   r->enTradeKind = tkLongEquity;

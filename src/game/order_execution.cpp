@@ -1,7 +1,5 @@
 #include "game/order_execution.h"
 
-#include <cmath>
-
 #include "core/date.h"
 #include "core/rounding.h"
 #include "game/game_state.h"
@@ -9,6 +7,7 @@
 #include "game/notification_codes.h"
 #include "game/stock_sale.h"
 #include "market/company_index.h"
+#include "trading/affordable_count.h"
 
 namespace {
 
@@ -94,7 +93,11 @@ bool FillStockPurchase(RecordStep& step) {
   double& cash = step.state.PersonalInfo->dAvailCash;
   r.dOpenComm = broker.StockCommission(r.liQuantity, r.dPrice);
   const double cost = r.liQuantity * r.dPrice + r.dOpenComm;
-  const double lotCost = kLotShares * r.dPrice + broker.StockCommission(1, r.dPrice);
+  // Shares in whole lots and their own commission.
+  const auto lotsCost = [&](std::int32_t lots) {
+    const std::int32_t shares = lots * kLotShares;
+    return shares * r.dPrice + broker.StockCommission(shares, r.dPrice);
+  };
 
   if ((r.dMargin > 0 && cash >= r.dMargin) || cash >= cost) {
     // The margin is whatever the fill price requires; 0 makes it a cash purchase.
@@ -106,12 +109,12 @@ bool FillStockPurchase(RecordStep& step) {
       r.dLoan = 0.0;
       cash -= cost;
     }
-  } else if (cash >= lotCost && r.enFillHow == fhAnyPart && r.dPrice > 0) {
-    // nearbyint rounds halves to even under the default rounding mode.
-    const double affordable = std::nearbyint((cash - r.dOpenComm) / r.dPrice);
-    if (affordable < kLotShares) return false;
-    const auto shares = static_cast<std::int32_t>(affordable);
-    r.liQuantity = shares - shares % kLotShares;
+  } else if (r.enFillHow == fhAnyPart && r.dPrice > 0) {
+    // Any part: the most whole lots below the order that the cash pays for
+    // with their own commission; less than a lot waits as it was given.
+    const std::int32_t lots = LargestAffordableCount((r.liQuantity - 1) / kLotShares, cash, lotsCost);
+    if (lots < 1) return false;
+    r.liQuantity = lots * kLotShares;
     r.dMargin = 0.0;
     r.dLoan = 0.0;
     r.dOpenComm = broker.StockCommission(r.liQuantity, r.dPrice);

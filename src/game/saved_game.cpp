@@ -1,49 +1,17 @@
 #include "game/saved_game.h"
 
-#include <limits>
+#include <type_traits>
 
 #include "core/binary_io.h"
 #include "core/file_io.h"
+#include "core/saved_io.h"
 #include "game/game_session.h"
 #include "game/game_state.h"
 #include "game/progress_history_file.h"
 #include "game/progress_recording.h"
-#include "market/company_file.h"
 
 namespace {
 
-// The single objects after the two lists, in file order, each with the
-// status texts shown once it is written or read.
-struct Section {
-  const char* savedText;
-  const char* loadedText;
-  void (*save)(const GameState& state, BinaryWriter& out);
-  void (*load)(GameState& state, BinaryReader& in);
-};
-
-template <auto Member>
-constexpr Section MakeSection(const char* savedText, const char* loadedText) {
-  return {savedText, loadedText, [](const GameState& s, BinaryWriter& out) { (s.*Member)->Save(out); },
-          [](GameState& s, BinaryReader& in) { (s.*Member)->Load(in); }};
-}
-
-constexpr Section kSections[] = {
-    MakeSection<&GameState::AverageStats>("Game average stats saved", "Game average stats loaded"),
-    MakeSection<&GameState::Bank>("Bank info saved -- no service charge, though",
-                                  "Bank info Loaded -- no service charge, though"),
-    MakeSection<&GameState::Broker>("Broker info saved", "Broker info loaded"),
-    MakeSection<&GameState::Economy>("Economic info saved", "Economic info loaded"),
-    MakeSection<&GameState::Government>("Government info saved", "Government info loaded"),
-    MakeSection<&GameState::IndexStats>("Index statistics saved", "Index statistics loaded"),
-    MakeSection<&GameState::IndexOptions>("Index option info saved", "Index option info loaded"),
-    MakeSection<&GameState::News>("News info saved", "News info loaded"),
-    MakeSection<&GameState::PersonalInfo>("Personal info saved", "Personal info loaded"),
-    MakeSection<&GameState::Prefs>("Game preferences saved", "Game preferences loaded"),
-    MakeSection<&GameState::Ticker>("Ticker info saved", "Ticker info loaded"),
-    MakeSection<&GameState::Timer>("Timer info saved", "Timer info loaded"),
-};
-
-constexpr std::size_t kMostListEntries = std::numeric_limits<std::int16_t>::max();
 // Room for the single objects after the two lists; they take about 35 KB,
 // most of it the news and ticker histories.
 constexpr std::size_t kSingleObjectsRoom = 64 * 1024;
@@ -54,25 +22,31 @@ bool IsOurGame(const GameIdHeader& header) {
          header.sGameNumber == ours.sGameNumber;
 }
 
+template <class Record>
+std::unique_ptr<Record> MakeRecord(GameContext& context) {
+  if constexpr (std::is_constructible_v<Record, GameContext&>) return std::make_unique<Record>(context);
+  else return std::make_unique<Record>();
+}
+
 // A list of records: the count, then each record read into a new object and
-// appended, with "<prefix><label>" after each. A count of 0 or less reads no
+// appended, with its status text after each. A count of 0 or less reads no
 // record; a count the rest of the file cannot hold fails before anything is
 // built.
-template <class Record, class Make, class Read, class Label>
-void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list,
-                 std::size_t recordSize, HostInterface& host, const char* emptyText,
-                 const char* eachPrefix, Make make, Read read, Label label) {
+template <class Record>
+void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list, const ListStatus<Record>& texts,
+                 GameContext& context) {
   const int count = in.I16();
   if (!in.Ok()) return;
-  if (count == 0) host.SetStatusText(emptyText);
-  if (!in.RequireRecords(count, recordSize)) return;
+  if (count == 0) context.host.SetStatusText(texts.loadedNone);
+  if (!in.RequireRecords(count, SavedRecordSize<Record>())) return;
   for (int i = 0; i < count; ++i) {
-    std::unique_ptr<Record> record = make();
-    read(in, *record);
+    std::unique_ptr<Record> record = MakeRecord<Record>(context);
+    LoadSaved(in, *record);
     if (!in.Ok()) return;
-    host.SetStatusText(eachPrefix + label(*record));
+    context.host.SetStatusText(texts.loadedEach + (*record).*texts.label);
     list.push_back(std::move(record));
   }
+  context.host.SetStatusText(texts.loaded);
 }
 
 }  // namespace
@@ -87,31 +61,21 @@ bool SavedGameBytes(const GameState& state, const std::function<void(const std::
   BinaryWriter out;
   out.Reserve(kGameIdHeaderSize + 2 + state.Companies.size() * kCompanyRecordSize + 2 +
               state.TradeRecords.size() * kTradeRecordSize + kSingleObjectsRoom);
-  const GameIdHeader header;
-  out.F64(header.dVersion);
-  out.Text(header.sGameId, kGameIdCapacity);
-  out.Text(header.sTag, kGameTagCapacity);
-  out.Text(header.sGameNumber, kGameNumberCapacity);
+  SaveSaved(out, GameIdHeader());
   status("Saved game ID info");
-
-  out.I16(static_cast<std::int16_t>(state.Companies.size()));
-  for (const auto& company : state.Companies) {
-    WriteCompanyRecord(out, *company);
-    status("Saved company " + company->sName);
-  }
-  status("Company info saved");
-
-  out.I16(static_cast<std::int16_t>(state.TradeRecords.size()));
-  for (const auto& record : state.TradeRecords) {
-    record->Save(out);
-    status("Saved trade on " + record->sSymbol);
-  }
-  status("Trade records saved");
-
-  for (const Section& section : kSections) {
-    section.save(state, out);
-    status(section.savedText);
-  }
+  ForEachSavedField<GameState>([&](const auto& field) {
+    const auto& member = state.*(field.member);
+    if constexpr (std::remove_cvref_t<decltype(field)>::kind == SavedKind::kList) {
+      out.I16(static_cast<std::int16_t>(member.size()));
+      for (const auto& record : member) {
+        SaveSaved(out, *record);
+        status(field.extra.savedEach + (*record).*field.extra.label);
+      }
+    } else {
+      SaveSaved(out, *member);
+    }
+    status(field.extra.saved);
+  });
   bytes = out.TakeData();
   return true;
 }
@@ -148,10 +112,7 @@ bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string
                        std::string& error) {
   HostInterface& host = context.host;
   BinaryReader in(bytes);
-  header.dVersion = in.F64();
-  header.sGameId = in.Text(kGameIdCapacity);
-  header.sTag = in.Text(kGameTagCapacity);
-  header.sGameNumber = in.Text(kGameNumberCapacity);
+  LoadSaved(in, header);
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
     return false;
@@ -161,25 +122,16 @@ bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string
     error = kForeignGameFileMessage;
     return false;
   }
-
-  ReadRecords(
-      in, state.Companies, kCompanyRecordSize, host, "No company info. Hmmm. Strange",
-      "Loaded company ", [&] { return std::make_unique<CompanyC>(context); }, ReadCompanyRecord,
-      [](const CompanyC& c) { return c.sName; });
-  if (in.Ok()) host.SetStatusText("Company info loaded");
-
-  ReadRecords(
-      in, state.TradeRecords, kTradeRecordSize, host, "No trade records. Hmmm. Strange",
-      "Loaded trade on ", [] { return std::make_unique<TradeRecordC>(); },
-      [](BinaryReader& r, TradeRecordC& t) { t.Load(r); },
-      [](const TradeRecordC& t) { return t.sSymbol; });
-  if (in.Ok()) host.SetStatusText("Trade records loaded");
-
-  for (const Section& section : kSections) {
-    if (!in.Ok()) break;
-    section.load(state, in);
-    if (in.Ok()) host.SetStatusText(section.loadedText);
-  }
+  ForEachSavedField<GameState>([&](const auto& field) {
+    if (!in.Ok()) return;
+    auto& member = state.*(field.member);
+    if constexpr (std::remove_cvref_t<decltype(field)>::kind == SavedKind::kList) {
+      ReadRecords(in, member, field.extra, context);
+    } else {
+      LoadSaved(in, *member);
+      if (in.Ok()) host.SetStatusText(field.extra.loaded);
+    }
+  });
   if (!in.Ok()) {
     error = ReadFileError(path, in.Error());
     return false;

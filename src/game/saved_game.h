@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "core/saved_fields.h"
 
 class GameSession;
 class GameState;
@@ -22,6 +25,10 @@ inline constexpr std::size_t kGameNumberCapacity = 6;
 inline constexpr std::size_t kGameIdHeaderSize =
     8 + (kGameIdCapacity + 1) + (kGameTagCapacity + 1) + (kGameNumberCapacity + 1);
 
+// The most companies, and the most trade records, a saved game's 16-bit
+// list counts can say.
+inline constexpr std::size_t kMostListEntries = std::numeric_limits<std::int16_t>::max();
+
 inline constexpr const char* kForeignGameFileMessage =
     "Naughty! What file are you trying to open, huh? \nIt's no file we know of. Try again.";
 
@@ -32,7 +39,15 @@ struct GameIdHeader {
   std::string sGameId = "33VOSK88";
   std::string sTag = "Velbrinnomar";
   std::string sGameNumber = "61658";
+
+  static constexpr auto SavedFields() {
+    return SavedTable("GameIdHeader", SavedReal("dVersion", &GameIdHeader::dVersion),
+                      SavedText<kGameIdCapacity>("sGameId", &GameIdHeader::sGameId),
+                      SavedText<kGameTagCapacity>("sTag", &GameIdHeader::sTag),
+                      SavedText<kGameNumberCapacity>("sGameNumber", &GameIdHeader::sGameNumber));
+  }
 };
+static_assert(SavedRecordSize<GameIdHeader>() == kGameIdHeaderSize);
 
 // The whole file of a game, handing a status text to `status` after each
 // section. Fails, with a message, only when a list holds more entries than

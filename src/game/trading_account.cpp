@@ -16,8 +16,6 @@ constexpr std::size_t kCancelTextCapacity = 255;
 constexpr const char* kNotAvailable = "N/A";
 constexpr const char* kOrderGone = "This order is no longer waiting to be filled, so nothing was cancelled.";
 
-bool IsStockKind(std::uint8_t kind) { return kind == tkLongEquity || kind == tkSellStock; }
-
 bool IsUnfilledOrder(const TradeRecordC& r) {
   return !r.bFinished && (!r.bOpenFilled || IsSecondaryKind(r.enTradeKind));
 }

@@ -1,6 +1,5 @@
 #include "market/average_stats.h"
 
-#include "core/binary_io.h"
 #include "core/rounding.h"
 #include "market/company.h"
 
@@ -34,19 +33,3 @@ void AverageStatsC::MonthlyUpdate() { PushFront(MonthlyAverages, DailyAverages[0
 double AverageStatsC::HighOfDays() const { return HighestOf(DailyAverages); }
 
 double AverageStatsC::LowOfDays() const { return LowestOf(DailyAverages); }
-
-void AverageStatsC::Load(BinaryReader& in) {
-  dSum = in.F64();
-  iCount = in.I16();
-  dGameStart = in.F64();
-  for (double& value : DailyAverages) value = in.F64();
-  for (double& value : MonthlyAverages) value = in.F64();
-}
-
-void AverageStatsC::Save(BinaryWriter& out) const {
-  out.F64(dSum);
-  out.I16(iCount);
-  out.F64(dGameStart);
-  for (double value : DailyAverages) out.F64(value);
-  for (double value : MonthlyAverages) out.F64(value);
-}

@@ -7,11 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/saved_fields.h"
 #include "market/index_stats.h"
 
 class CompanyC;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kAverageRecordSize = 554;
 
@@ -33,9 +32,15 @@ class AverageStatsC {
   double HighOfDays() const;
   double LowOfDays() const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("AverageStatsC", SavedReal("dSum", &AverageStatsC::dSum),
+                      SavedI16("iCount", &AverageStatsC::iCount),
+                      SavedReal("dGameStart", &AverageStatsC::dGameStart),
+                      SavedReal("DailyAverages", &AverageStatsC::DailyAverages),
+                      SavedReal("MonthlyAverages", &AverageStatsC::MonthlyAverages));
+  }
 };
+static_assert(SavedRecordSize<AverageStatsC>() == kAverageRecordSize);
 
 // A sum of prices over a count of companies, rounded up to 0.05; 0.0 when the
 // count is not positive.

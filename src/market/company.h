@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/date.h"
+#include "core/saved_fields.h"
 #include "market/financial_info.h"
 #include "market/insider.h"
 #include "market/stock.h"
@@ -16,8 +17,6 @@
 struct GameContext;
 class TimerC;
 class EconomyC;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kCompanyNameCapacity = 31;
 inline constexpr std::size_t kCompanyDescriptionCapacity = 241;
@@ -60,7 +59,8 @@ class CompanyC {
   void EndOfDay(const TimerC& timer);
   // The equity options' daily roll, on the closes of the five trading days
   // before today: it runs once the day that ended has its close completed.
-  void RollOptionSeries(const TimerC& timer);
+  // Returns whether the series rolled.
+  bool RollOptionSeries(const TimerC& timer);
   void WeekEnd();
   // The stock's monthly roll; the news points start again at 0.
   void MonthEnd(const TimerC& timer);
@@ -71,9 +71,34 @@ class CompanyC {
   // "Automotive" .. "Utilities" for codes 0..17, otherwise "Unknown".
   static std::string IndustryName(int code);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("CompanyC", SavedFlag("ffIsBullish", &CompanyC::ffIsBullish),
+                      SavedFlag("ffInAvergae", &CompanyC::ffInAvergae),
+                      SavedFlag("ffInIndex", &CompanyC::ffInIndex),
+                      SavedFlag("ffTradesStock", &CompanyC::ffTradesStock),
+                      SavedFlag("ffSpare1", &CompanyC::ffSpare1),
+                      SavedFlag("ffTradesStockOptions", &CompanyC::ffTradesStockOptions),
+                      SavedFlag("ffSpare2", &CompanyC::ffSpare2),
+                      SavedFlag("ffSpare3", &CompanyC::ffSpare3),
+                      SavedFlag("ffPaysDividend", &CompanyC::ffPaysDividend),
+                      SavedFlag("ffIsDefunct", &CompanyC::ffIsDefunct),
+                      SavedReal("dSpareRate", &CompanyC::dSpareRate),
+                      SavedReal("dLastDivPerShare", &CompanyC::dLastDivPerShare),
+                      SavedU8("enIndustry", &CompanyC::enIndustry),
+                      SavedText<kCompanyNameCapacity>("sName", &CompanyC::sName),
+                      SavedText<kCompanyDescriptionCapacity>("sDescription", &CompanyC::sDescription),
+                      SavedRecord("Insider", &CompanyC::Insider),
+                      SavedRecord("Stock", &CompanyC::Stock),
+                      SavedRecord("EquityOptions", &CompanyC::EquityOptions),
+                      SavedRecord("SpareDate", &CompanyC::SpareDate),
+                      SavedRecord("LastDivDate", &CompanyC::LastDivDate),
+                      SavedRecord("CurFinInfo", &CompanyC::CurFinInfo),
+                      SavedRecord("PrevFinInfo", &CompanyC::PrevFinInfo),
+                      SavedI16("GoodNewsPoints", &CompanyC::GoodNewsPoints),
+                      SavedI16("BadNewsPoints", &CompanyC::BadNewsPoints));
+  }
 };
+static_assert(SavedRecordSize<CompanyC>() == kCompanyRecordSize);
 
 // The yearly step of a company's statements: the previous statement takes
 // the current one's figures, and the current one gets the year's result class.

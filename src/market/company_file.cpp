@@ -6,10 +6,7 @@
 #include "core/date.h"
 #include "core/file_io.h"
 #include "core/game_context.h"
-
-void ReadCompanyRecord(BinaryReader& in, CompanyC& company) { company.Load(in); }
-
-void WriteCompanyRecord(BinaryWriter& out, const CompanyC& company) { company.Save(out); }
+#include "core/saved_io.h"
 
 bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies,
                       const std::string& note, std::vector<std::uint8_t>& bytes,
@@ -21,10 +18,9 @@ bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies,
   }
   BinaryWriter out;
   out.Reserve(kCompanyFileHeaderSize + companies.size() * kCompanyRecordSize);
-  out.F64(kCompanyFileSignature);
-  out.Text(note, kCompanyFileNoteCapacity);
+  SaveSaved(out, CompanyFileHeader{kCompanyFileSignature, note});
   out.I16(static_cast<std::int16_t>(companies.size()));
-  for (const auto& company : companies) WriteCompanyRecord(out, *company);
+  for (const auto& company : companies) SaveSaved(out, *company);
   bytes = out.TakeData();
   return true;
 }
@@ -42,11 +38,11 @@ bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
                      std::string& error) {
   companies.clear();
   BinaryReader in(bytes);
-  const double signature = in.F64();
-  in.Text(kCompanyFileNoteCapacity);
+  CompanyFileHeader header;
+  LoadSavedFieldByField(in, header);
   const int count = in.I16();
   // A file too short for the signature reads 0.0 there: not one of ours either.
-  if (signature != kCompanyFileSignature) {
+  if (header.dSignature != kCompanyFileSignature) {
     error = kNotACompanyFileMessage;
     return false;
   }
@@ -69,7 +65,7 @@ bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
   read.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     auto company = std::make_unique<CompanyC>(context);
-    ReadCompanyRecord(in, *company);
+    LoadSaved(in, *company);
     if (!in.Ok()) {
       error = ReadFileError(path, in.Error());
       return false;

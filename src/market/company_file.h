@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_fields.h"
 #include "market/company.h"
 
 struct GameContext;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr double kCompanyFileSignature = 61658.0;
 inline constexpr std::size_t kCompanyFileNoteCapacity = 255;
@@ -21,8 +20,17 @@ inline constexpr std::size_t kCompanyFileHeaderSize = 8 + (kCompanyFileNoteCapac
 inline constexpr int kFewestCompaniesInAGame = 2;
 inline constexpr const char* kNotACompanyFileMessage = "Naughty! That's not a company file!";
 
-void ReadCompanyRecord(BinaryReader& in, CompanyC& company);
-void WriteCompanyRecord(BinaryWriter& out, const CompanyC& company);
+// What comes before the company count.
+struct CompanyFileHeader {
+  double dSignature = kCompanyFileSignature;
+  std::string sNote;
+
+  static constexpr auto SavedFields() {
+    return SavedTable("CompanyFileHeader", SavedReal("dSignature", &CompanyFileHeader::dSignature),
+                      SavedText<kCompanyFileNoteCapacity>("sNote", &CompanyFileHeader::sNote));
+  }
+};
+static_assert(SavedRecordSize<CompanyFileHeader>() + 2 == kCompanyFileHeaderSize);
 
 // The whole file: header with the note, then every company in list order.
 // Fails, with a message, when there are more companies than the count can hold.

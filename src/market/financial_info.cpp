@@ -1,6 +1,5 @@
 #include "market/financial_info.h"
 
-#include "core/binary_io.h"
 #include "core/rounding.h"
 
 namespace {
@@ -90,44 +89,4 @@ int AnnualResultClass(int newsBalance, bool growth, int trendMonths, int growthM
   if (newsBalance <= -6) return 0;
   if (newsBalance >= 0) return growth && growthMonths >= declineMonths ? 3 : 2;
   return growth && trendMonths > 3 && growthMonths >= declineMonths ? 2 : 1;
-}
-
-void FinancialInfoC::Load(BinaryReader& in) {
-  for (std::string& label : sLabels) label = in.Text(kStatementLabelCapacity);
-  dCurAssets = in.F64();
-  dOtherAssets = in.F64();
-  dFixedAssets = in.F64();
-  dCurLiabs = in.F64();
-  dOtherLiabs = in.F64();
-  dLongTermDebt = in.F64();
-  dEquity = in.F64();
-  dOpRevenues = in.F64();
-  dNonOpRevenues = in.F64();
-  dOpExpenses = in.F64();
-  dInterestExp = in.F64();
-  dIncomeTaxes = in.F64();
-  dNetEarnings = in.F64();
-  dDebtIntRate = in.F64();
-  dTaxRate = in.F64();
-  liSharesOut = in.I32();
-}
-
-void FinancialInfoC::Save(BinaryWriter& out) const {
-  for (const std::string& label : sLabels) out.Text(label, kStatementLabelCapacity);
-  out.F64(dCurAssets);
-  out.F64(dOtherAssets);
-  out.F64(dFixedAssets);
-  out.F64(dCurLiabs);
-  out.F64(dOtherLiabs);
-  out.F64(dLongTermDebt);
-  out.F64(dEquity);
-  out.F64(dOpRevenues);
-  out.F64(dNonOpRevenues);
-  out.F64(dOpExpenses);
-  out.F64(dInterestExp);
-  out.F64(dIncomeTaxes);
-  out.F64(dNetEarnings);
-  out.F64(dDebtIntRate);
-  out.F64(dTaxRate);
-  out.I32(liSharesOut);
 }

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kStatementLabelCount = 13;
 inline constexpr std::size_t kStatementLabelCapacity = 31;
@@ -59,9 +58,28 @@ class FinancialInfoC {
   // None when the equity is 0.
   std::optional<double> DebtEquityRatio() const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("FinancialInfoC",
+                      SavedText<kStatementLabelCapacity>("sLabels", &FinancialInfoC::sLabels),
+                      SavedReal("dCurAssets", &FinancialInfoC::dCurAssets),
+                      SavedReal("dOtherAssets", &FinancialInfoC::dOtherAssets),
+                      SavedReal("dFixedAssets", &FinancialInfoC::dFixedAssets),
+                      SavedReal("dCurLiabs", &FinancialInfoC::dCurLiabs),
+                      SavedReal("dOtherLiabs", &FinancialInfoC::dOtherLiabs),
+                      SavedReal("dLongTermDebt", &FinancialInfoC::dLongTermDebt),
+                      SavedReal("dEquity", &FinancialInfoC::dEquity),
+                      SavedReal("dOpRevenues", &FinancialInfoC::dOpRevenues),
+                      SavedReal("dNonOpRevenues", &FinancialInfoC::dNonOpRevenues),
+                      SavedReal("dOpExpenses", &FinancialInfoC::dOpExpenses),
+                      SavedReal("dInterestExp", &FinancialInfoC::dInterestExp),
+                      SavedReal("dIncomeTaxes", &FinancialInfoC::dIncomeTaxes),
+                      SavedReal("dNetEarnings", &FinancialInfoC::dNetEarnings),
+                      SavedReal("dDebtIntRate", &FinancialInfoC::dDebtIntRate),
+                      SavedReal("dTaxRate", &FinancialInfoC::dTaxRate),
+                      SavedI32("liSharesOut", &FinancialInfoC::liSharesOut));
+  }
 };
+static_assert(SavedRecordSize<FinancialInfoC>() == kStatementRecordSize);
 
 // The text windows show for a figure that has no value.
 inline constexpr const char* kNoValueText = "N/A";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/binary_io.h"
 #include "core/rounding.h"
 #include "market/company.h"
 
@@ -41,23 +40,3 @@ void IndexStatsC::MonthlyUpdate() { PushFront(MonthlyLevels, DailyLevels[0]); }
 double IndexStatsC::HighOfDays() const { return HighestOf(DailyLevels); }
 
 double IndexStatsC::LowOfDays() const { return LowestOf(DailyLevels); }
-
-void IndexStatsC::Load(BinaryReader& in) {
-  dSum = in.F64();
-  dDivisor = in.F64();
-  dBase = in.F64();
-  for (double& level : DailyLevels) level = in.F64();
-  for (double& level : MonthlyLevels) level = in.F64();
-  sName = in.Text(kIndexNameCapacity);
-  sSymbol = in.Text(kIndexSymbolCapacity);
-}
-
-void IndexStatsC::Save(BinaryWriter& out) const {
-  out.F64(dSum);
-  out.F64(dDivisor);
-  out.F64(dBase);
-  for (double level : DailyLevels) out.F64(level);
-  for (double level : MonthlyLevels) out.F64(level);
-  out.Text(sName, kIndexNameCapacity);
-  out.Text(sSymbol, kIndexSymbolCapacity);
-}

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_fields.h"
+
 class CompanyC;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kDailyLevelCount = 31;
 inline constexpr std::size_t kMonthlyLevelCount = 36;
@@ -41,9 +41,17 @@ class IndexStatsC {
   double LowOfDays() const;
 
   // dDivisor comes before dBase in the record.
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("IndexStatsC", SavedReal("dSum", &IndexStatsC::dSum),
+                      SavedReal("dDivisor", &IndexStatsC::dDivisor),
+                      SavedReal("dBase", &IndexStatsC::dBase),
+                      SavedReal("DailyLevels", &IndexStatsC::DailyLevels),
+                      SavedReal("MonthlyLevels", &IndexStatsC::MonthlyLevels),
+                      SavedText<kIndexNameCapacity>("sName", &IndexStatsC::sName),
+                      SavedText<kIndexSymbolCapacity>("sSymbol", &IndexStatsC::sSymbol));
+  }
 };
+static_assert(SavedRecordSize<IndexStatsC>() == kIndexRecordSize);
 
 // Highest and lowest of a 31-day history, counting entries of 0.0 like any other.
 double HighestOf(const std::array<double, kDailyLevelCount>& days);

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "core/binary_io.h"
-
 std::uint8_t InsiderC::SaleOrPurchase(double price, std::int32_t volume) const {
   return dAvgAcquiredPrice < price && liRemaining > volume ? kInsiderSale : kInsiderPurchase;
 }
@@ -31,24 +29,4 @@ void InsiderC::InsiderTrade(const DateC& date, double price, std::int32_t volume
     dAvgAcquiredPrice = std::round(cost / held * 1000.0) / 1000.0;
   }
   liRemaining = static_cast<std::int32_t>(std::clamp<double>(held, INT32_MIN, INT32_MAX));
-}
-
-void InsiderC::Load(BinaryReader& in) {
-  sInsiderName = in.Text(kInsiderNameCapacity);
-  dAvgAcquiredPrice = in.F64();
-  liRemaining = in.I32();
-  InsiderTradeDate.Load(in);
-  enLastKind = in.U8();
-  dLastPrice = in.F64();
-  liLastVolume = in.I32();
-}
-
-void InsiderC::Save(BinaryWriter& out) const {
-  out.Text(sInsiderName, kInsiderNameCapacity);
-  out.F64(dAvgAcquiredPrice);
-  out.I32(liRemaining);
-  InsiderTradeDate.Save(out);
-  out.U8(enLastKind);
-  out.F64(dLastPrice);
-  out.I32(liLastVolume);
 }

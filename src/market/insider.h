@@ -6,9 +6,7 @@
 #include <string>
 
 #include "core/date.h"
-
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kInsiderNameCapacity = 30;
 inline constexpr std::size_t kInsiderRecordSize = 81;
@@ -35,6 +33,15 @@ class InsiderC {
   // ignored; a purchase updates the average price, to 3 decimals.
   void InsiderTrade(const DateC& date, double price, std::int32_t volume, std::uint8_t kind);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("InsiderC",
+                      SavedText<kInsiderNameCapacity>("sInsiderName", &InsiderC::sInsiderName),
+                      SavedReal("dAvgAcquiredPrice", &InsiderC::dAvgAcquiredPrice),
+                      SavedI32("liRemaining", &InsiderC::liRemaining),
+                      SavedRecord("InsiderTradeDate", &InsiderC::InsiderTradeDate),
+                      SavedU8("enLastKind", &InsiderC::enLastKind),
+                      SavedReal("dLastPrice", &InsiderC::dLastPrice),
+                      SavedI32("liLastVolume", &InsiderC::liLastVolume));
+  }
 };
+static_assert(SavedRecordSize<InsiderC>() == kInsiderRecordSize);

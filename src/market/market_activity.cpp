@@ -109,7 +109,7 @@ void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& conte
   ticker.Post(text);
 }
 
-void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context) {
+bool EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context) {
   company.EndOfDay(timer);
   TradeStatsC& day = company.Stock.DailyRecords[1];
   const TradeStatsC& before = company.Stock.DailyRecords[2];
@@ -119,14 +119,18 @@ void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context)
     const int k = context.Random(5);
     day.liVolume = FloorVolume(before.liVolume, d, k);
   }
-  if (day.dHigh == 0.0) {
+  const bool withoutTrades = day.dHigh == 0.0;
+  if (withoutTrades) {
     const PriceBand band = BandOf(EffectiveBalance(company.NewsBalance(), context.MarketMood));
     day.dHigh = RoundUpToEighth(StepPrice(band, company.ffIsBullish, before.dClose));
   }
   context.Reseed();
   const int k1 = context.Random(5) + 1;
   day.dLow = LowFromHigh(day.dHigh, k1);
+  // The close draw is made on every day, so that the draws that follow stay
+  // the same; a day without trades closes at its stepped high, or days
+  // without trades would pull the close down by themselves.
   const int k2 = context.Random(3) + 1;
-  day.dClose = CloseFromHigh(day.dHigh, k2, day.dLow);
-  company.RollOptionSeries(timer);
+  day.dClose = withoutTrades ? day.dHigh : CloseFromHigh(day.dHigh, k2, day.dLow);
+  return company.RollOptionSeries(timer);
 }

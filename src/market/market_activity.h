@@ -26,7 +26,7 @@ bool VolumeBelowFloor(std::int32_t dayVolume, std::int32_t previousVolume);
 // up above 5, else down) and k (0..4 percent), at least 100 and raised to
 // the next hundred.
 std::int32_t FloorVolume(std::int32_t previousVolume, int d, int k);
-// A completed day's low and close below its high, for the draws 1..5 and 1..3;
+// A traded day's low and close below its high, for the draws 1..5 and 1..3;
 // the close never lies below the low.
 double LowFromHigh(double high, int k1);
 double CloseFromHigh(double high, int k2, double low);
@@ -37,7 +37,8 @@ double CloseFromHigh(double high, int k2, double low);
 void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context,
                       TickerC& ticker);
 // The company's end of a trading day: the stock's daily roll, then the
-// finished day's volume floor, a high for a day without trades, and the day's
-// low and close below its high; last the option roll, whose new strikes come
-// from the completed closes.
-void EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context);
+// finished day's volume floor and its low below its high; a traded day closes
+// below its high, a day without trades gets a stepped high and closes at it.
+// Last the option roll, whose new strikes come from the completed closes.
+// Returns whether the option series rolled.
+bool EndOfDayBlock(CompanyC& company, const TimerC& timer, GameContext& context);

@@ -1,6 +1,5 @@
 #include "market/stock.h"
 
-#include "core/binary_io.h"
 #include "core/game_context.h"
 #include "core/timer.h"
 
@@ -66,42 +65,4 @@ void StockC::FiftyTwoWeekReset() {
   d52WkHigh = 0.0;
   d52WkLow = 0.0;
   li52WkVolume = 0;
-}
-
-void StockC::Load(BinaryReader& in) {
-  sSymbol = in.Text(kStockSymbolCapacity);
-  for (TradeStatsC& r : DailyRecords) r.Load(in);
-  for (TradeStatsC& r : MonthlyRecords) r.Load(in);
-  dGameStart = in.F64();
-  dLastTrade = in.F64();
-  dWeekHigh = in.F64();
-  dWeekLow = in.F64();
-  dWeekClose = in.F64();
-  dYearHigh = in.F64();
-  dYearLow = in.F64();
-  dYearClose = in.F64();
-  d52WkHigh = in.F64();
-  d52WkLow = in.F64();
-  liWeekVolume = in.I32();
-  liYearVolume = in.I32();
-  li52WkVolume = in.I32();
-}
-
-void StockC::Save(BinaryWriter& out) const {
-  out.Text(sSymbol, kStockSymbolCapacity);
-  for (const TradeStatsC& r : DailyRecords) r.Save(out);
-  for (const TradeStatsC& r : MonthlyRecords) r.Save(out);
-  out.F64(dGameStart);
-  out.F64(dLastTrade);
-  out.F64(dWeekHigh);
-  out.F64(dWeekLow);
-  out.F64(dWeekClose);
-  out.F64(dYearHigh);
-  out.F64(dYearLow);
-  out.F64(dYearClose);
-  out.F64(d52WkHigh);
-  out.F64(d52WkLow);
-  out.I32(liWeekVolume);
-  out.I32(liYearVolume);
-  out.I32(li52WkVolume);
 }

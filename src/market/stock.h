@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/saved_fields.h"
 #include "market/trade_stats.h"
 
 struct GameContext;
 class TimerC;
-class BinaryReader;
-class BinaryWriter;
 
 inline constexpr std::size_t kDailyRecordCount = 130;
 inline constexpr std::size_t kMonthlyRecordCount = 60;
@@ -60,6 +59,23 @@ class StockC {
   void YearlyReset();
   void FiftyTwoWeekReset();
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("StockC", SavedText<kStockSymbolCapacity>("sSymbol", &StockC::sSymbol),
+                      SavedRecord("DailyRecords", &StockC::DailyRecords),
+                      SavedRecord("MonthlyRecords", &StockC::MonthlyRecords),
+                      SavedReal("dGameStart", &StockC::dGameStart),
+                      SavedReal("dLastTrade", &StockC::dLastTrade),
+                      SavedReal("dWeekHigh", &StockC::dWeekHigh),
+                      SavedReal("dWeekLow", &StockC::dWeekLow),
+                      SavedReal("dWeekClose", &StockC::dWeekClose),
+                      SavedReal("dYearHigh", &StockC::dYearHigh),
+                      SavedReal("dYearLow", &StockC::dYearLow),
+                      SavedReal("dYearClose", &StockC::dYearClose),
+                      SavedReal("d52WkHigh", &StockC::d52WkHigh),
+                      SavedReal("d52WkLow", &StockC::d52WkLow),
+                      SavedI32("liWeekVolume", &StockC::liWeekVolume),
+                      SavedI32("liYearVolume", &StockC::liYearVolume),
+                      SavedI32("li52WkVolume", &StockC::li52WkVolume));
+  }
 };
+static_assert(SavedRecordSize<StockC>() == kStockRecordSize);

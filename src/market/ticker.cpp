@@ -45,22 +45,6 @@ void TickerC::Post(const std::string& text) {
   PushHistory();
 }
 
-void TickerC::Load(BinaryReader& in) {
-  iIndex = in.I16();
-  iCount = in.I16();
-  bRandomMode = in.U8();
-  sText = in.Text(kTickerTextCapacity);
-  in.LineList(History);
-}
-
-void TickerC::Save(BinaryWriter& out) const {
-  out.I16(iIndex);
-  out.I16(iCount);
-  out.U8(bRandomMode);
-  out.Text(sText, kTickerTextCapacity);
-  out.LineList(History);
-}
-
 std::string NextTickerBarText(const std::string& barText, const std::string& eventText,
                               int barWidthPixels) {
   std::string joined = barText + " ... " + eventText;

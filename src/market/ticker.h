@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kTickerTextCapacity = 40;
 inline constexpr std::size_t kTickerHistoryLines = 50;
@@ -41,8 +40,13 @@ class TickerC {
   void Post(const std::string& text);
 
   // iIndex, iCount, bRandomMode, sText (46 bytes), then the history lines.
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("TickerC", SavedI16("iIndex", &TickerC::iIndex),
+                      SavedI16("iCount", &TickerC::iCount),
+                      SavedU8("bRandomMode", &TickerC::bRandomMode),
+                      SavedText<kTickerTextCapacity>("sText", &TickerC::sText),
+                      SavedLines("History", &TickerC::History));
+  }
 };
 
 // The ticker bar after an event: the old text, " ... " and the event's text,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/binary_io.h"
 #include "core/saturating.h"
 
 void RaiseHighLowerLow(double price, double& high, double& low) {
@@ -33,20 +32,3 @@ void TradeStatsC::Restart(const DateC& date) {
 }
 
 // Read and written whole: a game holds 190 of these for every company.
-void TradeStatsC::Load(BinaryReader& in) {
-  RecordReader record(in.Record(kTradeStatsRecordSize));
-  Date.Load(record);
-  dHigh = record.F64();
-  dLow = record.F64();
-  dClose = record.F64();
-  liVolume = record.I32();
-}
-
-void TradeStatsC::Save(BinaryWriter& out) const {
-  RecordWriter record(out.Record(kTradeStatsRecordSize));
-  Date.Save(record);
-  record.F64(dHigh);
-  record.F64(dLow);
-  record.F64(dClose);
-  record.I32(liVolume);
-}

@@ -5,9 +5,7 @@
 #include <cstdint>
 
 #include "core/date.h"
-
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kTradeStatsRecordSize = 53;
 
@@ -38,9 +36,15 @@ class TradeStatsC {
   // Starts the period afresh on the given date.
   void Restart(const DateC& date);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("TradeStatsC", SavedRecord("Date", &TradeStatsC::Date),
+                      SavedReal("dHigh", &TradeStatsC::dHigh),
+                      SavedReal("dLow", &TradeStatsC::dLow),
+                      SavedReal("dClose", &TradeStatsC::dClose),
+                      SavedI32("liVolume", &TradeStatsC::liVolume));
+  }
 };
+static_assert(SavedRecordSize<TradeStatsC>() == kTradeStatsRecordSize);
 
 // The high/low rule shared by every period statistic: a higher price raises
 // the high; a lower price, or any price while the low is still 0.0, sets the low.

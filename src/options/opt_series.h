@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "core/date.h"
-
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kOptSeriesRecordSize = 2 * kDateRecordSize + 1 + 8 + 8 + 4 + 4 + 4;
 
@@ -29,6 +27,15 @@ class OptSeriesC {
   // kind takes the quantity off the open interest.
   void RecordOptionTrade(const DateC& today, std::uint8_t kind, std::int32_t quantity, double premium);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("OptSeriesC", SavedRecord("ExpiryDate", &OptSeriesC::ExpiryDate),
+                      SavedRecord("LastTradeDate", &OptSeriesC::LastTradeDate),
+                      SavedU8("bIsPut", &OptSeriesC::bIsPut),
+                      SavedReal("dLastPremium", &OptSeriesC::dLastPremium),
+                      SavedReal("dStrike", &OptSeriesC::dStrike),
+                      SavedI32("liVolume", &OptSeriesC::liVolume),
+                      SavedI32("liOpenInterest", &OptSeriesC::liOpenInterest),
+                      SavedI32("liMultiplier", &OptSeriesC::liMultiplier));
+  }
 };
+static_assert(SavedRecordSize<OptSeriesC>() == kOptSeriesRecordSize);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/binary_io.h"
 #include "core/timer.h"
 
 namespace {
@@ -20,10 +19,11 @@ OptnSeriesCntrC::OptnSeriesCntrC() {
   for (int number : {3, 4, 7, 8}) At(number).bIsPut = 1;
 }
 
-void OptnSeriesCntrC::RollSeries(const TimerC& timer, const PreviousCloses& closes) {
-  if (!timer.Today.IsLaterThan(At(1).ExpiryDate)) return;
+bool OptnSeriesCntrC::RollSeries(const TimerC& timer, const PreviousCloses& closes) {
+  if (!timer.Today.IsLaterThan(At(1).ExpiryDate)) return false;
   for (int number = 1; number <= kNearCount; ++number) At(number) = At(number + kNearCount);
   OpenFarMonth(timer, closes);
+  return true;
 }
 
 void OptnSeriesCntrC::OpenFarMonth(const TimerC& timer, const PreviousCloses& closes) {
@@ -79,12 +79,4 @@ void OptnSeriesCntrC::SetExpiry(int firstNumber, const DateC& expiry) {
     At(number).ExpiryDate = expiry;
     At(number).LastTradeDate = lastTrade;
   }
-}
-
-void OptnSeriesCntrC::Load(BinaryReader& in) {
-  for (OptSeriesC& series : Series) series.Load(in);
-}
-
-void OptnSeriesCntrC::Save(BinaryWriter& out) const {
-  for (const OptSeriesC& series : Series) series.Save(out);
 }

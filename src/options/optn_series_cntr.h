@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/saved_fields.h"
 #include "options/opt_series.h"
 
 class TimerC;
@@ -48,8 +49,9 @@ class OptnSeriesCntrC {
   const OptSeriesC& At(int number) const { return Series.at(static_cast<std::size_t>(number - 1)); }
 
   // The daily step: once today is past the near expiry, the far month moves
-  // into the near places and a new far month is listed.
-  void RollSeries(const TimerC& timer, const PreviousCloses& closes);
+  // into the near places and a new far month is listed. Returns whether it
+  // rolled: then series 5 to 8 are now numbered 1 to 4.
+  bool RollSeries(const TimerC& timer, const PreviousCloses& closes);
   // Lists a new far month: expiry, premiums, strikes, volume and open interest.
   void OpenFarMonth(const TimerC& timer, const PreviousCloses& closes);
   // Far strikes around the mean of the closes, always; near strikes only
@@ -62,9 +64,11 @@ class OptnSeriesCntrC {
   // month after, each last trading day the Thursday before.
   void DateForNewGame(const TimerC& timer);
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("OptnSeriesCntrC", SavedRecord("Series", &OptnSeriesCntrC::Series));
+  }
 
  private:
   void SetExpiry(int firstNumber, const DateC& expiry);
 };
+static_assert(SavedRecordSize<OptnSeriesCntrC>() == kOptnSeriesCntrRecordSize);

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class BinaryReader;
-class BinaryWriter;
+#include "core/saved_fields.h"
 
 inline constexpr std::size_t kBrokerRecordSize = 160;
 
@@ -26,8 +25,16 @@ class StockCommC {
   // the per-share rate plus the base is charged even when that is smaller.
   double Commission(std::int32_t n, double p) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("StockCommC", SavedReal("dStockBase", &StockCommC::dStockBase),
+                      SavedReal("dStockComm1", &StockCommC::dStockComm1),
+                      SavedReal("dStockComm2", &StockCommC::dStockComm2),
+                      SavedReal("dStockComm3", &StockCommC::dStockComm3),
+                      SavedReal("dStockComm4", &StockCommC::dStockComm4),
+                      SavedReal("dStockComm5", &StockCommC::dStockComm5),
+                      SavedReal("dStockComm6", &StockCommC::dStockComm6), SavedReal("dStockMin", &StockCommC::dStockMin),
+                      SavedReal("dStockPriceForMin", &StockCommC::dStockPriceForMin));
+  }
 };
 
 class StockMarginC {
@@ -47,8 +54,10 @@ class StockMarginC {
   // price has not fallen or there is no margin.
   double MarginCall(std::int32_t n, double pp, double c, double m) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("StockMarginC", SavedReal("dMarg1", &StockMarginC::dMarg1),
+                      SavedReal("dMarg2", &StockMarginC::dMarg2), SavedReal("dMarg3", &StockMarginC::dMarg3));
+  }
 };
 
 class EqOpCommC {
@@ -63,8 +72,12 @@ class EqOpCommC {
   // n contracts at premium p; there is no minimum.
   double Commission(std::int32_t n, double p) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("EqOpCommC", SavedReal("dEqOpBase", &EqOpCommC::dEqOpBase),
+                      SavedReal("dEqOpComm1", &EqOpCommC::dEqOpComm1), SavedReal("dEqOpComm2", &EqOpCommC::dEqOpComm2),
+                      SavedReal("dEqOpComm3", &EqOpCommC::dEqOpComm3), SavedReal("dEqOpComm4", &EqOpCommC::dEqOpComm4),
+                      SavedReal("dEqOpComm5", &EqOpCommC::dEqOpComm5));
+  }
 };
 
 class IdxOpCommC {
@@ -75,8 +88,10 @@ class IdxOpCommC {
   // n contracts; there is no minimum.
   double Commission(std::int32_t n) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("IdxOpCommC", SavedReal("dIdxOpBase", &IdxOpCommC::dIdxOpBase),
+                      SavedReal("dIdxOpComm1", &IdxOpCommC::dIdxOpComm1));
+  }
 };
 
 class BrokerC {
@@ -98,6 +113,12 @@ class BrokerC {
   double IndexOptionCommission(std::int32_t n) const { return IdxOpComm.Commission(n); }
 
   // The four schedules in order (9, 3, 6 and 2 doubles); the total is not stored.
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("BrokerC", SavedRecord("StockComm", &BrokerC::StockComm),
+                      SavedRecord("StockMargin", &BrokerC::StockMargin), SavedRecord("EqOpComm", &BrokerC::EqOpComm),
+                      SavedRecord("IdxOpComm", &BrokerC::IdxOpComm));
+  }
+  // A loaded game has paid no commission yet.
+  void AfterLoad() { dTotalCommission = 0.0; }
 };
+static_assert(SavedRecordSize<BrokerC>() == kBrokerRecordSize);

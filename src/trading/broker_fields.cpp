@@ -29,6 +29,13 @@ BrokerFieldTexts BrokerFieldsOf(const BrokerC& broker) {
   return texts;
 }
 
+std::array<double, kBrokerFieldCount> BrokerFieldValues(const BrokerC& broker) {
+  std::array<double, kBrokerFieldCount> values{};
+  const auto fields = Fields(broker);
+  for (int k = 0; k < kBrokerFieldCount; ++k) values[k] = *fields[k];
+  return values;
+}
+
 BrokerStoreResult StoreBrokerFields(BrokerC& broker, const BrokerFieldTexts& texts) {
   const auto fields = Fields(broker);
   for (int k = 0; k < kBrokerFieldCount; ++k) {

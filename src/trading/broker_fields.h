@@ -14,6 +14,8 @@ using BrokerFieldTexts = std::array<std::string, kBrokerFieldCount>;
 
 // Each schedule value in the general number text, in storing order.
 BrokerFieldTexts BrokerFieldsOf(const BrokerC& broker);
+// Each schedule value as the broker holds it, in storing order.
+std::array<double, kBrokerFieldCount> BrokerFieldValues(const BrokerC& broker);
 
 // What OK stored: every field, or the fields before the first one that is
 // no number, which keeps its old value and names the conversion error.

@@ -57,6 +57,10 @@ std::uint8_t PositionKind(std::uint8_t kind) {
 
 bool IsSecondaryKind(std::uint8_t kind) { return kind >= tkSellStock && kind < kTradeKindCount; }
 
+bool IsStockKind(std::uint8_t kind) { return kind == tkLongEquity || kind == tkSellStock; }
+
+bool IsOptionKind(std::uint8_t kind) { return kind < kTradeKindCount && !IsStockKind(kind); }
+
 bool TradeRecordC::OpeningOrderValid(const TimerC& timer) const {
   return OrderInForce(enTimeLimit, OpenDate, timer);
 }
@@ -195,74 +199,4 @@ bool TradeRecordC::SavesAs(const TradeRecordC& o) const {
          LastTradeDate.SavesAs(o.LastTradeDate) && ExpiryDate.SavesAs(o.ExpiryDate) &&
          liMultiplier == o.liMultiplier && SameSavedReal(dStrike, o.dStrike) && bSpare2 == o.bSpare2 &&
          iSeries == o.iSeries && SpareDate.SavesAs(o.SpareDate) && liSpare3 == o.liSpare3 && iSpare4 == o.iSpare4;
-}
-
-void TradeRecordC::Load(BinaryReader& in) {
-  dSpare1 = in.F64();
-  bFinished = in.U8();
-  enTradeKind = in.U8();
-  enTimeLimit = in.U8();
-  enFillHow = in.U8();
-  sSecurity = in.Text(kSecurityCapacity);
-  sSymbol = in.Text(kRecordSymbolCapacity);
-  dPriceLimit = in.F64();
-  bOpenFilled = in.U8();
-  OpenDate.Load(in);
-  liQuantity = in.I32();
-  dPrice = in.F64();
-  dOpenComm = in.F64();
-  bOpenMailed = in.U8();
-  SecDate.Load(in);
-  liSecQuantity = in.I32();
-  dSecPrice = in.F64();
-  dSecComm = in.F64();
-  bSecMailed = in.U8();
-  dMargin = in.F64();
-  dLoan = in.F64();
-  bIsIndex = in.U8();
-  bIsPut = in.U8();
-  LastTradeDate.Load(in);
-  ExpiryDate.Load(in);
-  liMultiplier = in.I32();
-  dStrike = in.F64();
-  bSpare2 = in.U8();
-  iSeries = in.I16();
-  SpareDate.Load(in);
-  liSpare3 = in.I32();
-  iSpare4 = in.I16();
-}
-
-void TradeRecordC::Save(BinaryWriter& out) const {
-  out.F64(dSpare1);
-  out.U8(bFinished);
-  out.U8(enTradeKind);
-  out.U8(enTimeLimit);
-  out.U8(enFillHow);
-  out.Text(sSecurity, kSecurityCapacity);
-  out.Text(sSymbol, kRecordSymbolCapacity);
-  out.F64(dPriceLimit);
-  out.U8(bOpenFilled);
-  OpenDate.Save(out);
-  out.I32(liQuantity);
-  out.F64(dPrice);
-  out.F64(dOpenComm);
-  out.U8(bOpenMailed);
-  SecDate.Save(out);
-  out.I32(liSecQuantity);
-  out.F64(dSecPrice);
-  out.F64(dSecComm);
-  out.U8(bSecMailed);
-  out.F64(dMargin);
-  out.F64(dLoan);
-  out.U8(bIsIndex);
-  out.U8(bIsPut);
-  LastTradeDate.Save(out);
-  ExpiryDate.Save(out);
-  out.I32(liMultiplier);
-  out.F64(dStrike);
-  out.U8(bSpare2);
-  out.I16(iSeries);
-  SpareDate.Save(out);
-  out.I32(liSpare3);
-  out.I16(iSpare4);
 }

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "core/date.h"
+#include "core/saved_fields.h"
 
-class BinaryReader;
-class BinaryWriter;
 class HostInterface;
 class TickerC;
 class TimerC;
@@ -44,6 +43,10 @@ inline constexpr int kOrderLifeDays = 30;
 std::uint8_t PositionKind(std::uint8_t kind);
 // Kinds 3 to 9: a filled position with one secondary order on it.
 bool IsSecondaryKind(std::uint8_t kind);
+// Kinds 0 and 3: a stock order or position.
+bool IsStockKind(std::uint8_t kind);
+// Kinds 1, 2 and 4 to 9: an option order or position, on a series.
+bool IsOptionKind(std::uint8_t kind);
 
 // A number that tells one record from every other of the program's run. It
 // lives only in memory: a loaded record gets a new one, and so does a copy,
@@ -132,8 +135,40 @@ class TradeRecordC {
   // processing tells from it that a step changed the record.
   bool SavesAs(const TradeRecordC& other) const;
 
-  void Load(BinaryReader& in);
-  void Save(BinaryWriter& out) const;
+  static constexpr auto SavedFields() {
+    return SavedTable("TradeRecordC", SavedReal("dSpare1", &TradeRecordC::dSpare1),
+                      SavedU8("bFinished", &TradeRecordC::bFinished),
+                      SavedU8("enTradeKind", &TradeRecordC::enTradeKind),
+                      SavedU8("enTimeLimit", &TradeRecordC::enTimeLimit),
+                      SavedU8("enFillHow", &TradeRecordC::enFillHow),
+                      SavedText<kSecurityCapacity>("sSecurity", &TradeRecordC::sSecurity),
+                      SavedText<kRecordSymbolCapacity>("sSymbol", &TradeRecordC::sSymbol),
+                      SavedReal("dPriceLimit", &TradeRecordC::dPriceLimit),
+                      SavedU8("bOpenFilled", &TradeRecordC::bOpenFilled),
+                      SavedRecord("OpenDate", &TradeRecordC::OpenDate),
+                      SavedI32("liQuantity", &TradeRecordC::liQuantity),
+                      SavedReal("dPrice", &TradeRecordC::dPrice),
+                      SavedReal("dOpenComm", &TradeRecordC::dOpenComm),
+                      SavedU8("bOpenMailed", &TradeRecordC::bOpenMailed),
+                      SavedRecord("SecDate", &TradeRecordC::SecDate),
+                      SavedI32("liSecQuantity", &TradeRecordC::liSecQuantity),
+                      SavedReal("dSecPrice", &TradeRecordC::dSecPrice),
+                      SavedReal("dSecComm", &TradeRecordC::dSecComm),
+                      SavedU8("bSecMailed", &TradeRecordC::bSecMailed),
+                      SavedReal("dMargin", &TradeRecordC::dMargin),
+                      SavedReal("dLoan", &TradeRecordC::dLoan),
+                      SavedU8("bIsIndex", &TradeRecordC::bIsIndex),
+                      SavedU8("bIsPut", &TradeRecordC::bIsPut),
+                      SavedRecord("LastTradeDate", &TradeRecordC::LastTradeDate),
+                      SavedRecord("ExpiryDate", &TradeRecordC::ExpiryDate),
+                      SavedI32("liMultiplier", &TradeRecordC::liMultiplier),
+                      SavedReal("dStrike", &TradeRecordC::dStrike),
+                      SavedU8("bSpare2", &TradeRecordC::bSpare2),
+                      SavedI16("iSeries", &TradeRecordC::iSeries),
+                      SavedRecord("SpareDate", &TradeRecordC::SpareDate),
+                      SavedI32("liSpare3", &TradeRecordC::liSpare3),
+                      SavedI16("iSpare4", &TradeRecordC::iSpare4));
+  }
 
   // The record's identity for the windows that act on it later.
   std::uint64_t Serial() const { return serial_.Value(); }
@@ -141,3 +176,4 @@ class TradeRecordC {
  private:
   RecordSerial serial_;
 };
+static_assert(SavedRecordSize<TradeRecordC>() == kTradeRecordSize);

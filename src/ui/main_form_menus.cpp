@@ -184,25 +184,19 @@ void TMainForm::EconomicIndicatorsCommand() {
 
 void TMainForm::PersonalInfoCommand() {
   Single(kPersonalInfoCaption, [this] {
-    AddFixedChild(new TPersonalInfoForm(*this, *this, *session_->State().PersonalInfo), true);
+    AddFixedChild(new TPersonalInfoForm(*this, *session_), true);
   });
 }
 
 void TMainForm::BankLoanCommand() {
   Single(kBankLoanCaption, [this] {
-    GameState& state = session_->State();
-    AddFixedChild(new TBankForm(*this, session_->context, *state.PersonalInfo, *state.Bank,
-                                *state.Timer),
-                  true);
+    AddFixedChild(new TBankForm(*this, *session_), true);
   });
 }
 
 void TMainForm::PreferencesCommand() {
   Single(kPreferencesCaption, [this] {
-    GameState& state = session_->State();
-    AddFixedChild(new TPreferencesDlg(*this, *this, *state.Government, *state.Prefs, *state.Timer,
-                                      [this] { ApplyTickerSpeed(); }),
-                  false);
+    AddFixedChild(new TPreferencesDlg(*this, *session_, [this] { ApplyTickerSpeed(); }), false);
   });
 }
 

@@ -1,7 +1,5 @@
 // The main window's commands that open the option windows.
 #include "game/available_options.h"
-#include "game/option_entry.h"
-#include "ui/frame/text_convert.h"
 #include "ui/main_form.h"
 #include "ui/options/available_options_form.h"
 #include "ui/options/b_s_optn_form.h"
@@ -21,7 +19,7 @@ void TMainForm::AvailableOptionsCommand() {
       OpenOptionTradeWindow(series, action);
     };
     commands.underlying = OptionUnderlyingWindows();
-    auto* form = new TAvailableOptionsForm(*this, session_->State(), std::move(commands));
+    auto* form = new TAvailableOptionsForm(*this, *session_, std::move(commands));
     AddChild(form, CentredGeometry(TAvailableOptionsForm::DesignSize()), false);
     SetStatusText("Select series; then right-click or press Ctrl + Enter to buy or sell options");
     ShowInformation(QStringLiteral("Select series; then right-click or press \n"
@@ -44,18 +42,11 @@ void TMainForm::BuyOrSellOptionsCommand() {
 }
 
 void TMainForm::OpenOptionTradeWindow(const OptionSeriesChoice& series, std::uint8_t action) {
-  auto* form = new TB_S_OptnForm(*this, *this, session_->State(), series, action, OptionUnderlyingWindows());
+  auto* form = new TB_S_OptnForm(*this, *session_, series, action, OptionUnderlyingWindows());
   AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }
 
 void TMainForm::OpenClosingWindow(std::uint64_t recordSerial, bool exercise) {
-  const ClosingRequest request = ClosingRequestFor(session_->State(), recordSerial, exercise);
-  if (!request.position) {
-    Beep();
-    ShowInformation(ToQt(request.refusal));
-    return;
-  }
-  auto* form = new TSecondaryForm2(*this, *this, session_->State(), *request.position, request.action,
-                                   OptionUnderlyingWindows());
-  AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
+  if (auto* form = TSecondaryForm2::Open(*this, *session_, recordSerial, exercise, OptionUnderlyingWindows()))
+    AddChild(form, CentredGeometry(TOptionOrderForm::DesignSize()));
 }

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "game/confirmation_mail.h"
-#include "game/order_entry.h"
+#include "game/position_commands.h"
 #include "game/trade_record_lookup.h"
 #include "ui/frame/text_convert.h"
 #include "ui/main_form.h"
@@ -22,7 +22,6 @@ constexpr int kOrderFormTop = 10;
 constexpr Qt::WindowFlags kMailFrame = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
-constexpr const char* kPositionGone = "This position is no longer held, so it cannot be sold.";
 
 // Order forms stand centred across the frame with their top edge at 10.
 void MoveToTop(TChildForm* form) {
@@ -41,10 +40,15 @@ void TMainForm::OpenBuyStockWindow(CompanyC& company) {
 void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
   if (!GameIsOpen()) return;
   GameState& state = session_->State();
+  const std::string refusal = PositionCommandRefusal(state, recordSerial, PositionCommand::Sell);
+  if (!refusal.empty()) {
+    ShowInformation(ToQt(refusal));
+    return;
+  }
   const TradeRecordC* position = FindTradeRecord(state, recordSerial);
-  CompanyC* company = position ? PositionCompany(state, *position) : nullptr;
-  if (!position || !IsSellablePosition(*position) || !company) {
-    ShowInformation(QString::fromLatin1(kPositionGone));
+  CompanyC* company = PositionCompany(state, *position);
+  if (!company) {
+    ShowInformation(QString::fromLatin1(kStockPositionGone));
     return;
   }
   auto* form = new TSecondaryForm1(*this, *session_, *position, *company,

@@ -5,6 +5,7 @@
 #include "core/binary_io.h"
 #include "core/date.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "support/record_bytes.h"
 #include "support/recording_host.h"
 
@@ -153,7 +154,7 @@ TEST_F(LoanTest, RepaymentPaymentAndBorrowingFirstBringTheInterestUpToToday) {
   loan.InterestDate = DateC(20, 4, 1, 1);
   host.answers = {false};
   amount = 1000;
-  EXPECT_FALSE(loan.Borrow(amount, 2500, cash, today, host));
+  EXPECT_FALSE(loan.Borrow(amount, 2500, cash, today, host).bDone);
   ASSERT_EQ(host.questions.size(), 1u);
   EXPECT_NE(host.questions[0].find("The most you can borrow is $ 473.65."), std::string::npos);
   EXPECT_DOUBLE_EQ(loan.dLoanTtl, 12026.35);
@@ -214,7 +215,7 @@ TEST_F(LoanTest, PayingMoreThanOwedReturnsTheRestAndClosesTheLoan) {
   Owe(200, 100);
   loan.dArrears = 40;
   double amount = 500;
-  EXPECT_DOUBLE_EQ(loan.MakePayment(amount, kMonday, cash, host), 200);
+  EXPECT_TRUE(loan.MakePayment(amount, kMonday, cash, host).bDone);
   EXPECT_DOUBLE_EQ(amount, 200);
   EXPECT_DOUBLE_EQ(cash, 700);
   EXPECT_DOUBLE_EQ(loan.dLoanTtl, 0);
@@ -227,7 +228,8 @@ TEST_F(LoanTest, SmallPaymentGoesToInterestFirst) {
   Owe(1000, 80);
   loan.dArrears = 100;
   double amount = 50;
-  EXPECT_DOUBLE_EQ(loan.MakePayment(amount, kMonday, cash, host), 0);
+  EXPECT_TRUE(loan.MakePayment(amount, kMonday, cash, host).bDone);
+  EXPECT_DOUBLE_EQ(amount, 0);
   EXPECT_DOUBLE_EQ(loan.dLoanInt, 30);
   EXPECT_DOUBLE_EQ(loan.dLoanPrin, 1000);
   EXPECT_DOUBLE_EQ(loan.dLoanTtl, 1030);
@@ -241,21 +243,25 @@ TEST_F(LoanTest, RefusedPaymentsChangeNothing) {
   loan.InterestDate = DateC(1, 3, 1, 1);
   cash = 400;
   BinaryWriter before;
-  loan.Save(before);
+  SaveSaved(before, loan);
 
   double tooMuch = 500;  // only 300 owed, but the whole amount is compared
-  EXPECT_DOUBLE_EQ(loan.MakePayment(tooMuch, kMonday, cash, host), 0);
+  const BankResult insufficient = loan.MakePayment(tooMuch, kMonday, cash, host);
   double negative = -1;
-  EXPECT_DOUBLE_EQ(loan.MakePayment(negative, kMonday, cash, host), 0);
+  const BankResult wrong = loan.MakePayment(negative, kMonday, cash, host);
+  EXPECT_FALSE(insufficient.bDone);
+  EXPECT_FALSE(wrong.bDone);
 
   ASSERT_EQ(host.informations.size(), 2u);
   EXPECT_EQ(host.informationCaptions[0], "Insufficient Funds!");
   EXPECT_EQ(host.informations[0], "You don't have enough available cash\nto make a payment of that amount.");
   EXPECT_EQ(host.informationCaptions[1], "Wrong Amount!");
   EXPECT_EQ(host.informations[1], "You can't make a negative payment!");
+  EXPECT_EQ(insufficient.sRefusal, host.informations[0]);
+  EXPECT_EQ(wrong.sRefusal, host.informations[1]);
   EXPECT_DOUBLE_EQ(cash, 400);
   BinaryWriter after;
-  loan.Save(after);
+  SaveSaved(after, loan);
   EXPECT_EQ(after.Data(), before.Data());
 }
 
@@ -264,7 +270,7 @@ TEST_F(LoanTest, BorrowingTakesUpTheOfferedTerms) {
   loan.dNewIntRate = 8.125;
   loan.dNewRepayPerMos = 5;
   double amount = 1000;
-  EXPECT_TRUE(loan.Borrow(amount, 2500, cash, kTuesday, host));
+  EXPECT_TRUE(loan.Borrow(amount, 2500, cash, kTuesday, host).bDone);
   EXPECT_DOUBLE_EQ(loan.dLoanPrin, 1000);
   EXPECT_DOUBLE_EQ(loan.dLoanTtl, 1000);
   EXPECT_DOUBLE_EQ(cash, 11000);
@@ -287,7 +293,9 @@ TEST_F(LoanTest, BorrowingPastFiveMonthsIncomeOffersTheMostThatIsLeft) {
     double amount = 1000;
     host.questions.clear();
     host.answers = {yes};
-    EXPECT_EQ(l.Borrow(amount, 2500, money, kTuesday, host), yes);
+    const BankResult result = l.Borrow(amount, 2500, money, kTuesday, host);
+    EXPECT_EQ(result.bDone, yes);
+    EXPECT_EQ(result.sRefusal, "");  // declining is no refusal
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0], question);
     EXPECT_DOUBLE_EQ(l.dLoanPrin, yes ? 12500 : 12000);
@@ -306,7 +314,7 @@ TEST_F(LoanTest, NothingLeftToBorrowIsRefusedWithoutBooking) {
     double money = 0;
     double amount = 1000;
     host.informations.clear();
-    EXPECT_FALSE(l.Borrow(amount, income, money, kTuesday, host));
+    EXPECT_FALSE(l.Borrow(amount, income, money, kTuesday, host).bDone);
     EXPECT_TRUE(host.questions.empty());
     ASSERT_EQ(host.informations.size(), 1u);
     EXPECT_EQ(host.informationCaptions.back(), "Credit Limit Reached!");
@@ -339,7 +347,7 @@ TEST_F(LoanTest, BorrowRefusalsForCreditAndAmount) {
     double amount = c.amount;
     host.informations.clear();
     host.informationCaptions.clear();
-    EXPECT_FALSE(l.Borrow(amount, 2500, money, kTuesday, host));
+    EXPECT_EQ(l.Borrow(amount, 2500, money, kTuesday, host).sRefusal, c.text);
     ASSERT_EQ(host.informations.size(), 1u);
     EXPECT_EQ(host.informationCaptions[0], c.caption);
     EXPECT_EQ(host.informations[0], c.text);
@@ -352,14 +360,14 @@ TEST_F(LoanTest, BorrowRefusalsForCreditAndAmount) {
 TEST_F(LoanTest, WindowRequestsCheckTheAmountFirstAndRefreshAfterwards) {
   BankerC bank;
   bank.Loan.enCredRate = kRatingR9;
-  EXPECT_FALSE(bank.RequestBorrow(0, 2500, cash, kMonday, context));
+  EXPECT_EQ(bank.RequestBorrow(0, 2500, cash, kMonday, context).sRefusal, "Enter an amount to borrow!");
   EXPECT_EQ(host.informations.back(), "Enter an amount to borrow!");
-  bank.RequestPayback(100, cash, kMonday, context);
+  EXPECT_EQ(bank.RequestPayback(100, cash, kMonday, context).sRefusal, "You don't owe anything!");
   EXPECT_EQ(host.informations.back(), "You don't owe anything!");
 
   bank.Loan.enCredRate = kRatingR1;
   host.now = kDrawsOne;
-  EXPECT_TRUE(bank.RequestBorrow(400, 2500, cash, kMonday, context));
+  EXPECT_TRUE(bank.RequestBorrow(400, 2500, cash, kMonday, context).bDone);
   EXPECT_DOUBLE_EQ(cash, 1400);
   EXPECT_DOUBLE_EQ(bank.Loan.dNewIntRate, 8);  // refreshed: R1, draw 1, from the floor of 8
   bank.RequestPayback(-3, cash, kMonday, context);
@@ -396,17 +404,17 @@ TEST_F(LoanTest, SaveAndLoadIn115Bytes) {
   bank.Loan.dArrears = 25;
   bank.Loan.dNewRepayPerMos = 10;
   BinaryWriter out;
-  bank.Save(out);
+  SaveSaved(out, bank);
   ASSERT_EQ(out.Data().size(), kLoanRecordSize);
   BankerC loaded;
   BinaryReader in(out.Data());
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_TRUE(loaded.Loan.InterestDate.SameDay(kTuesday));
   EXPECT_EQ(loaded.Loan.enCredRate, kRatingR3);
   EXPECT_DOUBLE_EQ(loaded.Loan.dLoanPrin, 1234.5);
   BinaryWriter again;
-  loaded.Save(again);
+  SaveSaved(again, loaded);
   EXPECT_EQ(again.Data(), out.Data());
 }
 
@@ -423,7 +431,7 @@ TEST_F(LoanTest, RecordPutsEachFieldAtItsOffset) {
   loan.dRepayPerMos = 5;
   loan.dNewRepayPerMos = 10;
   BinaryWriter out;
-  loan.Save(out);
+  SaveSaved(out, loan);
   const std::vector<std::uint8_t>& bytes = out.Data();
   EXPECT_EQ(ReaderAt(bytes, 0).I16(), 15);
   EXPECT_EQ(ReaderAt(bytes, 25).U8(), kRatingR3);

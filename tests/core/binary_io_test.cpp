@@ -6,6 +6,7 @@
 #include "core/binary_io.h"
 #include "core/date.h"
 #include "core/file_io.h"
+#include "core/saved_io.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(BinaryIo, RoundTripsEveryKindOfField) {
   w.I32(-123456);
   w.F64(1.3);
   w.Text("Velbrinnomar", 20);
-  DateC(5, 1, 0, 2).Save(w);
+  SaveSaved(w, DateC(5, 1, 0, 2));
   ASSERT_EQ(w.Data().size(), 1 + 2 + 2 + 4 + 8 + 21 + kDateRecordSize);
   EXPECT_EQ(w.Data()[3], 0xFF);  // little-endian
   BinaryReader r(w.TakeData());
@@ -29,7 +30,7 @@ TEST(BinaryIo, RoundTripsEveryKindOfField) {
   EXPECT_EQ(r.F64(), 1.3);
   EXPECT_EQ(r.Text(20), "Velbrinnomar");
   DateC d;
-  d.Load(r);
+  LoadSaved(r, d);
   EXPECT_EQ(d.sText, "Mon  Jan 5, 000");
   EXPECT_TRUE(r.Ok());
   EXPECT_EQ(r.Remaining(), 0u);
@@ -78,20 +79,20 @@ TEST(BinaryIo, DatesReadWholeAsTheirFieldsAndFailWhole) {
   bytes.resize(kDateRecordSize, 'X');
   BinaryReader in(bytes);
   DateC d;
-  d.Load(in);
+  LoadSaved(in, d);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(d.iDay, 5);
   EXPECT_EQ(d.bDayOfWeek, 2);
   EXPECT_EQ(d.sText, "Jan");
   BinaryWriter out;
-  d.Save(out);
+  SaveSaved(out, d);
   std::vector<std::uint8_t> expected(bytes.begin(), bytes.begin() + 10);
   expected.resize(kDateRecordSize, 0);
   EXPECT_EQ(out.Data(), expected);
 
   bytes.resize(kDateRecordSize - 1);
   BinaryReader shorter(bytes);
-  d.Load(shorter);
+  LoadSaved(shorter, d);
   EXPECT_FALSE(shorter.Ok());
   EXPECT_EQ(d.iDay, 0);
   EXPECT_EQ(d.bMonth, 0);

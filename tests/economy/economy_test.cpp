@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "economy/economy.h"
 #include "support/record_bytes.h"
 #include "support/recording_host.h"
@@ -70,8 +71,8 @@ TEST_F(EconomyTest, SameTimeOfDayReproducesTheSameMonth) {
   host.now = monthClock;
   second.MonthlyUpdate(context);
   BinaryWriter a, b;
-  first.Save(a);
-  second.Save(b);
+  SaveSaved(a, first);
+  SaveSaved(b, second);
   EXPECT_EQ(a.Data(), b.Data());
 }
 
@@ -174,22 +175,22 @@ TEST_F(EconomyTest, SaveAndLoadKeepEveryFieldIn119Bytes) {
   saved.iGrowthMonths = 5;
   saved.iDeclineMonths = 3;
   BinaryWriter out;
-  saved.Save(out);
+  SaveSaved(out, saved);
   ASSERT_EQ(out.Data().size(), kEconomyRecordSize);
 
   host.now = kDrawsOne;
   EconomyC loaded(context);
   BinaryReader in(out.Data());
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   BinaryWriter again;
-  loaded.Save(again);
+  SaveSaved(again, loaded);
   EXPECT_EQ(again.Data(), out.Data());
   EXPECT_EQ(loaded.iTrendMonths, 7);
 
   std::vector<std::uint8_t> cut(out.Data().begin(), out.Data().end() - 1);
   BinaryReader shortIn(cut);
-  loaded.Load(shortIn);
+  LoadSaved(shortIn, loaded);
   EXPECT_FALSE(shortIn.Ok());
 }
 
@@ -205,7 +206,7 @@ TEST_F(EconomyTest, RecordPutsEachFieldAtItsOffset) {
   economy.iGrowthMonths = -2;
   economy.iDeclineMonths = 11;
   BinaryWriter out;
-  economy.Save(out);
+  SaveSaved(out, economy);
   const std::vector<std::uint8_t>& bytes = out.Data();
   EXPECT_EQ(ReaderAt(bytes, 8).F64(), 201.5);
   EXPECT_EQ(ReaderAt(bytes, 40).F64(), 9.85);

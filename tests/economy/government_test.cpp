@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "economy/government.h"
 #include "support/record_bytes.h"
 #include "support/recording_host.h"
@@ -72,17 +73,17 @@ TEST_F(GovernmentTest, SaveAndLoadKeepEveryFieldIn49Bytes) {
   government.dNatDebt = 301.25;
   government.CentBkPolicy = kPolicyTight;
   BinaryWriter out;
-  government.Save(out);
+  SaveSaved(out, government);
   ASSERT_EQ(out.Data().size(), kGovernmentRecordSize);
   GovernmentC loaded;
   BinaryReader in(out.Data());
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_DOUBLE_EQ(loaded.dTaxGrossInc, 22.5);
   EXPECT_DOUBLE_EQ(loaded.dNatDebt, 301.25);
   EXPECT_EQ(loaded.CentBkPolicy, kPolicyTight);
   BinaryWriter again;
-  loaded.Save(again);
+  SaveSaved(again, loaded);
   EXPECT_EQ(again.Data(), out.Data());
 }
 
@@ -91,7 +92,7 @@ TEST_F(GovernmentTest, RecordPutsEachFieldAtItsOffset) {
   government.dPrevYrBudBal = -3.75;
   government.CentBkPolicy = kPolicyTight;
   BinaryWriter out;
-  government.Save(out);
+  SaveSaved(out, government);
   const std::vector<std::uint8_t>& bytes = out.Data();
   EXPECT_EQ(ReaderAt(bytes, 0).F64(), 15.0);
   EXPECT_EQ(ReaderAt(bytes, 8).F64(), 21.5);

@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "economy/government.h"
@@ -277,12 +278,12 @@ TEST_F(NewsTest, SaveAndLoadKeepBothListsButNotTheLastPersonalKind) {
   news.AppendHistory();
   news.Sentences[3] = "opens a factory";
   BinaryWriter out;
-  news.Save(out);
+  SaveSaved(out, news);
   EXPECT_EQ(out.Data().size(), 95u + 2 + 256 * 50 + 2 + 256 * 22);
 
   NewsC loaded;
   BinaryReader in(out.Data());
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(loaded.iCompanyIndex, 2);
   EXPECT_EQ(loaded.iHistoryPos, 1);
@@ -291,20 +292,20 @@ TEST_F(NewsTest, SaveAndLoadKeepBothListsButNotTheLastPersonalKind) {
   EXPECT_EQ(loaded.History[1], "latest");
   EXPECT_EQ(loaded.Sentences[3], "opens a factory");
   BinaryWriter again;
-  loaded.Save(again);
+  SaveSaved(again, loaded);
   EXPECT_EQ(again.Data(), out.Data());
 }
 
 TEST_F(NewsTest, SentenceListLongerThanTheGamesIsRefused) {
   BinaryWriter out;
-  news.Save(out);
+  SaveSaved(out, news);
   std::vector<std::uint8_t> bytes = out.Data();
   const std::size_t sentenceCount = 95 + 2 + 256 * 50;
   bytes[sentenceCount] = 23;
   bytes.resize(bytes.size() + 256);
   NewsC loaded;
   BinaryReader in(bytes);
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   EXPECT_FALSE(in.Ok());
   EXPECT_EQ(loaded.Sentences.size(), 22u);
 }
@@ -314,7 +315,7 @@ TEST_F(NewsTest, RecordPutsEachFieldAtItsOffset) {
   news.sText = "latest";
   news.AppendHistory();
   BinaryWriter out;
-  news.Save(out);
+  SaveSaved(out, news);
   const std::vector<std::uint8_t>& bytes = out.Data();
   const std::size_t sentencesAt = 95 + 2 + 256 * kNewsHistoryLines;
   EXPECT_EQ(ReaderAt(bytes, 0).I16(), 3);

@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/number_text.h"
+#include "core/saved_io.h"
 #include "economy/government.h"
 #include "economy/personal_info.h"
 #include "support/record_bytes.h"
@@ -169,12 +170,12 @@ TEST_F(PersonalInfoTest, SaveAndLoadIn107BytesWithoutTheMaximumIncome) {
   player.iBreakEvenTrades = -2;
   player.enInvConf = kBelowAverage;
   BinaryWriter out;
-  player.Save(out);
+  SaveSaved(out, player);
   ASSERT_EQ(out.Data().size(), kPersonalInfoRecordSize);
 
   PersonalInfoC loaded;
   BinaryReader in(out.Data());
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(loaded.sName, std::string(31, 'n'));
   EXPECT_EQ(loaded.enStressTol, kStressHigh);
@@ -183,7 +184,7 @@ TEST_F(PersonalInfoTest, SaveAndLoadIn107BytesWithoutTheMaximumIncome) {
   EXPECT_EQ(loaded.iBreakEvenTrades, -2);
   EXPECT_EQ(loaded.enInvConf, kBelowAverage);
   BinaryWriter again;
-  loaded.Save(again);
+  SaveSaved(again, loaded);
   EXPECT_EQ(again.Data(), out.Data());
 }
 
@@ -218,7 +219,7 @@ TEST_F(PersonalInfoTest, RecordPutsEachFieldAtItsOffset) {
   player.iProfitableTrades = 7;
   player.iBreakEvenTrades = 2;
   BinaryWriter out;
-  player.Save(out);
+  SaveSaved(out, player);
   const std::vector<std::uint8_t>& bytes = out.Data();
   EXPECT_EQ(ReaderAt(bytes, 0).Text(31), "Ann");
   EXPECT_EQ(ReaderAt(bytes, 32).U8(), kStressHigh);

@@ -1,16 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "core/game_random.h"
 #include "economy/economy.h"
 #include "game/day_cycle.h"
 #include "game/game_prefs.h"
 #include "game/game_session.h"
+#include "game/trading_account.h"
 #include "market/company.h"
+#include "options/option_pricing.h"
+#include "support/held_positions.h"
 #include "support/recording_host.h"
 #include "trading/trade_record.h"
 
 namespace {
+
+// The first draw of 0..n-1 after a reseed at this time of day.
+int FirstDrawAfterReseed(const ClockTime& now, int n) {
+  GameRandom random;
+  random.Reseed(now);
+  return random.Random(n);
+}
 
 // Keeps every text the date bar showed and every mail, and runs a nested
 // action whenever a message box or the auto-save prompt would be open.
@@ -269,6 +281,67 @@ TEST_F(OpenGameTest, FillsOfTheDayAreInTheDayThatTheEndOfDayCompletes) {
   EXPECT_EQ(stock.DailyRecords[1].liVolume, 100);
   EXPECT_EQ(stock.DailyRecords[1].dHigh, 40);
   EXPECT_EQ(stock.DailyRecords[0].liVolume, 0);
+}
+
+// Records on far series keep their contracts through the roll: they take the
+// series' new numbers, and from then on the trading account prices them and
+// the day step fills them at their own contracts' premiums.
+TEST_F(OpenGameTest, OptionRecordsKeepTheirContractsThroughTheRoll) {
+  GameState& state = session.State();
+  CompanyC& company = *state.Companies[0];
+  company.sName = "Xyz Corp";
+  company.ffTradesStockOptions = true;
+  for (std::size_t k = 0; k <= 5; ++k) company.Stock.DailyRecords[k].dClose = 40;
+  state.PersonalInfo->dAvailCash = 100000;
+  // The near month expired last Friday; each series has a premium of its own.
+  for (OptnSeriesCntrC* container : {&company.EquityOptions, state.IndexOptions.get()}) {
+    for (int n = 1; n <= 8; ++n) {
+      OptSeriesC& series = container->At(n);
+      series.ExpiryDate = n <= 4 ? DateC(2, 1, 0, 6) : DateC(27, 2, 0, 6);
+      series.LastTradeDate = n <= 4 ? DateC(1, 1, 0, 5) : DateC(26, 2, 0, 5);
+      series.dLastPremium = n + 0.5;
+    }
+  }
+  const auto onSeries = [&](TradeRecordC& r, int series) -> TradeRecordC& {
+    r.iSeries = static_cast<std::int16_t>(series);
+    r.ExpiryDate = DateC(27, 2, 0, 6);
+    r.LastTradeDate = DateC(26, 2, 0, 5);
+    r.OpenDate = Timer().Today;
+    return r;
+  };
+  TradeRecordC& closing = onSeries(AddHeldOption(state, tkClosingSale, "Xyz Corp", "XYZ", false, 2, 5, 40, 0), 5);
+  closing.liSecQuantity = 2;
+  closing.SecDate = Timer().Today;
+  const TradeRecordC& held = onSeries(AddHeldOption(state, tkLongOption, "Xyz Corp", "XYZ", true, 1, 8, 40, 0), 8);
+  TradeRecordC& order = onSeries(AddHeldOption(state, tkLongOption, "Xyz Corp", "XYZ", false, 1, 0, 41, 0), 6);
+  order.bOpenFilled = 0;
+  const TradeRecordC& index = onSeries(AddHeldOption(state, tkShortOption, "", "Index", false, 1, 7, 1000, 0), 7);
+  const TradeRecordC& nearHeld = onSeries(AddHeldOption(state, tkLongOption, "Xyz Corp", "XYZ", false, 1, 1, 40, 0), 2);
+
+  // The roll's day, with every fill gate shut.
+  for (host.now.hundredths = 0; FirstDrawAfterReseed(host.now, 10) >= 2; ++host.now.hundredths) {
+  }
+  ASSERT_TRUE(OneDay());
+  EXPECT_EQ(closing.iSeries, 1);
+  EXPECT_EQ(held.iSeries, 4);
+  EXPECT_EQ(order.iSeries, 2);
+  EXPECT_EQ(index.iSeries, 3);
+  EXPECT_EQ(nearHeld.iSeries, 2);  // its month has gone; a near number is never moved
+  const AccountStatement statement = BuildAccountStatement(state);
+  const auto row = std::ranges::find(statement.portfolio, held.Serial(), &AccountRow::serial);
+  ASSERT_NE(row, statement.portfolio.end());
+  EXPECT_EQ(row->cells[6], "8.5");  // series 8's premium, now series 4's
+  EXPECT_EQ(row->cells[8], "4");
+
+  // The next day the gates open: the close-out and the waiting purchase fill
+  // at the premiums of the contracts they were made on.
+  for (host.now.hundredths = 0; FirstDrawAfterReseed(host.now, 10) < 2; ++host.now.hundredths) {
+  }
+  ASSERT_TRUE(OneDay());
+  EXPECT_EQ(closing.bFinished, 1);
+  EXPECT_DOUBLE_EQ(closing.dSecPrice, PremiumFillPrice(5.5, 0));
+  EXPECT_EQ(order.bOpenFilled, 1);
+  EXPECT_DOUBLE_EQ(order.dPrice, PremiumFillPrice(6.5, 0));
 }
 
 TEST_F(OpenGameTest, TicksInsideADayStepDoNothingUntilItEnds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "game/game_prefs.h"
 #include "support/recording_host.h"
 
@@ -17,13 +18,13 @@ TEST(GamePrefsTest, DefaultsAndTwentySevenByteRecord) {
   prefs.enAutoSave = kAutoSaveHour;
   prefs.bSoundEffects = 0;
   BinaryWriter out;
-  prefs.Save(out);
+  SaveSaved(out, prefs);
   ASSERT_EQ(out.Data().size(), 27u);
   EXPECT_EQ(out.Data()[24], kAutoSaveHour);
 
   BinaryReader in(out.Data());
   GamePrefsC loaded;
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(loaded.dDayStepTime, 0.25);
   EXPECT_EQ(loaded.dAutoSaveTime, 0.125);

@@ -4,6 +4,7 @@
 #include "game/opening_analysis.h"
 #include "game/option_entry.h"
 #include "game/order_entry.h"
+#include "game/saved_game.h"
 #include "support/option_fixture.h"
 
 namespace {
@@ -236,11 +237,13 @@ TEST_F(OptionEntryTest, ClosingRequestsOfTheTradingAccount) {
   EXPECT_EQ(exerciseWritten.position, nullptr);
   EXPECT_EQ(exerciseWritten.refusal,
             "Only bought options can be exercised; the market decides when written options are assigned.");
-  for (const TradeRecordC* r : {&shares, &unfilled}) {
-    const ClosingRequest none = ClosingRequestFor(state, r->Serial(), false);
-    EXPECT_EQ(none.position, nullptr);
-    EXPECT_EQ(none.refusal, "This option position is no longer held, so no order was placed.");
-  }
+  // The refusal names the problem.
+  const ClosingRequest stock = ClosingRequestFor(state, shares.Serial(), false);
+  EXPECT_EQ(stock.position, nullptr);
+  EXPECT_EQ(stock.refusal, "This is a stock position: stock is sold, not closed out.");
+  const ClosingRequest waiting = ClosingRequestFor(state, unfilled.Serial(), false);
+  EXPECT_EQ(waiting.position, nullptr);
+  EXPECT_EQ(waiting.refusal, "This order has not been filled yet, so there is no position to close out.");
 }
 
 TEST_F(OptionEntryTest, ClosingAnalysisOfAPositionByItsSerial) {
@@ -302,6 +305,29 @@ TEST_F(OptionEntryTest, OpeningAnalysisReadsTheLastCloseOrTheSettlementLevel) {
   EXPECT_EQ(OpeningAnalysisUnderlying(state, false, acme), 24.5);
   state.IndexStats->DailyLevels = {1010, 1000, 990, 990, 990, 980};
   EXPECT_EQ(OpeningAnalysisUnderlying(state, true, nullptr), 1001);
+}
+
+// An order is refused once it would leave the trade list no room for the
+// records the open options may still add by themselves (two each): the game
+// stays saveable.
+TEST_F(OptionEntryTest, OrdersThatWouldFillTheTradeListAreRefused) {
+  AddOption(tkLongOption, false, false, 1, 1.25, 25, 0);
+  while (state.TradeRecords.size() < kMostListEntries - 3) AddShares(100, 25).bFinished = 1;
+  const BuyOrderForm buy = NewBuyOrderForm(*acme);
+  EXPECT_TRUE(EnterBuyOrder(state, host, *acme, buy).bAccepted);
+  ASSERT_EQ(state.TradeRecords.size(), kMostListEntries - 2);
+
+  const std::string full = PlaceOpeningOrder(state, host, Form(false, "1", "1.25"), acme);
+  EXPECT_NE(full.find("The trade list is full: a saved game holds at most 32767 trade records"), std::string::npos)
+      << full;
+  const OrderEntryResult refused = EnterBuyOrder(state, host, *acme, buy);
+  EXPECT_FALSE(refused.bAccepted);
+  EXPECT_EQ(refused.sMessage, full);
+  EXPECT_EQ(state.TradeRecords.size(), kMostListEntries - 2);
+
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  EXPECT_TRUE(SavedGameBytes(state, host, bytes, error)) << error;
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST_F(OptionSettlementTest, AssignmentOfAHugeDamagedQuantityBuysWholeLotsWithou
   EXPECT_EQ(bought.liQuantity % 100, 0);
 }
 
+// A damaged file's position of fewer than no shares, in a delivery near the
+// 32-bit limit: the count of shares still to deliver stays within range, and
+// the positions after it are delivered.
+TEST_F(OptionSettlementTest, DeliveryNearTheLimitPastANegativePositionStaysInRange) {
+  MarketAt(27);
+  AddShares(-100, 20, 0);
+  const TradeRecordC& held = AddShares(1000, 20, 45);
+  TradeRecordC& x = Settling(tkCalledFrom, false, false, 21474836, 1.5, 25, 42.5);  // 2147483600 shares
+  Process(x);
+  ASSERT_EQ(state.TradeRecords.size(), 4u);
+  EXPECT_EQ(held.bFinished, 1);
+  // The shares bought to cover are delivered too, but for what the count
+  // held at the limit leaves.
+  EXPECT_LT(Record(3).liQuantity, 100);
+}
+
 TEST_F(OptionSettlementTest, PutAssignmentSellsTheSameStockFirstToCoverCash) {
   Cash() = 1000;
   MarketAt(20);

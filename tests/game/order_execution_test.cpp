@@ -103,6 +103,22 @@ TEST_F(OrderExecution, AnyPartNeedsAWholeLot) {
   EXPECT_TRUE(host.commentary.empty());
 }
 
+// An order far above the cash fills the most lots the cash pays for with
+// their own commission, not with the whole order's.
+TEST_F(OrderExecution, AnyPartOfAnOrderFarAboveTheCashFillsWhatTheCashBuys) {
+  SetCloses(StockOf(0), 15.0);
+  TradeRecordC& r = AddRecord(tkLongEquity, 250000, 15.0);
+  r.enFillHow = fhAnyPart;
+  const BrokerC& broker = *state->Broker;
+  ASSERT_GT(broker.StockCommission(250000, 15.0), Cash());  // more than the cash
+  ASSERT_GT(700 * 15.0 + broker.StockCommission(700, 15.0), Cash());
+  ProcessTradeRecords(*state, context);
+  EXPECT_EQ(r.bOpenFilled, 1);
+  EXPECT_EQ(r.liQuantity, 600);
+  EXPECT_EQ(r.dOpenComm, broker.StockCommission(600, 15.0));
+  EXPECT_EQ(Cash(), 10000.0 - 9000.0 - r.dOpenComm);
+}
+
 TEST_F(OrderExecution, AnyPartFillOfAMarginOrderIsACashPurchase) {
   SetCloses(StockOf(0), 10.0);
   TradeRecordC& r = AddRecord(tkLongEquity, 1000, 10.0);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "market/company_file.h"
@@ -81,8 +82,8 @@ TEST_F(CompanyFileTest, RecordsFollowTheHeaderAndReadBackExactly) {
   ASSERT_EQ(read.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     BinaryWriter original, copy;
-    WriteCompanyRecord(original, *companies[i]);
-    WriteCompanyRecord(copy, *read[i]);
+    SaveSaved(original, *companies[i]);
+    SaveSaved(copy, *read[i]);
     EXPECT_EQ(copy.Data(), original.Data()) << "company " << i;
   }
   EXPECT_EQ(read[1]->sName, "Brightwater");

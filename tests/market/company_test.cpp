@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 #include "economy/economy.h"
 #include "market/company.h"
@@ -163,7 +164,7 @@ TEST_F(CompanyTest, RecordHoldsEveryPartAtItsOffset) {
   company.BadNewsPoints = 11;
 
   BinaryWriter out;
-  company.Save(out);
+  SaveSaved(out, company);
   const std::vector<std::uint8_t>& bytes = out.Data();
   ASSERT_EQ(bytes.size(), kCompanyRecordSize);
   EXPECT_EQ(bytes[0], 0);
@@ -179,11 +180,11 @@ TEST_F(CompanyTest, RecordHoldsEveryPartAtItsOffset) {
 
   BinaryReader in(bytes);
   CompanyC copy(context);
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   BinaryWriter again;
-  copy.Save(again);
+  SaveSaved(again, copy);
   EXPECT_EQ(again.Data(), bytes);
   EXPECT_FALSE(copy.ffIsBullish);
   EXPECT_TRUE(copy.ffSpare3);
@@ -214,15 +215,15 @@ TEST_F(CompanyTest, LookupByNameFindsTheFirstOfThatName) {
 
 TEST_F(CompanyTest, AnyNonZeroFlagByteReadsTrue) {
   BinaryWriter out;
-  company.Save(out);
+  SaveSaved(out, company);
   std::vector<std::uint8_t> bytes = out.Data();
   bytes[4] = 0x7F;  // ffSpare1
   BinaryReader in(bytes);
   CompanyC copy(context);
-  copy.Load(in);
+  LoadSaved(in, copy);
   EXPECT_TRUE(copy.ffSpare1);
   BinaryWriter again;
-  copy.Save(again);
+  SaveSaved(again, copy);
   EXPECT_EQ(again.Data()[4], 1);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "market/financial_info.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(FinancialInfoTest, RecordRoundTripsAtItsSize) {
   s.dTaxRate = 35.5;
   s.liSharesOut = 2500000;
   BinaryWriter out;
-  s.Save(out);
+  SaveSaved(out, s);
   ASSERT_EQ(out.Data().size(), kStatementRecordSize);
   // The first double, current assets, follows the 13 labels of 32 bytes.
   BinaryReader peek(out.Data());
@@ -127,10 +128,10 @@ TEST(FinancialInfoTest, RecordRoundTripsAtItsSize) {
 
   BinaryReader in(out.Data());
   FinancialInfoC copy;
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   BinaryWriter again;
-  copy.Save(again);
+  SaveSaved(again, copy);
   EXPECT_EQ(again.Data(), out.Data());
   EXPECT_EQ(copy.sLabels[12], "Bottom line:");
   EXPECT_EQ(copy.dNetEarnings, s.dNetEarnings);

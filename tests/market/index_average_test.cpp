@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "market/average_stats.h"
 #include "market/company.h"
 #include "market/index_stats.h"
@@ -122,7 +123,7 @@ TEST_F(IndexAverageTest, IndexRecordWritesTheDivisorBeforeTheBase) {
   index.MonthlyLevels[35] = 5;
   index.sName = "Composite";
   BinaryWriter out;
-  index.Save(out);
+  SaveSaved(out, index);
   ASSERT_EQ(out.Data().size(), kIndexRecordSize);
   BinaryReader peek(out.Data());
   EXPECT_EQ(peek.F64(), 1.0);
@@ -131,7 +132,7 @@ TEST_F(IndexAverageTest, IndexRecordWritesTheDivisorBeforeTheBase) {
 
   BinaryReader in(out.Data());
   IndexStatsC copy;
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(copy.dDivisor, 2.0);
   EXPECT_EQ(copy.dBase, 3.0);
@@ -149,11 +150,11 @@ TEST_F(IndexAverageTest, AverageRecordRoundTripsAtItsSize) {
   average.DailyAverages[30] = 7;
   average.MonthlyAverages[35] = 8;
   BinaryWriter out;
-  average.Save(out);
+  SaveSaved(out, average);
   ASSERT_EQ(out.Data().size(), kAverageRecordSize);
   BinaryReader in(out.Data());
   AverageStatsC copy;
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(copy.dSum, 25.125);
   EXPECT_EQ(copy.iCount, -2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "market/insider.h"
 
 namespace {
@@ -77,11 +78,11 @@ TEST(InsiderTest, RecordRoundTripsAtItsSize) {
   insider.dLastPrice = 22.0;
   insider.liLastVolume = 7;
   BinaryWriter out;
-  insider.Save(out);
+  SaveSaved(out, insider);
   ASSERT_EQ(out.Data().size(), kInsiderRecordSize);
   BinaryReader in(out.Data());
   InsiderC copy;
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(copy.sInsiderName, "A. Person with a rather long n");
   EXPECT_EQ(copy.dAvgAcquiredPrice, 21.5);

@@ -204,15 +204,16 @@ class EndOfDayBlockTest : public StockTradeTest {
   const TradeStatsC& Finished() const { return company.Stock.DailyRecords[1]; }
 };
 
+// A day without trades closes at its stepped high; the close draw is still
+// made, so the next draw is the fifth of the sequence.
 TEST_F(EndOfDayBlockTest, DayWithoutTradesGetsHighLowCloseAndTheVolumeFloor) {
-  const std::vector<int> draws = DrawsAt(host.now, {10, 5, 5, 3});
+  const std::vector<int> draws = DrawsAt(host.now, {10, 5, 5, 3, 1000});
   EndOfDayBlock(company, timer, context);
   EXPECT_EQ(Finished().liVolume, FloorVolume(10000, draws[0], draws[1]));
   EXPECT_EQ(Finished().dHigh, 20.125);  // 20.05 rounded up
   EXPECT_EQ(Finished().dLow, LowFromHigh(20.125, draws[2] + 1));
-  EXPECT_EQ(Finished().dClose, CloseFromHigh(20.125, draws[3] + 1, Finished().dLow));
-  EXPECT_LE(Finished().dLow, Finished().dClose);
-  EXPECT_LT(Finished().dClose, Finished().dHigh);
+  EXPECT_EQ(Finished().dClose, 20.125);
+  EXPECT_EQ(context.Random(1000), draws[4]);
   EXPECT_EQ(company.Stock.DailyRecords[0].dHigh, 0.0);  // the new day is untouched
   EXPECT_EQ(company.Stock.dLastTrade, 40);
 }

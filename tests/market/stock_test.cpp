@@ -4,6 +4,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 #include "market/stock.h"
 #include "support/recording_host.h"
@@ -181,15 +182,15 @@ TEST_F(StockTest, RecordRoundTripsAtItsSize) {
   stock.li52WkVolume = 123456;
 
   BinaryWriter out;
-  stock.Save(out);
+  SaveSaved(out, stock);
   ASSERT_EQ(out.Data().size(), kStockRecordSize);
   BinaryReader in(out.Data());
   StockC copy(context);
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   BinaryWriter again;
-  copy.Save(again);
+  SaveSaved(again, copy);
   EXPECT_EQ(again.Data(), out.Data());
   EXPECT_EQ(copy.sSymbol, "ACME");
   EXPECT_EQ(copy.DailyRecords[129].dClose, 10.0 + 129.0 / 8);
@@ -205,7 +206,7 @@ TEST(TradeStatsTest, PeriodRecordLayout) {
   period.dClose = 1.0;
   period.liVolume = 0x01020304;
   BinaryWriter out;
-  period.Save(out);
+  SaveSaved(out, period);
   const std::vector<std::uint8_t>& bytes = out.Data();
   ASSERT_EQ(bytes.size(), kTradeStatsRecordSize);
   EXPECT_EQ(bytes[0], 2);   // day, low byte first

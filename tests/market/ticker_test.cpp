@@ -2,6 +2,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "market/ticker.h"
 #include "support/recording_host.h"
 
@@ -92,13 +93,13 @@ TEST_F(TickerTest, SaveIsFortySixBytesThenTheHistoryAndLoadsBack) {
   ticker.SetText("500XYZ40.125");
   ticker.PushHistory();
   BinaryWriter out;
-  ticker.Save(out);
+  SaveSaved(out, ticker);
   ASSERT_EQ(out.Data().size(), 46u + 2u + 50u * 256u);
   EXPECT_EQ(out.Data()[5], 12);  // length byte of sText
 
   BinaryReader in(out.Data());
   TickerC loaded;
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   EXPECT_EQ(loaded.iIndex, 12);
@@ -110,12 +111,12 @@ TEST_F(TickerTest, SaveIsFortySixBytesThenTheHistoryAndLoadsBack) {
 
 TEST_F(TickerTest, TruncatedRecordFailsTheRead) {
   BinaryWriter out;
-  ticker.Save(out);
+  SaveSaved(out, ticker);
   std::vector<std::uint8_t> data = out.Data();
   data.resize(46 + 2 + 10 * 256 + 7);
   BinaryReader in(data);
   TickerC loaded;
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   EXPECT_FALSE(in.Ok());
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 #include "options/optn_series_cntr.h"
 #include "support/recording_host.h"
@@ -60,7 +61,7 @@ TEST_F(OptionSeriesTest, SeriesRecordLayoutAndRoundTrip) {
   s.liMultiplier = 50;
 
   BinaryWriter one;
-  s.Save(one);
+  SaveSaved(one, s);
   ASSERT_EQ(one.Data().size(), 79u);
   EXPECT_EQ(kOptSeriesRecordSize, 79u);
   const auto& b = one.Data();
@@ -72,17 +73,17 @@ TEST_F(OptionSeriesTest, SeriesRecordLayoutAndRoundTrip) {
   EXPECT_EQ(b[75], 50);  // multiplier
 
   BinaryWriter all;
-  container.Save(all);
+  SaveSaved(all, container);
   ASSERT_EQ(all.Data().size(), 632u);
   EXPECT_EQ(kOptnSeriesCntrRecordSize, 632u);
   BinaryReader in(all.Data());
   OptnSeriesCntrC copy;
   copy.At(1).bIsPut = 1;  // loading replaces every field, types included
-  copy.Load(in);
+  LoadSaved(in, copy);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   BinaryWriter again;
-  copy.Save(again);
+  SaveSaved(again, copy);
   EXPECT_EQ(again.Data(), all.Data());
   EXPECT_EQ(copy.At(1).bIsPut, 0);
   EXPECT_EQ(copy.At(7).liOpenInterest, -3);
@@ -90,12 +91,12 @@ TEST_F(OptionSeriesTest, SeriesRecordLayoutAndRoundTrip) {
 
 TEST_F(OptionSeriesTest, TruncatedContainerFailsTheRead) {
   BinaryWriter out;
-  container.Save(out);
+  SaveSaved(out, container);
   std::vector<std::uint8_t> bytes = out.Data();
   bytes.pop_back();
   BinaryReader in(bytes);
   OptnSeriesCntrC copy;
-  copy.Load(in);
+  LoadSaved(in, copy);
   EXPECT_FALSE(in.Ok());
 }
 
@@ -217,11 +218,11 @@ TEST_F(OptionSeriesTest, NoRollUpToAndOnTheExpiryDay) {
   const DateC nearExpiry(27, 3, 5, 6);
   ListMonths(container, nearExpiry, DateC(24, 4, 5, 6));
   BinaryWriter before;
-  container.Save(before);
+  SaveSaved(before, container);
   timer.Today = nearExpiry;
   container.RollSeries(timer, kMean24_6);
   BinaryWriter after;
-  container.Save(after);
+  SaveSaved(after, container);
   EXPECT_EQ(after.Data(), before.Data());
 }
 

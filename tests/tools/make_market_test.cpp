@@ -8,6 +8,7 @@
 
 #include "core/binary_io.h"
 #include "core/file_io.h"
+#include "core/saved_io.h"
 #include "description_fixture.h"
 #include "market/company_file.h"
 #include "market_checks.h"
@@ -24,7 +25,7 @@ CompanyList ReadBack(const std::vector<std::uint8_t>& bytes, NewGameCalendar& ca
 
 std::vector<std::uint8_t> Record(const CompanyC& company) {
   BinaryWriter out;
-  WriteCompanyRecord(out, company);
+  SaveSaved(out, company);
   return out.TakeData();
 }
 

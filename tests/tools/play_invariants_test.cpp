@@ -6,11 +6,14 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "core/number_text.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
+#include "game/notification_codes.h"
 #include "game/option_entry.h"
 #include "game/order_entry.h"
 #include "game/saved_game.h"
@@ -20,6 +23,7 @@
 #include "play_host.h"
 #include "play_runner.h"
 #include "quiet_host.h"
+#include "support/held_positions.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -41,6 +45,17 @@ std::string FirstFew(const std::vector<std::string>& problems) {
   for (std::size_t i = 0; i < problems.size() && i < 10; ++i) text += "\n  " + problems[i];
   return text;
 }
+
+// A play host that runs an action after every trading day.
+class DayWatchingHost : public PlayHost {
+ public:
+  using PlayHost::PlayHost;
+  std::function<void()> afterDay;
+  void BroadcastToWindows(int code) override {
+    PlayHost::BroadcastToWindows(code);
+    if (code == kDayDoneCode && afterDay) afterDay();
+  }
+};
 
 struct PlayedGame {
   std::string output;
@@ -200,6 +215,70 @@ TEST(TradingPlay, AGameWithThePlayersOrdersPlaysToItsEndWithEveryInvariant) {
   }
 }
 
+// A player who holds options through the rolls: at every month's end it
+// buys a far call or a far put of one company, in turn, and every other
+// month a far index call; it orders the close-out of every bought option
+// held for four weeks, so that some fill after a roll and others expire.
+class RollingOptionsPlayer {
+ public:
+  void operator()(GameSession& session) {
+    GameState& g = session.State();
+    HostInterface& host = session.context.host;
+    for (const auto& r : g.TradeRecords) {
+      if (r->enTradeKind == tkLongOption && r->bOpenFilled == 1 && !r->bFinished &&
+          g.Timer->Today.DaysSince(r->OpenDate) >= 28 && r->liQuantity % 2 == 0)
+        PlaceSecondaryOrder(g, host, r->Serial(), CloseOutAction(*r), "", "", r->dOpenComm);
+    }
+    std::vector<const CompanyC*> withOptions;
+    for (const auto& c : g.Companies)
+      if (c->ffTradesStockOptions && c->ffTradesStock && !c->ffIsDefunct) withOptions.push_back(c.get());
+    const int month = months_++;
+    if (!withOptions.empty()) Buy(g, host, withOptions[month % withOptions.size()], month % 2 ? 7 : 5, month);
+    if (month % 2 == 0) Buy(g, host, nullptr, 6, month);
+  }
+
+ private:
+  // One or two contracts: every other position is closed out.
+  static void Buy(GameState& g, HostInterface& host, const CompanyC* company, int series, int month) {
+    OpeningOrderForm form = NewOpeningOrderForm(g, company, series, tkLongOption);
+    form.quantityText = month % 4 < 2 ? "2" : "1";
+    PlaceOpeningOrder(g, host, form, company);
+  }
+
+  int months_ = 0;
+};
+
+// Through five years of monthly rolls, after every day each option record
+// still names the series of its own contract, whose premium prices it and
+// fills its orders.
+TEST(TradingPlay, OptionRecordsKeepTheirContractsThroughFiveYearsOfRolls) {
+  std::vector<std::string> problems;
+  std::map<std::uint64_t, std::int16_t> seriesOf;
+  std::set<std::uint64_t> moved, closedAfterTheRoll;
+  std::ostringstream out;
+  DayWatchingHost host(out, ClockTime{14, 45, 30, 50});
+  GameSession session(host);
+  ASSERT_TRUE(NewGame(session, MarketPath("standard")));
+  host.afterDay = [&] {
+    Note(session.State(), PlayMoment::AfterDayTick, problems);
+    for (const auto& r : session.State().TradeRecords) {
+      if (!IsOptionKind(r->enTradeKind)) continue;
+      const auto [known, isNew] = seriesOf.emplace(r->Serial(), r->iSeries);
+      if (!isNew && known->second != r->iSeries) moved.insert(r->Serial());
+      known->second = r->iSeries;
+      if (r->enTradeKind == tkClosingSale && r->bFinished && moved.contains(r->Serial()))
+        closedAfterTheRoll.insert(r->Serial());
+    }
+  };
+  RollingOptionsPlayer player;
+  player(session);
+  const PlayOutcome outcome = PlayGame(session, host, kSixYearsMs, out, std::ref(player));
+  EXPECT_TRUE(outcome.gameEnded);
+  EXPECT_GE(moved.size(), 40u) << "too few options were held through a roll";
+  EXPECT_GE(closedAfterTheRoll.size(), 10u) << "too few were closed out after a roll";
+  EXPECT_TRUE(problems.empty()) << FirstFew(problems);
+}
+
 // A standard game ten days in: the game every fault below spoils.
 class PlayingGame {
  public:
@@ -251,6 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fault{"close_above_high", [](GameState& g) { StockOf(g, 0).DailyRecords[3].dClose += 50; },
               "daily record 4 breaks low <= close <= high"},
+        Fault{"option_on_another_contract",
+              [](GameState& g) {
+                const OptSeriesC& far = g.IndexOptions->At(5);
+                TradeRecordC& r = AddHeldOption(g, tkLongOption, "", "Index", false, 1, 1, far.dStrike, 0);
+                r.iSeries = 1;  // the near call, of another month and strike
+                r.ExpiryDate = far.ExpiryDate;
+              },
+              "trade record 1 (Index series 1) names a series of other terms than its own"},
         Fault{"price_off_eighths", [](GameState& g) { StockOf(g, 1).DailyRecords[1].dLow = 0.1; },
               "daily record 2 has a price that is not a positive number of eighths"},
         Fault{"no_shares", [](GameState& g) { StockOf(g, 2).DailyRecords[6].liVolume = 0; },

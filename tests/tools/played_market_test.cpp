@@ -6,8 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "core/rounding.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
+#include "game/notification_codes.h"
 #include "market/market_activity.h"
 #include "play_host.h"
 #include "play_runner.h"
@@ -127,6 +129,73 @@ TEST(PlayedMarketTest, FiveYearsOfTheStandardMarketReachEveryOutcomeOfTheDraws) 
   EXPECT_EQ(host.volumeDraws, (std::set<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(host.companiesPickedAtRandom, tradingCompanies);
   EXPECT_EQ(host.personalKinds, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// A play host that checks every completed trading day of a game played with
+// the ticker off: nothing trades, so each day that began without trades
+// closes at the close before it moved by the band's step for a day without
+// trades, and no last trade moves.
+class NoTradeDayHost : public PlayHost {
+ public:
+  using PlayHost::PlayHost;
+
+  GameSession* session = nullptr;
+  int tradingDays = 0;
+  int daysChecked = 0;
+  std::vector<std::string> faults;
+
+  void Start(GameSession& s) {
+    session = &s;
+    for (const auto& company : s.State().Companies) lastTrades_.push_back(company->Stock.dLastTrade);
+    Look();
+  }
+
+  void BroadcastToWindows(int code) override {
+    PlayHost::BroadcastToWindows(code);
+    if (code != kDayDoneCode || session == nullptr || !session->GameIsOpen()) return;
+    ++tradingDays;
+    const GameState& state = session->State();
+    for (std::size_t c = 0; c < state.Companies.size(); ++c) {
+      const CompanyC& company = *state.Companies[c];
+      if (company.Stock.dLastTrade != lastTrades_[c]) faults.push_back(company.Stock.sSymbol + " traded");
+      if (!company.ffTradesStock || !untraded_[c]) continue;
+      ++daysChecked;
+      const TradeStatsC& day = company.Stock.DailyRecords[1];
+      const TradeStatsC& before = company.Stock.DailyRecords[2];
+      const PriceBand band = BandOf(EffectiveBalance(company.NewsBalance(), session->context.MarketMood));
+      const double stepped = RoundUpToEighth(StepPrice(band, company.ffIsBullish, before.dClose));
+      if (day.dClose != stepped || day.dHigh != stepped) {
+        faults.push_back(company.Stock.sSymbol + " on day " + std::to_string(tradingDays) + " closed at " +
+                         std::to_string(day.dClose) + " after " + std::to_string(before.dClose));
+      }
+    }
+    Look();
+  }
+
+ private:
+  // Which companies begin the new day without a trade.
+  void Look() {
+    untraded_.clear();
+    for (const auto& company : session->State().Companies)
+      untraded_.push_back(company->Stock.DailyRecords[0].dHigh == 0.0);
+  }
+
+  std::vector<double> lastTrades_;
+  std::vector<bool> untraded_;
+};
+
+TEST(PlayedMarketTest, WithTheTickerOffClosesMoveOnlyByTheStepsOfDaysWithoutTrades) {
+  std::ostringstream out;
+  NoTradeDayHost host(out, ClockTime{9, 30, 0, 0});
+  GameSession session(host);
+  ASSERT_TRUE(NewGame(session, kStandardMarket));
+  session.State().Timer->enTickerSpeed = kTickerOff;
+  host.Start(session);
+  // Twenty trading days and their weekends, at 30 s a day step.
+  PlayGame(session, host, 28LL * 30 * 1000, out);
+  EXPECT_GE(host.tradingDays, 20);
+  EXPECT_GE(host.daysChecked, 19 * static_cast<int>(session.State().Companies.size()) / 2);
+  EXPECT_TRUE(host.faults.empty()) << host.faults.size() << " faults, first: " << host.faults.front();
 }
 
 }  // namespace

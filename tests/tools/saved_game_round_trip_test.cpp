@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "core/file_io.h"
+#include "core/saved_fields.h"
 #include "dump_command.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "game_fields.h"
 #include "json_field_writer.h"
 #include "market/company_file.h"
 #include "new_command.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -114,11 +115,13 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     // The position is gone: another sale of it is refused.
     const JsonValue again = Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + "}"));
     EXPECT_FALSE(Ok(again));
-    EXPECT_EQ(again.Find("error")->AsString(), "This position is no longer held, so no sale order was placed.");
+    EXPECT_EQ(again.Find("error")->AsString(), "This position is no longer held, so it cannot be sold.");
 
     const JsonValue lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
     ASSERT_TRUE(Ok(lent)) << ToJsonText(lent);
     EXPECT_EQ(Number(lent, "principal"), 1000);
+    // The loan runs on the terms the opened Bank Loan window offers.
+    EXPECT_GE(Number(lent, "rate"), 8);
     const JsonValue repaid = Parsed(serve.Ask(R"({"request":"payback","amount":500})"));
     ASSERT_TRUE(Ok(repaid)) << ToJsonText(repaid);
     EXPECT_EQ(Number(repaid, "total"), 500);
@@ -175,22 +178,34 @@ const BadLine kBadLines[] = {
     {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0"},
     {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\""},
-    {R"({"request":"sell","id":999})", "This position is no longer held, so no sale order was placed."},
+    {R"({"request":"sell","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to"},
-    {R"({"request":"analyse-sell","id":999})", "analyse-sell: no stock position is held with id 999"},
+    {R"({"request":"analyse-sell","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999"},
+    {R"({"request":"set-broker","margin1":1234})", "set-broker: \"margin1\" must be a whole number, 0 or more, that fits in the field's 3 characters"},
+    {R"({"request":"set-broker","stockMinimum":4.5})", "set-broker: \"stockMinimum\" must be a whole number"},
+    {R"({"request":"set-broker","minimum":4})", "set-broker: \"minimum\" is no field of this request"},
     {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request"},
-    {R"({"request":"close-out","id":1})", "This option position is no longer held, so no order was placed."},
-    {R"({"request":"exercise","id":1,"premium":2})", "exercise: \"premium\" is no field of this request"},
+    {R"({"request":"close-out","id":1})", "This is a stock position: stock is sold, not closed out."},
+    {R"({"request":"exercise","id":2,"premium":2})", "exercise: \"premium\" is no field of this request"},
+    {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id."},
     {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
     {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing"},
+    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list."},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
     {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0"},
-    {R"({"request":"borrow","amount":0})", "Enter an amount to borrow!"},
-    {R"({"request":"payback","amount":100})", "You don't owe anything!"},
+    {R"({"request":"borrow","amount":-5})", "borrow: \"amount\" must be a whole number, 0 or more"},
+    {R"({"request":"payback","amount":12345678})", "payback: \"amount\" must be a whole number, 0 or more"},
     {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\""},
     {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters"},
     {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters"},
     {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number"},
+    {R"({"request":"set-personal","name":"Ann\nLee"})", "set-personal: \"name\" may hold only characters a player can type"},
+    {R"({"request":"set-personal","name":"Ann\u0000Lee"})", "set-personal: \"name\" may hold only characters a player can type"},
+    {R"({"request":"set-personal","name":"Ann\u0085Lee"})", "set-personal: \"name\" may hold only characters a player can type"},
+    {R"({"request":"set-prefs","capitalGainsTax":"25"})", "set-prefs: \"capitalGainsTax\" must be a number, 0 or more"},
+    {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters"},
+    {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false"},
     {R"({"request":"save","file":""})", "save: \"file\" must be a file name"},
     {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", ""},
     {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request"},
@@ -199,6 +214,8 @@ const BadLine kBadLines[] = {
 TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
   ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"price":40})"))));
+  // A bought index call (id 2) beside the shares (id 1).
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"option-order","symbol":"Index","series":1,"action":"buy"})"))));
   ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":3})"))));
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("before.gam")))));
   for (const BadLine& bad : kBadLines) {
@@ -213,6 +230,68 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   EXPECT_EQ(tooLong.Find("error")->AsString(), "a request line holds at most 65536 bytes");
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
   EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
+}
+
+// A bank request opens the Bank Loan window, whose opening refresh brings
+// the account up to today and draws the offered terms, even when its button
+// is refused; the account itself stays as it was.
+TEST_F(ServeTest, ARefusedBankRequestRefreshesTheTermsButLeavesTheAccount) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue before = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"borrow","amount":0})")).Find("error")->AsString(),
+            "Enter an amount to borrow!");
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"payback","amount":100})")).Find("error")->AsString(),
+            "You don't owe anything!");
+  const JsonValue after = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
+  for (const char* unchanged : {"availCash", "principal", "interest", "total", "arrears"})
+    EXPECT_EQ(Number(after, unchanged), Number(before, unchanged)) << unchanged;
+}
+
+// Sell, Close Out and Exercise refuse what the trading account's buttons
+// refuse, each problem with its own message, and analysing says the same.
+TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const double stock = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"MOL","quantity":100,"price":50})")), "id");
+  const double option = Number(
+      Parsed(serve.Ask(R"({"request":"option-order","symbol":"JOR","series":1,"action":"buy","quantity":1})")), "id");
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":2})"))));
+  const double waiting = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":10})")), "id");
+  const auto id = [](double record) { return std::to_string(static_cast<long long>(record)); };
+  const struct {
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {R"({"request":"sell","id":)" + id(waiting) + "}",
+       "This order has not been filled yet, so there is no position to sell."},
+      {R"({"request":"analyse-sell","id":)" + id(waiting) + "}",
+       "This order has not been filled yet, so there is no position to sell."},
+      {R"({"request":"sell","id":)" + id(option) + "}",
+       "This is an option position: options are closed out or exercised, not sold."},
+      {R"({"request":"sell","id":99999})", "The trading account holds no order or position with this id."},
+      {R"({"request":"close-out","id":)" + id(stock) + "}", "This is a stock position: stock is sold, not closed out."},
+      {R"({"request":"close-out","id":)" + id(waiting) + "}",
+       "This order has not been filled yet, so there is no position to close out."},
+      {R"({"request":"exercise","id":99999})", "The trading account holds no order or position with this id."},
+      {R"({"request":"analyse-exercise","id":)" + id(stock) + "}", "This is a stock position: stock is sold, not exercised."},
+  };
+  for (const auto& c : cases) {
+    const JsonValue answer = Parsed(serve.Ask(c.line));
+    EXPECT_FALSE(Ok(answer)) << c.line;
+    EXPECT_EQ(answer.Find("error")->AsString(), c.error) << c.line;
+  }
+  // The positions themselves are taken.
+  EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-sell","id":)" + id(stock) + "}"))));
+  EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-exercise","id":)" + id(option) + "}"))));
+}
+
+// A file name with a NUL byte is refused whole, not written up to the byte.
+TEST_F(ServeTest, SaveRefusesAFileNameWithANulByte) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const JsonValue answer = Parsed(serve.Ask(SaveLine("nul\\u0000tail.gam")));
+  ASSERT_FALSE(Ok(answer));
+  EXPECT_EQ(answer.Find("error")->AsString(),
+            "Cannot write file \"" + File("nul") + "\\0tail.gam\": the file name holds a NUL byte");
+  EXPECT_FALSE(std::filesystem::exists(File("nul")));
 }
 
 // A session of every kind of request that changes or shows the game.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "trading/broker.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(Broker, SavesTheFourSchedulesButNotTheTotal) {
   broker.IdxOpComm.dIdxOpComm1 = 2.25;
   broker.dTotalCommission = 999.0;
   BinaryWriter out;
-  broker.Save(out);
+  SaveSaved(out, broker);
   ASSERT_EQ(out.Data().size(), kBrokerRecordSize);
   std::vector<std::uint8_t> bytes = out.TakeData();
   BinaryReader first(bytes);
@@ -90,7 +91,7 @@ TEST(Broker, SavesTheFourSchedulesButNotTheTotal) {
   BrokerC loaded;
   loaded.dTotalCommission = 12.0;
   BinaryReader in(bytes);
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   EXPECT_DOUBLE_EQ(loaded.StockComm.dStockBase, 41.0);

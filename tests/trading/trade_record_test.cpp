@@ -4,6 +4,7 @@
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
+#include "core/saved_io.h"
 #include "core/timer.h"
 #include "market/ticker.h"
 #include "support/recording_host.h"
@@ -41,12 +42,12 @@ TEST_F(TradeRecordTest, EveryRecordHasASerialOfItsOwnThatNoCopyOrLoadTakes) {
   EXPECT_EQ(b.Serial(), own);
 
   BinaryWriter out;
-  a.Save(out);
+  SaveSaved(out, a);
   const std::vector<std::uint8_t> bytes = out.TakeData();
   BinaryReader in(bytes);
   TradeRecordC loaded;
   const std::uint64_t before = loaded.Serial();
-  loaded.Load(in);
+  LoadSaved(in, loaded);
   EXPECT_EQ(loaded.Serial(), before);
 }
 
@@ -281,14 +282,14 @@ TradeRecordC RecordWithEveryField() {
 
 std::vector<std::uint8_t> SavedBytes(const TradeRecordC& r) {
   BinaryWriter out;
-  r.Save(out);
+  SaveSaved(out, r);
   return out.TakeData();
 }
 
 TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
   const TradeRecordC r = RecordWithEveryField();
   BinaryWriter out;
-  r.Save(out);
+  SaveSaved(out, r);
   std::vector<std::uint8_t> bytes = out.TakeData();
   ASSERT_EQ(bytes.size(), kTradeRecordSize);
   std::int32_t secQuantity = 0;
@@ -298,11 +299,11 @@ TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
 
   TradeRecordC back;
   BinaryReader in(bytes);
-  back.Load(in);
+  LoadSaved(in, back);
   ASSERT_TRUE(in.Ok());
   EXPECT_EQ(in.Remaining(), 0u);
   BinaryWriter again;
-  back.Save(again);
+  SaveSaved(again, back);
   EXPECT_EQ(again.Data(), bytes);
   EXPECT_EQ(back.sSecurity, "Index");
   EXPECT_EQ(back.iSeries, 8);
@@ -322,7 +323,7 @@ TEST_F(TradeRecordTest, SavesAsComparesEveryFieldAsSaved) {
       changed[at] ^= flip;
       TradeRecordC other;
       BinaryReader in(changed);
-      other.Load(in);
+      LoadSaved(in, other);
       ASSERT_TRUE(in.Ok());
       EXPECT_EQ(r.SavesAs(other), SavedBytes(other) == bytes) << "byte " << at;
       EXPECT_EQ(other.SavesAs(r), SavedBytes(other) == bytes) << "byte " << at;
@@ -341,12 +342,12 @@ TEST_F(TradeRecordTest, SavesAsComparesEveryFieldAsSaved) {
 
 TEST_F(TradeRecordTest, TruncatedRecordFailsTheRead) {
   BinaryWriter out;
-  StockRecord().Save(out);
+  SaveSaved(out, StockRecord());
   std::vector<std::uint8_t> bytes = out.TakeData();
   bytes.resize(200);
   TradeRecordC back;
   BinaryReader in(bytes);
-  back.Load(in);
+  LoadSaved(in, back);
   EXPECT_FALSE(in.Ok());
 }
 

@@ -2,14 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "core/number_text.h"
 #include "ui/frame/text_convert.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 class NumericEntryFilter : public QObject {
  public:
   NumericEntryFilter(QLineEdit* edit, KeyFilter filter, double step, std::function<void()> beep,
@@ -29,10 +26,7 @@ class NumericEntryFilter : public QObject {
     const char16_t ch = key->text().at(0).unicode();
     if (ch == 127) return false;
     const char typed = ch < 256 ? static_cast<char>(ch) : '\0';
-    const bool keep = filter_ == KeyFilter::WholeNumber
-                          ? FilterWholeNumberKey(typed)
-                          : FilterDecimalKey(typed, FromQt(edit_->text()));
-    if (!keep) {
+    if (!FilterKey(filter_, typed, FromQt(edit_->text()))) {
       beep_();
       return true;
     }
@@ -84,28 +78,6 @@ class EditExitFilter : public QObject {
   std::function<void()> left_;
 };
 }  // namespace
-
-bool FilterWholeNumberKey(char typed) {
-  return IsDigit(typed) || typed == kEnterChar || typed == kBackspaceChar;
-}
-
-bool FilterDecimalKey(char typed, const std::string& text) {
-  if (typed == '.') return text.find('.') == std::string::npos;
-  return FilterWholeNumberKey(typed);
-}
-
-ArrowResult ArrowStep(const std::string& text, ArrowKey key, double step) {
-  ArrowResult result;
-  if (key == ArrowKey::None) return result;
-  const std::optional<double> value = TextToFloat(text, &result.error);
-  if (!value) return result;
-  if (key == ArrowKey::Up || key == ArrowKey::Right) {
-    result.value = *value + step;
-  } else {
-    result.value = std::max(0.0, *value - step);
-  }
-  return result;
-}
 
 void AttachNumericEntry(QLineEdit* edit, KeyFilter filter, double arrowStep, int maxLength,
                         std::function<void()> beep,

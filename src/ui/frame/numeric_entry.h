@@ -1,31 +1,13 @@
 #pragma once
-// Keyboard rules of the edit fields that take numbers: which typed
-// characters are kept, and what the arrow keys do to the value.
+// The keyboard rules of the number fields applied to an edit that is bound
+// to no window model.
 #include <QObject>
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "forms/entry_keys.h"
+
 class QLineEdit;
-
-inline constexpr char kEnterChar = 13;
-inline constexpr char kBackspaceChar = 8;
-
-// Digits, Enter and Backspace.
-bool FilterWholeNumberKey(char typed);
-// Digits, one decimal point, Enter and Backspace.
-bool FilterDecimalKey(char typed, const std::string& text);
-
-enum class ArrowKey { None, Left = 37, Up = 38, Right = 39, Down = 40 };
-
-struct ArrowResult {
-  std::optional<double> value;  // the new value; none when the key does not act
-  std::string error;            // set when the text is not a number
-};
-// Up and Right add the step, Down and Left take it off, not below 0.
-ArrowResult ArrowStep(const std::string& text, ArrowKey key, double step);
-
-enum class KeyFilter { None, WholeNumber, Decimal };
 
 // Applies a key filter (dropped keys beep) and an arrow step (0 for none) to
 // an edit field, with a maximum length (0 leaves it as it is). A text that

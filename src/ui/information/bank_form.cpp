@@ -3,15 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "bank/banker.h"
-#include "core/game_context.h"
 #include "core/number_text.h"
-#include "core/timer.h"
-#include "economy/personal_info.h"
+#include "forms/bank_loan_model.h"
+#include "game/game_session.h"
 #include "game/notification_codes.h"
 #include "ui/frame/button_effects.h"
+#include "ui/frame/form_binding.h"
 #include "ui/frame/idle_circle.h"
-#include "ui/frame/numeric_entry.h"
 #include "ui/frame/show_field.h"
 #include "ui/frame/text_convert.h"
 
@@ -19,8 +17,6 @@ namespace {
 // The first three moves come with the window's creation.
 constexpr CreationEventSkip kBankSkip{3, kAllResizes, false};
 constexpr int kBankHelp = 10;
-constexpr int kAmountLength = 7;
-constexpr double kAmountStep = 250;
 // After this many idle moments the count starts again at 2.
 constexpr int kIdleCountWrap = 32000;
 
@@ -39,10 +35,13 @@ int RowTop(int row) { return kTop + row * kRowHeight; }
 QString Number(double value) { return ToQt(FloatToText(value)); }
 }  // namespace
 
-TBankForm::TBankForm(WindowServices& services, GameContext& context, PersonalInfoC& player,
-                     BankerC& bank, const TimerC& timer)
-    : TChildForm(services, kBankLoanCaption, kBankHelp, kBankSkip, false), context_(context),
-      player_(player), bank_(bank), timer_(timer),
+TBankForm::TBankForm(WindowServices& services, GameSession& session)
+    : TChildForm(services, kBankLoanCaption, kBankHelp, kBankSkip, false), session_(session),
+      model_(std::make_unique<BankLoanModel>(session)),
+      binding_(std::make_unique<TFormBinding>(
+          *model_, [this] { services_.Beep(); },
+          [this](const std::string& error) { session_.context.host.ShowError(error); },
+          [this] { return !IsClosing(); })),
       cash_(AddField("dAvailCashEdit", "Available cash:", 0, kLabelLeft, kFieldLeft, 110)),
       rating_(AddField("sCredRateEdit", "Credit rating:", 1, kLabelLeft, kFieldLeft, 130)),
       principal_(AddField("dLoanPrinEdit", "Current loan principal:", 2, kLabelLeft, kFieldLeft,
@@ -74,12 +73,7 @@ TBankForm::TBankForm(WindowServices& services, GameContext& context, PersonalInf
   amountLabel->setGeometry(kLabelLeft, RowTop(9), kFieldLeft - kLabelLeft - 6, kFieldHeight);
   amount_->setObjectName(QStringLiteral("dAmountEdit"));
   amount_->setGeometry(kFieldLeft, RowTop(9), 100, kFieldHeight);
-  AttachNumericEntry(amount_, KeyFilter::WholeNumber, kAmountStep, kAmountLength,
-                     [this] { services_.Beep(); },
-                     [this](const std::string& error) { context_.host.ShowError(error); });
-  OnEditExit(amount_, [this] {
-    if (amount_->text().isEmpty()) amount_->setText(QStringLiteral("1000"));
-  });
+  binding_->Bind(amount_, model_->Amount());
   BuildButtons();
 
   idleShape1_->setObjectName(QStringLiteral("OnIdleShape1"));
@@ -89,9 +83,11 @@ TBankForm::TBankForm(WindowServices& services, GameContext& context, PersonalInf
   idleShape1_->move(kCircleLeft, lowest - 40);
   idleShape2_->move(kCircleLeft, 40);
 
-  amount_->setText(QStringLiteral("1000.00"));
-  RefreshLoan();
+  model_->Listen([this] { ShowLoan(); });
+  model_->RefreshLoan();
 }
+
+TBankForm::~TBankForm() = default;
 
 QLineEdit* TBankForm::AddField(const char* name, const char* label, int row, int labelLeft, int x,
                                int width) {
@@ -115,20 +111,17 @@ void TBankForm::BuildButtons() {
   QPushButton* borrow = add("BorrowButton", QStringLiteral("Borrow"), 70);
   QPushButton* payback = add("PaybackButton", QStringLiteral("Payback"), 180);
   QPushButton* close = add("CloseButton", QStringLiteral("&Close"), 290);
-  connect(borrow, &QPushButton::clicked, this, &TBankForm::BorrowButtonClick);
-  connect(payback, &QPushButton::clicked, this, &TBankForm::PaybackButtonClick);
+  // The bank shows its refusals itself; the account is shown again either way.
+  connect(borrow, &QPushButton::clicked, this, [this] { model_->Borrow(); });
+  connect(payback, &QPushButton::clicked, this, [this] { model_->Payback(); });
   BindPressEffect(close, this, PressDrawing::Close, [this] { return services_.VisualEffectsOn(); });
   connect(close, &QPushButton::clicked, this, &TChildForm::CloseWindow);
 }
 
-void TBankForm::RefreshLoan() {
-  bank_.Refresh(timer_.Today, context_);
-  ShowLoan();
-}
-
 void TBankForm::ShowLoan() {
-  const LoanC& loan = bank_.Loan;
-  cash_->setText(Number(player_.dAvailCash));
+  const GameState& state = session_.State();
+  const LoanC& loan = state.Bank->Loan;
+  cash_->setText(Number(state.PersonalInfo->dAvailCash));
   rating_->setText(QString::fromLatin1(CreditRatingText(loan.enCredRate)));
   principal_->setText(Number(loan.dLoanPrin));
   interest_->setText(Number(loan.dLoanInt));
@@ -139,31 +132,8 @@ void TBankForm::ShowLoan() {
   newRepay_->setText(Number(loan.dNewRepayPerMos));
 }
 
-std::optional<double> TBankForm::ReadAmount() {
-  std::string error;
-  const std::optional<double> amount = TextToFloat(FromQt(amount_->text()), &error);
-  if (!amount) context_.host.ShowError(error);
-  return amount;
-}
-
-// The bank's requests refresh the account themselves when they act.
-void TBankForm::BorrowButtonClick() {
-  const std::optional<double> amount = ReadAmount();
-  if (!amount) return;
-  bank_.RequestBorrow(*amount, player_.dMosInc, player_.dAvailCash, timer_.Today, context_);
-  ShowLoan();
-}
-
-void TBankForm::PaybackButtonClick() {
-  // With nothing owed the bank says so before the amount counts at all.
-  const std::optional<double> amount = bank_.Loan.dLoanTtl == 0 ? 0.0 : ReadAmount();
-  if (!amount) return;
-  bank_.RequestPayback(*amount, player_.dAvailCash, timer_.Today, context_);
-  ShowLoan();
-}
-
 void TBankForm::OnNotify(int code) {
-  if (code == kDayDoneCode) RefreshLoan();
+  if (code == kDayDoneCode) model_->RefreshLoan();
   if (code == kIdleMomentCode) IdleStep();
 }
 

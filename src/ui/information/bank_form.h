@@ -3,15 +3,14 @@
 // offer for a new or refinanced loan, and the Borrow and Payback buttons.
 // Two circles at its left edge move at idle moments.
 #include <QLineEdit>
-#include <optional>
+#include <memory>
 
 #include "ui/frame/child_form.h"
 
-class BankerC;
-class PersonalInfoC;
+class BankLoanModel;
+class GameSession;
+class TFormBinding;
 class TIdleCircle;
-class TimerC;
-struct GameContext;
 
 inline const QString kBankLoanCaption = QStringLiteral("Bank Loan");
 
@@ -20,8 +19,8 @@ class TBankForm : public TChildForm {
  public:
   static constexpr QSize kClientSize{422, 353};
 
-  TBankForm(WindowServices& services, GameContext& context, PersonalInfoC& player,
-            BankerC& bank, const TimerC& timer);
+  TBankForm(WindowServices& services, GameSession& session);
+  ~TBankForm() override;
 
   // The circles move while visual effects are on.
   bool AnimatesWhenIdle() const override;
@@ -33,19 +32,12 @@ class TBankForm : public TChildForm {
   QLineEdit* AddField(const char* name, const char* label, int row, int labelLeft, int x,
                       int width);
   void BuildButtons();
-  // Brings the account up to today, works out the terms on offer and shows them.
-  void RefreshLoan();
   void ShowLoan();
-  // The amount typed, or nothing (after the conversion message) when it is no number.
-  std::optional<double> ReadAmount();
-  void BorrowButtonClick();
-  void PaybackButtonClick();
   void IdleStep();
 
-  GameContext& context_;
-  PersonalInfoC& player_;
-  BankerC& bank_;
-  const TimerC& timer_;
+  GameSession& session_;
+  std::unique_ptr<BankLoanModel> model_;
+  std::unique_ptr<TFormBinding> binding_;
 
   QLineEdit* cash_;
   QLineEdit* rating_;

@@ -4,14 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <array>
 
-#include "core/host.h"
-#include "core/number_text.h"
-#include "economy/personal_info.h"
-#include "ui/frame/numeric_entry.h"
+#include "forms/personal_info_model.h"
+#include "game/game_session.h"
+#include "ui/frame/choice_group.h"
+#include "ui/frame/form_binding.h"
 #include "ui/frame/ok_cancel_row.h"
-#include "ui/frame/radio_group.h"
 #include "ui/frame/show_field.h"
 #include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
@@ -19,13 +17,6 @@
 namespace {
 constexpr CreationEventSkip kPersonalInfoSkip{2, kAllResizes, false};
 constexpr int kPersonalInfoHelp = 5;
-constexpr int kNameLength = 30;
-constexpr int kMoneyLength = 7;
-constexpr double kMoneyStep = 100;
-
-// The setting of each radio item, in the items' order.
-constexpr std::array<std::uint8_t, 3> kTolerances{kStressHigh, kStressAverage, kStressLow};
-constexpr std::array<std::uint8_t, 2> kYesNo{1, 0};
 
 // A label and its field on the next row of a grid.
 void AddRow(QGridLayout* grid, const QString& label, QWidget* field) {
@@ -35,32 +26,34 @@ void AddRow(QGridLayout* grid, const QString& label, QWidget* field) {
 }
 }  // namespace
 
-TPersonalInfoForm::TPersonalInfoForm(WindowServices& services, HostInterface& host,
-                                     PersonalInfoC& player)
+TPersonalInfoForm::TPersonalInfoForm(WindowServices& services, GameSession& session)
     : TChildForm(services, kPersonalInfoCaption, kPersonalInfoHelp, kPersonalInfoSkip, false),
-      host_(host), player_(player), openingIncome_(player.dMosInc),
-      nameEdit_(new QLineEdit(this)), incomeEdit_(AddMoneyEdit("dMosIncEdit")),
-      expensesEdit_(AddMoneyEdit("dMosExpEdit")),
-      stressTolerance_(new TRadioGroup(QStringLiteral("Stress Tolerance"),
-                                       {"High", "Average", "Low"}, 3, this)),
-      adequateInsurance_(
-          new TRadioGroup(QStringLiteral("Adequate Insurance"), {"Yes", "No"}, 2, this)) {
-  nameEdit_->setObjectName(QStringLiteral("sNameEdit"));
-  nameEdit_->setMaxLength(kNameLength);
-  nameEdit_->setMinimumWidth(220);
-  stressTolerance_->setObjectName(QStringLiteral("RBStressTol"));
-  adequateInsurance_->setObjectName(QStringLiteral("RBAdeqIns"));
-  connect(stressTolerance_, &TRadioGroup::Clicked, this, &TPersonalInfoForm::ShowStressLevel);
+      session_(session), model_(std::make_unique<PersonalInfoModel>(session)),
+      binding_(std::make_unique<TFormBinding>(
+          *model_, [this] { services_.Beep(); },
+          [this](const std::string& error) { session_.context.host.ShowError(error); },
+          [this] { return !IsClosing(); })) {
+  QLineEdit* name = AddEdit("sNameEdit", model_->Name());
+  name->setMinimumWidth(220);
+  QLineEdit* income = AddEdit("dMosIncEdit", model_->Income());
+  QLineEdit* expenses = AddEdit("dMosExpEdit", model_->Expenses());
+  income->setFixedWidth(90);
+  expenses->setFixedWidth(90);
+  const auto group = [this](const char* choice, const char* objectName, int columns) {
+    TRadioGroup* radio = MakeChoiceGroup(*model_->FindChoice(choice), objectName, columns, this);
+    binding_->Bind(radio, *model_->FindChoice(choice));
+    return radio;
+  };
 
   // Grids rather than form layouts: a form layout closes up the rows that the
   // held OK or Cancel button hides, and moves the buttons from under the mouse.
   auto* entries = new QGridLayout;
-  AddRow(entries, QStringLiteral("Your name:"), nameEdit_);
-  AddRow(entries, QStringLiteral("Gross monthly income:"), incomeEdit_);
-  AddRow(entries, QStringLiteral("Gross monthly expenses:"), expensesEdit_);
+  AddRow(entries, QStringLiteral("Your name:"), name);
+  AddRow(entries, QStringLiteral("Gross monthly income:"), income);
+  AddRow(entries, QStringLiteral("Gross monthly expenses:"), expenses);
   auto* choices = new QHBoxLayout;
-  choices->addWidget(stressTolerance_, 3);
-  choices->addWidget(adequateInsurance_, 2);
+  choices->addWidget(group("stressTolerance", "RBStressTol", 3), 3);
+  choices->addWidget(group("adequateInsurance", "RBAdeqIns", 2), 2);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(entries);
@@ -68,20 +61,18 @@ TPersonalInfoForm::TPersonalInfoForm(WindowServices& services, HostInterface& ho
   layout->addWidget(BuildJudgementPanel());
   layout->addLayout(MakeOkCancelRow(
       this, services_, [this] { OkayButtonClick(); }, [this] { CancelButtonClick(); }));
-  Show();
+  // The level of stress shown follows the tolerance chosen in the window.
+  model_->Listen([this] { ShowJudgements(); });
+  ShowJudgements();
 }
 
-QLineEdit* TPersonalInfoForm::AddMoneyEdit(const char* name) {
+TPersonalInfoForm::~TPersonalInfoForm() = default;
+
+QLineEdit* TPersonalInfoForm::AddEdit(const char* name, EntryField& field) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setFixedWidth(90);
-  AttachNumericEntry(edit, KeyFilter::WholeNumber, kMoneyStep, kMoneyLength,
-                     [this] { services_.Beep(); },
-                     [this](const std::string& error) { host_.ShowError(error); });
-  OnEditExit(edit, [edit] {
-    if (edit->text().isEmpty() || edit->text() == QStringLiteral("0"))
-      edit->setText(QStringLiteral("1000"));
-  });
+  binding_->Bind(edit, field);
+  edits_.emplace_back(edit, &field);
   return edit;
 }
 
@@ -106,53 +97,21 @@ QWidget* TPersonalInfoForm::BuildJudgementPanel() {
   return panel;
 }
 
-void TPersonalInfoForm::Show() {
-  nameEdit_->setText(ToQt(player_.sName));
-  incomeEdit_->setText(ToQt(FloatToText(player_.dMosInc)));
-  expensesEdit_->setText(ToQt(FloatToText(player_.dMosExp)));
-  SelectSetting(stressTolerance_, kTolerances, player_.enStressTol);
-  ShowStressLevel();
-  SelectSetting(adequateInsurance_, kYesNo, player_.bAdeqIns);
-  experienceEdit_->setText(QString::fromLatin1(JudgementText(player_.enInvExp)));
-  confidenceEdit_->setText(QString::fromLatin1(JudgementText(player_.enInvConf)));
-  cashEdit_->setText(ToQt(FloatToText(player_.dAvailCash)));
-}
-
-// The level of stress shown follows the tolerance chosen in the window.
-void TPersonalInfoForm::ShowStressLevel() {
-  const int index = stressTolerance_->ItemIndex();
-  const std::uint8_t tolerance =
-      index >= 0 ? kTolerances[static_cast<std::size_t>(index)] : player_.enStressTol;
-  stressLevelEdit_->setText(QString::fromLatin1(StressLevelTextForTolerance(tolerance)));
+void TPersonalInfoForm::ShowJudgements() {
+  experienceEdit_->setText(ToQt(model_->ExperienceText()));
+  confidenceEdit_->setText(ToQt(model_->ConfidenceText()));
+  stressLevelEdit_->setText(ToQt(model_->StressLevelText()));
+  cashEdit_->setText(ToQt(model_->CashText()));
 }
 
 void TPersonalInfoForm::OkayButtonClick() {
   services_.PlayTuneIfSoundsOn(kOkTune);
-  // Both amounts are read before anything is stored: one that is no number
-  // leaves the player's information as it was.
-  std::string error;
-  const std::optional<double> income = TextToFloat(FromQt(incomeEdit_->text()), &error);
-  if (!income) {
-    host_.ShowError(error);
-    incomeEdit_->setFocus();
+  if (!model_->Ok().bDone) {
+    for (const auto& [edit, field] : edits_) {
+      if (field == model_->RefusedField()) edit->setFocus();
+    }
     return;
   }
-  const std::optional<double> expenses = TextToFloat(FromQt(expensesEdit_->text()), &error);
-  if (!expenses) {
-    host_.ShowError(error);
-    expensesEdit_->setFocus();
-    return;
-  }
-  player_.sName = FromQt(nameEdit_->text()).substr(0, kPersonalNameCapacity);
-  const IncomeChange change =
-      player_.ApplyIncomeChange(openingIncome_, *income, FromQt(incomeEdit_->text()));
-  if (!change.sMessage.empty()) {
-    host_.ShowInformation(change.sMessage, {});
-    incomeEdit_->setText(ToQt(FloatToText(change.dIncome)));
-  }
-  player_.dMosExp = *expenses;
-  StoreSelected(stressTolerance_, kTolerances, player_.enStressTol);
-  StoreSelected(adequateInsurance_, kYesNo, player_.bAdeqIns);
   CloseWindow();
 }
 

@@ -3,37 +3,37 @@
 // expenses, stress tolerance and insurance, and the game's judgement of the
 // player with the available cash.
 #include <QLineEdit>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/frame/child_form.h"
 
-class HostInterface;
-class PersonalInfoC;
-class TRadioGroup;
+class EntryField;
+class GameSession;
+class PersonalInfoModel;
+class TFormBinding;
 
 inline const QString kPersonalInfoCaption = QStringLiteral("Personal Information");
 
 class TPersonalInfoForm : public TChildForm {
   Q_OBJECT
  public:
-  TPersonalInfoForm(WindowServices& services, HostInterface& host, PersonalInfoC& player);
+  TPersonalInfoForm(WindowServices& services, GameSession& session);
+  ~TPersonalInfoForm() override;
 
  private:
   QWidget* BuildJudgementPanel();
-  QLineEdit* AddMoneyEdit(const char* name);
-  void Show();
-  void ShowStressLevel();
+  QLineEdit* AddEdit(const char* name, EntryField& field);
+  void ShowJudgements();
   void OkayButtonClick();
   void CancelButtonClick();
 
-  HostInterface& host_;
-  PersonalInfoC& player_;
-  double openingIncome_;
+  GameSession& session_;
+  std::unique_ptr<PersonalInfoModel> model_;
+  std::unique_ptr<TFormBinding> binding_;
 
-  QLineEdit* nameEdit_;
-  QLineEdit* incomeEdit_;
-  QLineEdit* expensesEdit_;
-  TRadioGroup* stressTolerance_;
-  TRadioGroup* adequateInsurance_;
+  std::vector<std::pair<QLineEdit*, EntryField*>> edits_;
   QLineEdit* experienceEdit_ = nullptr;
   QLineEdit* confidenceEdit_ = nullptr;
   QLineEdit* stressLevelEdit_ = nullptr;

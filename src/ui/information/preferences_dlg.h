@@ -4,18 +4,19 @@
 // interval, with a circle that moves at idle moments.
 #include <QFrame>
 #include <QLineEdit>
-#include <array>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/frame/child_form.h"
 
-class GamePrefsC;
+class EntryField;
+class GameSession;
+class PreferencesModel;
 class QGridLayout;
-class GovernmentC;
-class HostInterface;
+class TFormBinding;
 class TIdleCircle;
-class TimerC;
-class TRadioGroup;
 
 inline const QString kPreferencesCaption = QStringLiteral("Preferences");
 
@@ -23,8 +24,8 @@ class TPreferencesDlg : public TChildForm {
   Q_OBJECT
  public:
   // timingChanged runs after OK has stored a new ticker speed and day length.
-  TPreferencesDlg(WindowServices& services, HostInterface& host, GovernmentC& government,
-                  GamePrefsC& prefs, TimerC& timer, std::function<void()> timingChanged);
+  TPreferencesDlg(WindowServices& services, GameSession& session, std::function<void()> timingChanged);
+  ~TPreferencesDlg() override;
 
   // The circles move while visual effects are on.
   bool AnimatesWhenIdle() const override;
@@ -34,27 +35,18 @@ class TPreferencesDlg : public TChildForm {
 
  private:
   QWidget* BuildTaxPanel();
-  QLineEdit* AddRateEdit(QGridLayout* grid, int row, const char* name, const QString& label,
-                         double rate, bool decimalKeys);
-  void Show();
-  void RateExit(QLineEdit* edit);
+  void AddRateEdit(QGridLayout* grid, int row, const char* name, const QString& label, EntryField& rate);
   void IdleStep();
   void OkayButtonClick();
   void CancelButtonClick();
 
-  HostInterface& host_;
-  GovernmentC& government_;
-  GamePrefsC& prefs_;
-  TimerC& timer_;
+  GameSession& session_;
   std::function<void()> timingChanged_;
+  std::unique_ptr<PreferencesModel> model_;
+  std::unique_ptr<TFormBinding> binding_;
 
   QFrame* taxPanel_ = nullptr;
-  std::array<QLineEdit*, 3> rateEdits_{};
-  TRadioGroup* soundEffects_;
-  TRadioGroup* visualEffects_;
-  TRadioGroup* tickerSpeed_;
-  TRadioGroup* dayEquals_;
-  TRadioGroup* autoSave_;
+  std::vector<std::pair<QLineEdit*, EntryField*>> rateEdits_;
   TIdleCircle* idleShape_ = nullptr;
   bool idleMovingDown_ = true;
 };

@@ -4,10 +4,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "game/game_state.h"
 #include "game/notification_codes.h"
 #include "ui/frame/text_convert.h"
 
@@ -23,11 +23,11 @@ constexpr QPoint kPopUpOffset(80, 100);
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 
-TAvailableOptionsForm::TAvailableOptionsForm(WindowServices& services, GameState& state,
+TAvailableOptionsForm::TAvailableOptionsForm(WindowServices& services, GameSession& session,
                                              AvailableOptionsCommands commands)
     : TChildForm(services, kAvailableOptionsCaption, kAvailableOptionsHelp, kAvailableOptionsSkip, true),
-      state_(state),
       commands_(std::move(commands)),
+      model_(session),
       grid_(new QTableWidget(this)),
       popUp_(new QMenu(this)) {
   grid_->setColumnCount(kAvailableOptionsColumns);
@@ -46,6 +46,10 @@ TAvailableOptionsForm::TAvailableOptionsForm(WindowServices& services, GameState
   grid_->setShowGrid(true);
   grid_->installEventFilter(this);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { OpenUnderlying(); });
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] {
+    const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+    model_.Select(selected.isEmpty() ? 0 : selected.front()->row() + 1);
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -59,49 +63,46 @@ TAvailableOptionsForm::TAvailableOptionsForm(WindowServices& services, GameState
   connect(buy_, &QAction::triggered, this, [this] { OpenTradeWindow(tkLongOption); });
   connect(sell_, &QAction::triggered, this, [this] { OpenTradeWindow(tkShortOption); });
 
-  FillGrid();
-  if (grid_->rowCount() > 0) grid_->selectRow(0);
+  ShowRows();
 }
 
 QSize TAvailableOptionsForm::DesignSize() { return kDesignSize; }
 
 void TAvailableOptionsForm::FillGrid() {
-  list_.Fill(state_);
+  model_.Fill();
   ShowRows();
 }
 
 void TAvailableOptionsForm::ShowRows() {
-  const int selected = grid_->currentRow();
+  // Clearing the grid clears its selection: the model's is shown again,
+  // without telling the model what it already holds.
+  const int selected = model_.SelectedRow();
+  const QSignalBlocker quiet(grid_);
   grid_->clearContents();
-  if (list_.NoOptions()) {
+  if (model_.NoOptions()) {
     grid_->setRowCount(1);
     grid_->setItem(0, 1, new QTableWidgetItem(ToQt(kNoOptionsText)));
   } else {
-    const std::vector<AvailableOptionRow>& rows = list_.Rows();
+    const std::vector<AvailableOptionRow>& rows = model_.Rows();
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < grid_->rowCount(); ++r) {
       for (int c = 0; c < kAvailableOptionsColumns; ++c) {
         grid_->setItem(r, c, new QTableWidgetItem(ToQt(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
       }
     }
-    if (selected >= 0 && selected < grid_->rowCount()) grid_->selectRow(selected);
+    if (selected > 0) grid_->selectRow(selected - 1);
   }
-  buy_->setEnabled(!list_.NoOptions());
-  sell_->setEnabled(!list_.NoOptions());
-}
-
-std::optional<OptionSeriesChoice> TAvailableOptionsForm::SelectedSeries() const {
-  if (grid_->selectedItems().isEmpty()) return std::nullopt;
-  return AvailableOptionsList::SeriesOfRow(state_, grid_->currentRow() + 1);
+  buy_->setEnabled(!model_.NoOptions());
+  sell_->setEnabled(!model_.NoOptions());
 }
 
 void TAvailableOptionsForm::OpenTradeWindow(std::uint8_t action) {
-  const std::optional<OptionSeriesChoice> series = SelectedSeries();
+  const std::optional<OptionSeriesChoice> series = model_.SelectedSeries();
   if (series && commands_.openTradeWindow) commands_.openTradeWindow(*series, action);
 }
 
 void TAvailableOptionsForm::OpenUnderlying() {
-  const std::optional<OptionSeriesChoice> series = SelectedSeries();
+  const std::optional<OptionSeriesChoice> series = model_.SelectedSeries();
   if (!series) return;
   const std::function<void()> open = commands_.underlying.For(series->isIndex ? nullptr : series->company);
   if (open) open();
@@ -115,7 +116,7 @@ void TAvailableOptionsForm::ShowPopUpAtWindow() {
 }
 
 void TAvailableOptionsForm::OnNotify(int code) {
-  if (code == kDayDoneCode && list_.RefreshAfterTradingDay(state_)) ShowRows();
+  if (code == kDayDoneCode && model_.AfterTradingDay()) ShowRows();
   if (code == kBuySellOptionsCode) ShowPopUpAtWindow();
 }
 

@@ -6,11 +6,11 @@
 #include <QTableWidget>
 #include <functional>
 
-#include "game/available_options.h"
+#include "forms/available_options_model.h"
 #include "ui/frame/child_form.h"
 #include "ui/options/underlying_windows.h"
 
-class GameState;
+class GameSession;
 
 inline const QString kAvailableOptionsCaption = QStringLiteral("Available Options");
 inline constexpr int kBuySellOptionsCode = 1133;
@@ -24,7 +24,7 @@ struct AvailableOptionsCommands {
 class TAvailableOptionsForm : public TChildForm {
   Q_OBJECT
  public:
-  TAvailableOptionsForm(WindowServices& services, GameState& state, AvailableOptionsCommands commands);
+  TAvailableOptionsForm(WindowServices& services, GameSession& session, AvailableOptionsCommands commands);
   // 592 x 300; the width stays, so the window is never maximised.
   static QSize DesignSize();
   static int FixedWidth() { return DesignSize().width(); }
@@ -33,6 +33,7 @@ class TAvailableOptionsForm : public TChildForm {
   QMenu* BuySellPopUp() const { return popUp_; }
   QAction* BuyOption() const { return buy_; }
   QAction* SellOption() const { return sell_; }
+  const AvailableOptionsModel& Model() const { return model_; }
 
   // Builds the grid from the series as they stand now, keeping the selected row.
   void FillGrid();
@@ -47,15 +48,13 @@ class TAvailableOptionsForm : public TChildForm {
   void ShowPopUp(const QPoint& global);
   // The pop-up's place for Ctrl+Enter and the menu command.
   void ShowPopUpAtWindow();
-  std::optional<OptionSeriesChoice> SelectedSeries() const;
   void OpenTradeWindow(std::uint8_t action);
   void OpenUnderlying();
   // A resize that changes the width is refused; one of the height plays the resize tune.
   bool FrameResized(const QResizeEvent& event);
 
-  GameState& state_;
   AvailableOptionsCommands commands_;
-  AvailableOptionsList list_;
+  AvailableOptionsModel model_;
   QTableWidget* grid_;
   QMenu* popUp_;
   QAction* buy_;

@@ -1,6 +1,5 @@
 #include "ui/options/option_order_form.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "ui/frame/button_effects.h"
-#include "ui/frame/numeric_entry.h"
 #include "ui/frame/radio_group.h"
 #include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
@@ -18,10 +16,7 @@
 
 namespace {
 constexpr CreationEventSkip kOrderFormSkip{2, 1, false};
-constexpr int kFieldLength = 7;
 constexpr int kFieldWidth = 80;
-constexpr double kQuantityStep = 1;
-constexpr double kPriceStep = 0.125;
 }  // namespace
 
 QSize TOptionOrderForm::DesignSize() { return QSize(560, 480); }
@@ -30,13 +25,15 @@ TOptionOrderForm::TOptionOrderForm(WindowServices& services, const QString& capt
                                    const UnderlyingWindows& underlying, CompanyC* company)
     : TChildForm(services, caption, helpContext, kOrderFormSkip, false) {
   auto* fields = new QGridLayout;
-  quantity_ = AddField(fields, 0, QStringLiteral("Contract quantity:"), KeyFilter::WholeNumber, kQuantityStep);
-  premium_ = AddField(fields, 1, QStringLiteral("Premium:"), KeyFilter::Decimal, kPriceStep);
-  limit_ = AddField(fields, 2, QStringLiteral("Price limit:"), KeyFilter::Decimal, kPriceStep);
+  quantity_ = AddField(fields, 0, QStringLiteral("QuantityEdit"), QStringLiteral("Contract quantity:"));
+  premium_ = AddField(fields, 1, QStringLiteral("PremiumEdit"), QStringLiteral("Premium:"));
+  limit_ = AddField(fields, 2, QStringLiteral("LimitEdit"), QStringLiteral("Price limit:"));
   fields->setRowStretch(3, 1);
 
   fillGroup_ = new TRadioGroup(QStringLiteral("Fill instructions:"), {QStringLiteral("AON"), QStringLiteral("Any part")}, 2);
   timeGroup_ = new TRadioGroup(QStringLiteral("Time limit:"), {QStringLiteral("Day"), QStringLiteral("GTC")}, 2);
+  fillGroup_->setObjectName(QStringLiteral("FillGroup"));
+  timeGroup_->setObjectName(QStringLiteral("TimeGroup"));
   auto* choices = new QVBoxLayout;
   choices->addWidget(fillGroup_);
   choices->addWidget(timeGroup_);
@@ -78,7 +75,8 @@ TOptionOrderForm::TOptionOrderForm(WindowServices& services, const QString& capt
   BindPressEffect(cancel_, this, PressDrawing::Cancel, visualOn);
   connect(action_, &QPushButton::clicked, this, [this] {
     services_.PlayTuneIfSoundsOn(kOkTune);
-    ActionButtonClick();
+    // A refusal stays on the status line, where the model puts it.
+    if (Act().bDone) CloseWindow();
   });
   connect(cancel_, &QPushButton::clicked, this, [this] {
     services_.PlayTuneIfSoundsOn(kCancelTune);
@@ -89,19 +87,32 @@ TOptionOrderForm::TOptionOrderForm(WindowServices& services, const QString& capt
   if (openUnderlying) connect(statement_, &QPushButton::clicked, this, openUnderlying);
 }
 
-QLineEdit* TOptionOrderForm::AddField(QGridLayout* grid, int row, const QString& caption, KeyFilter filter,
-                                      double step) {
+QLineEdit* TOptionOrderForm::AddField(QGridLayout* grid, int row, const QString& name, const QString& caption) {
   auto* label = new QLabel(caption);
   auto* edit = new QLineEdit;
+  edit->setObjectName(name);
   edit->setFixedWidth(kFieldWidth);
   label->setBuddy(edit);
   grid->addWidget(label, row, 0);
   grid->addWidget(edit, row, 1);
-  AttachNumericEntry(
-      edit, filter, step, kFieldLength, [this] { services_.Beep(); },
-      [this](const std::string& error) { ShowStatus(error); });
-  edit->installEventFilter(this);
   return edit;
+}
+
+void TOptionOrderForm::Adopt(std::unique_ptr<FormModel> model) {
+  model_ = std::move(model);
+  binding_ = std::make_unique<TFormBinding>(
+      *model_, [this] { services_.Beep(); }, [this](const std::string& error) { status_->setText(ToQt(error)); },
+      [this] { return !IsClosing(); });
+  model_->Listen([this] { ShowModel(); });
+}
+
+void TOptionOrderForm::Bind(QLineEdit* edit, EntryField& field) { binding_->Bind(edit, field); }
+
+void TOptionOrderForm::Bind(TRadioGroup* group, ChoiceField& choice) { binding_->Bind(group, choice); }
+
+void TOptionOrderForm::ShowModel() {
+  status_->setText(ToQt(model_->Status()));
+  ShowAnalysis();
 }
 
 void TOptionOrderForm::HideOrderTerms() {
@@ -123,28 +134,10 @@ QLabel* TOptionOrderForm::CaptionOf(const QLineEdit* edit) const {
   return nullptr;
 }
 
-void TOptionOrderForm::ShowStatus(const std::string& text) { status_->setText(ToQt(text)); }
-
-std::string TOptionOrderForm::FieldText(const QLineEdit* edit) const { return FromQt(edit->text()); }
-
-void TOptionOrderForm::SetFieldText(QLineEdit* edit, const std::string& text) { edit->setText(ToQt(text)); }
-
 void TOptionOrderForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    Recompute();
+    model_->Recompute();
     return;
   }
   TChildForm::keyPressEvent(event);
-}
-
-bool TOptionOrderForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && !IsClosing()) {
-    // Another window or a pop-up taking the focus does not leave the field.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const bool leftInWindow = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    if (leftInWindow && watched == quantity_) QuantityExit();
-    if (leftInWindow && watched == premium_) PremiumExit();
-    if (leftInWindow && watched == limit_) LimitExit();
-  }
-  return TChildForm::eventFilter(watched, event);
 }

@@ -2,13 +2,14 @@
 // The layout both option order windows share: contract quantity, premium and
 // price limit fields, the fill-instruction and time-limit choices, the two
 // Quick Analysis groups, the action, cancel and statement buttons and a
-// status line. Leaving a field runs its exit rule, Enter anywhere recomputes
-// the analysis.
-#include <QPointer>
+// status line. The fields and choices are bound to the window's model;
+// Enter anywhere recomputes the analysis.
+#include <memory>
 #include <string>
 
+#include "forms/form_model.h"
 #include "ui/frame/child_form.h"
-#include "ui/frame/numeric_entry.h"
+#include "ui/frame/form_binding.h"
 #include "ui/options/underlying_windows.h"
 
 class QGridLayout;
@@ -44,25 +45,26 @@ class TOptionOrderForm : public TChildForm {
   TOptionOrderForm(WindowServices& services, const QString& caption, int helpContext,
                    const UnderlyingWindows& underlying, CompanyC* company);
 
-  virtual void Recompute() = 0;
-  virtual void QuantityExit() = 0;
-  virtual void PremiumExit() = 0;
-  virtual void LimitExit() {}
-  // After the button sound.
-  virtual void ActionButtonClick() = 0;
+  // Takes the window's model, shown from now on; the derived window binds
+  // its widgets to the model's fields with Bind.
+  void Adopt(std::unique_ptr<FormModel> model);
+  void Bind(QLineEdit* edit, EntryField& field);
+  void Bind(TRadioGroup* group, ChoiceField& choice);
+  // Shows what the model holds: the status line and the analysis.
+  void ShowModel();
+  // Shows the model's quick analysis; runs after every change of the model.
+  virtual void ShowAnalysis() = 0;
+  // Presses the model's button, after the button sound.
+  virtual ActionResult Act() = 0;
 
   // The order is always GTC, AON and without a limit: those controls go.
   void HideOrderTerms();
   void HidePremium();
-  void ShowStatus(const std::string& text);
-  std::string FieldText(const QLineEdit* edit) const;
-  void SetFieldText(QLineEdit* edit, const std::string& text);
 
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, KeyFilter filter, double step);
+  QLineEdit* AddField(QGridLayout* grid, int row, const QString& name, const QString& caption);
 
   QLineEdit* quantity_ = nullptr;
   QLineEdit* premium_ = nullptr;
@@ -74,4 +76,7 @@ class TOptionOrderForm : public TChildForm {
   QPushButton* cancel_ = nullptr;
   QPushButton* statement_ = nullptr;
   QLabel* status_ = nullptr;
+  std::unique_ptr<FormModel> model_;
+  // Goes before the model: its filters act on the model.
+  std::unique_ptr<TFormBinding> binding_;
 };

@@ -1,11 +1,8 @@
 #include "ui/options/secondary_form2.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
-#include "core/number_text.h"
-#include "game/closing_analysis.h"
-#include "game/game_state.h"
+#include "game/game_session.h"
 #include "game/option_entry.h"
 #include "game/trade_record_lookup.h"
 #include "ui/frame/text_convert.h"
@@ -13,63 +10,45 @@
 
 namespace {
 // Help topics: closing orders, exercise.
-int ClosingHelp(std::uint8_t action) { return IsExerciseAction(action) ? 125 : 120; }
+int ClosingHelp(const ClosingOptionModel& model) { return model.IsExercise() ? 125 : 120; }
 }  // namespace
 
-TSecondaryForm2::TSecondaryForm2(WindowServices& services, HostInterface& host, GameState& state,
-                                 const TradeRecordC& position, std::uint8_t action,
-                                 const UnderlyingWindows& underlying)
-    : TOptionOrderForm(services, ToQt(SecondaryOrderCaption(position, action)), ClosingHelp(action), underlying,
-                       position.bIsIndex ? nullptr : PositionCompany(state, position)),
-      host_(host),
-      state_(state),
-      serial_(position.Serial()),
-      action_(action),
-      openingQuantity_(position.liQuantity) {
+TSecondaryForm2::TSecondaryForm2(WindowServices& services, GameSession& session, const TradeRecordC& position,
+                                 std::uint8_t action, const UnderlyingWindows& underlying)
+    : TSecondaryForm2(services, std::make_unique<ClosingOptionModel>(session, position, action),
+                      position.bIsIndex ? nullptr : PositionCompany(session.State(), position), underlying) {}
+
+TSecondaryForm2::TSecondaryForm2(WindowServices& services, std::unique_ptr<ClosingOptionModel> model,
+                                 CompanyC* company, const UnderlyingWindows& underlying)
+    : TOptionOrderForm(services, ToQt(model->Caption()), ClosingHelp(*model), underlying, company),
+      model_(model.get()) {
+  Adopt(std::move(model));
   HideOrderTerms();
-  if (IsExerciseAction(action)) HidePremium();
-  SetFieldText(QuantityEdit(), IntToText(position.liQuantity));
-  SetFieldText(PremiumEdit(), FloatToText(position.dPrice));
-  ActionButton()->setText(IsExerciseAction(action) ? QStringLiteral("Exer") : QStringLiteral("Close"));
-  Recompute();
-}
-
-const TradeRecordC* TSecondaryForm2::Position() const {
-  const TradeRecordC* position = FindTradeRecord(state_, serial_);
-  return position && !position->bFinished ? position : nullptr;
-}
-
-void TSecondaryForm2::Recompute() {
-  const ClosingOrderAnalysis result =
-      AnalyseClosingOrder(state_, serial_, action_, FieldText(QuantityEdit()), FieldText(PremiumEdit()));
-  ShowStatus(result.status);
-  // A position that is gone keeps its last analysis beside the message.
-  if (!result.held) return;
-  Analysis()->Show(result.result.analysis);
-  commission_ = result.result.orderCommission;
-}
-
-void TSecondaryForm2::QuantityExit() {
-  if (const TradeRecordC* position = Position()) {
-    SetFieldText(QuantityEdit(), ClosingQuantityExit(FieldText(QuantityEdit()), *position, openingQuantity_));
+  Bind(QuantityEdit(), model_->Quantity());
+  if (EntryField* premium = model_->Premium()) {
+    Bind(PremiumEdit(), *premium);
+  } else {
+    HidePremium();
   }
-  Recompute();
+  ActionButton()->setText(model_->IsExercise() ? QStringLiteral("Exer") : QStringLiteral("Close"));
+  ShowModel();
 }
 
-void TSecondaryForm2::PremiumExit() {
-  if (const TradeRecordC* position = Position()) {
-    SetFieldText(PremiumEdit(), ClosingPremiumExit(FieldText(PremiumEdit()), *position));
+TSecondaryForm2* TSecondaryForm2::Open(WindowServices& services, GameSession& session, std::uint64_t serial,
+                                       bool exercise, const UnderlyingWindows& underlying) {
+  const ClosingRequest request = ClosingRequestFor(session.State(), serial, exercise);
+  if (!request.position) {
+    services.Beep();
+    services.ShowInformation(ToQt(request.refusal));
+    return nullptr;
   }
-  Recompute();
+  return new TSecondaryForm2(services, session, *request.position, request.action, underlying);
 }
 
-void TSecondaryForm2::ActionButtonClick() {
-  const std::string refusal = PlaceSecondaryOrder(state_, host_, serial_, action_, FieldText(QuantityEdit()),
-                                                  FieldText(PremiumEdit()), commission_);
-  if (refusal.empty()) {
-    CloseWindow();
-    return;
-  }
-  services_.Beep();
-  ShowStatus(refusal);
+void TSecondaryForm2::ShowAnalysis() {
+  if (shownAnalysis_ == model_->Analyses()) return;
+  shownAnalysis_ = model_->Analyses();
+  Analysis()->Show(model_->Analysis());
 }
+
+ActionResult TSecondaryForm2::Act() { return model_->Place(); }

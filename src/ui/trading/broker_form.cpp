@@ -12,36 +12,17 @@
 
 #include "game/game_state.h"
 #include "ui/frame/button_effects.h"
-#include "ui/frame/numeric_entry.h"
 #include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
 
 namespace {
 constexpr int kBrokerHelp = 25;
 constexpr CreationEventSkip kBrokerSkip{3, std::numeric_limits<int>::max(), false};
-constexpr int kFieldLength = 7;
-constexpr int kPercentLength = 3;
 
 // Storing order of the schedule values (see BrokerFieldTexts).
 enum BrokerField {
   kStockMin, kStockBase, kStockPriceForMin, kStockComm1,
   kMarg1 = kStockComm1 + 6, kEqOpBase = kMarg1 + 3, kEqOpComm1, kIdxOpBase = kEqOpComm1 + 5, kIdxOpComm1
-};
-
-// Exit rule of every field: an empty field gets "0".
-class EmptyFieldExit : public QObject {
- public:
-  explicit EmptyFieldExit(QLineEdit* field) : QObject(field), field_(field) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == field_ && event->type() == QEvent::FocusOut)
-      field_->setText(ToQt(BrokerFieldExit(FromQt(field_->text()))));
-    return false;
-  }
-
- private:
-  QLineEdit* field_;
 };
 
 QGroupBox* Group(const QString& title, QGridLayout*& grid) {
@@ -53,7 +34,11 @@ QGroupBox* Group(const QString& title, QGridLayout*& grid) {
 }  // namespace
 
 TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
-    : TChildForm(services, kBrokerCaption, kBrokerHelp, kBrokerSkip, false), session_(session) {
+    : TChildForm(services, kBrokerCaption, kBrokerHelp, kBrokerSkip, false),
+      session_(session),
+      model_(std::make_unique<BrokerScheduleModel>(session)),
+      binding_(std::make_unique<TFormBinding>(
+          *model_, [this] { services_.Beep(); }, [](const std::string&) {}, [this] { return !IsClosing(); })) {
   SetCloseTune(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -69,15 +54,15 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
     auto* grid = new QGridLayout(AddPage(QStringLiteral("&Stock Commission")));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
-    AddField(grid, 0, 0, QStringLiteral("Minimum commission:"), kStockMin, false, QStringLiteral("dStockMinEdit"));
-    AddField(grid, 1, 0, QStringLiteral("Base commission:"), kStockBase, false, QStringLiteral("dStockBaseEdit"));
-    AddField(grid, 2, 0, QStringLiteral("Price for minimum (at and below):"), kStockPriceForMin, false,
+    AddField(grid, 0, 0, QStringLiteral("Minimum commission:"), kStockMin, QStringLiteral("dStockMinEdit"));
+    AddField(grid, 1, 0, QStringLiteral("Base commission:"), kStockBase, QStringLiteral("dStockBaseEdit"));
+    AddField(grid, 2, 0, QStringLiteral("Price for minimum (at and below):"), kStockPriceForMin,
              QStringLiteral("dStockPriceForMinEdit"));
     QGridLayout* perShare = nullptr;
     grid->addWidget(Group(QStringLiteral("Commission Per Share"), perShare), 0, 2, 5, 1, Qt::AlignTop);
     const char* ranges[] = {"0 - $1.00", "$1.01 - $5", "$5.01 - $10", "$10.01 - $20", "$20.01 - $30", "#30.01 +"};
     for (int k = 0; k < 6; ++k)
-      AddField(perShare, k, 0, QString::fromLatin1(ranges[k]), kStockComm1 + k, true,
+      AddField(perShare, k, 0, QString::fromLatin1(ranges[k]), kStockComm1 + k,
                QStringLiteral("dStockComm%1Edit").arg(k + 1));
     QGridLayout* margin = nullptr;
     QGroupBox* marginBox = Group(QStringLiteral("Stock Margin"), margin);
@@ -94,7 +79,7 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
       auto* label = new QLabel(QString::fromLatin1(bands[k]));
       margin->addWidget(label, 1, k * 2, 1, 2, Qt::AlignHCenter);
       auto* cell = new QHBoxLayout;
-      QLineEdit* field = AddField(nullptr, 0, 0, {}, kMarg1 + k, false, QStringLiteral("dMarg%1Edit").arg(k + 1));
+      QLineEdit* field = AddField(nullptr, 0, 0, {}, kMarg1 + k, QStringLiteral("dMarg%1Edit").arg(k + 1));
       cell->addWidget(field);
       cell->addWidget(new QLabel(QStringLiteral("%")));
       margin->addLayout(cell, 2, k * 2, 1, 2, Qt::AlignHCenter);
@@ -108,26 +93,17 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
                                              QStringLiteral("dEqOpBaseEdit"));
     const char* ranges[] = {"0 - $2.00", "$2.01 - $3", "$3.01 - $4", "$4.01 - $5", "$5.01 +"};
     for (int k = 0; k < 5; ++k)
-      AddField(perContract, k, 0, QString::fromLatin1(ranges[k]), kEqOpComm1 + k, true,
+      AddField(perContract, k, 0, QString::fromLatin1(ranges[k]), kEqOpComm1 + k,
                QStringLiteral("dEqOpComm%1Edit").arg(k + 1));
   }
   // Index option commission.
   {
     QGridLayout* perContract = AddOptionPage(QStringLiteral("&Index Option Commission"), kIdxOpBase,
                                              QStringLiteral("dIdxOpBaseEdit"));
-    QLineEdit* rate = AddField(nullptr, 0, 0, {}, kIdxOpComm1, true, QStringLiteral("dIdxOpComm1Edit"));
+    QLineEdit* rate = AddField(nullptr, 0, 0, {}, kIdxOpComm1, QStringLiteral("dIdxOpComm1Edit"));
     perContract->addWidget(rate, 0, 0);
   }
 
-  if (session_.GameIsOpen()) {
-    const BrokerFieldTexts texts = BrokerFieldsOf(*session_.State().Broker);
-    for (int k = 0; k < kBrokerFieldCount; ++k) {
-      QLineEdit* field = fields_[static_cast<std::size_t>(k)];
-      // A stored value longer than the typing limit is shown whole.
-      field->setMaxLength(std::max(field->maxLength(), static_cast<int>(texts[static_cast<std::size_t>(k)].size())));
-      field->setText(ToQt(texts[static_cast<std::size_t>(k)]));
-    }
-  }
 }
 
 QWidget* TBrokerForm::AddPage(const QString& title) {
@@ -158,7 +134,7 @@ QWidget* TBrokerForm::AddPage(const QString& title) {
 
 QGridLayout* TBrokerForm::AddOptionPage(const QString& title, int baseIndex, const QString& baseName) {
   auto* grid = new QGridLayout(AddPage(title));
-  AddField(grid, 0, 0, QStringLiteral("Base commission:"), baseIndex, false, baseName);
+  AddField(grid, 0, 0, QStringLiteral("Base commission:"), baseIndex, baseName);
   grid->addWidget(new QLabel(QStringLiteral("(There is no minimum)")), 1, 0, 1, 2);
   QGridLayout* perContract = nullptr;
   grid->addWidget(Group(QStringLiteral("Commission Per Contract"), perContract), 0, 2, 3, 1, Qt::AlignTop);
@@ -168,16 +144,13 @@ QGridLayout* TBrokerForm::AddOptionPage(const QString& title, int baseIndex, con
 }
 
 QLineEdit* TBrokerForm::AddField(QGridLayout* grid, int row, int column, const QString& label, int index,
-                                 bool decimal, const QString& name) {
+                                 const QString& name) {
   auto* field = new QLineEdit;
   field->setObjectName(name);
   const bool percentage = index >= kMarg1 && index < kMarg1 + 3;
   field->setFixedWidth(percentage ? 40 : 56);
   field->setAlignment(Qt::AlignRight);
-  AttachNumericEntry(
-      field, decimal ? KeyFilter::Decimal : KeyFilter::WholeNumber, 0, percentage ? kPercentLength : kFieldLength,
-      [this] { services_.Beep(); }, [](const std::string&) {});
-  field->installEventFilter(new EmptyFieldExit(field));
+  binding_->Bind(field, model_->Value(index));
   // Enter in a field presses its page's OK, the page's default button.
   connect(field, &QLineEdit::returnPressed, this, &TBrokerForm::OkClicked);
   fields_[static_cast<std::size_t>(index)] = field;
@@ -190,17 +163,14 @@ QLineEdit* TBrokerForm::AddField(QGridLayout* grid, int row, int column, const Q
 
 void TBrokerForm::OkClicked() {
   if (IsClosing() || !session_.GameIsOpen()) return;
-  BrokerFieldTexts texts;
-  for (int k = 0; k < kBrokerFieldCount; ++k)
-    texts[static_cast<std::size_t>(k)] = FromQt(fields_[static_cast<std::size_t>(k)]->text());
-  const BrokerStoreResult result = StoreBrokerFields(*session_.State().Broker, texts);
-  if (!result.Stored()) {
+  const ActionResult result = model_->Ok();
+  if (!result.bDone) {
     // The failing field is shown with the message; the fields before it are stored.
-    QLineEdit* failed = fields_[static_cast<std::size_t>(result.iFailedField)];
+    QLineEdit* failed = fields_[static_cast<std::size_t>(model_->FailedField())];
     for (int page = 0; page < pages_->count(); ++page)
       if (pages_->widget(page)->isAncestorOf(failed)) pages_->setCurrentIndex(page);
     failed->setFocus();
-    session_.context.host.ShowError(result.sError);
+    session_.context.host.ShowError(result.sMessage);
     return;
   }
   services_.PlayTuneIfSoundsOn(kOkTune);

@@ -1,6 +1,8 @@
 #pragma once
-// The buy window: a new stock buy order for one company, with the quick
-// analysis of what the purchase would cost with the broker's schedules.
+// The buy window: shows and drives the buy model of one company, with the
+// quick analysis of what the purchase would cost with the broker's
+// schedules.
+#include "forms/buy_stock_model.h"
 #include "ui/trading/order_form.h"
 
 class TBuyStockForm : public TOrderForm {
@@ -11,18 +13,13 @@ class TBuyStockForm : public TOrderForm {
   TBuyStockForm(WindowServices& services, GameSession& session, CompanyC& company,
                 std::function<void()> openStatement);
 
-  void QuickAnalysis() override;
-
  protected:
-  OrderEntryResult PlaceOrder(const CompanyC& company) override;
-  const char* CompanyGoneText() const override;
+  void ShowAnalysis() override;
+  ActionResult Act() override;
 
  private:
-  QLineEdit* sQuantity1_;
-  QLineEdit* sPrice1_;
-  QLineEdit* sMargin_;
+  BuyStockModel& Model() const { return static_cast<BuyStockModel&>(OrderModel()); }
   QLineEdit* sMinMarginReqd_;
-  QLineEdit* sPriceLimit_;
   QLineEdit* sMarginReqd2_;
   QLineEdit* sLoanCalc_;
   QLineEdit* sPurchPriceCalc_;

@@ -4,11 +4,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
-#include <algorithm>
-#include <array>
 #include <limits>
 
-#include "game/game_state.h"
 #include "ui/frame/button_effects.h"
 #include "ui/frame/show_field.h"
 #include "ui/frame/text_convert.h"
@@ -17,14 +14,16 @@
 namespace {
 // The order forms sound from the fourth move on; they are never resized.
 constexpr CreationEventSkip kOrderFormSkip{3, std::numeric_limits<int>::max(), false};
-constexpr int kEntryLength = 7;
 constexpr int kFieldWidth = 62;
 }  // namespace
 
-TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const CompanyC& company,
-                       const QString& caption, int helpContext, const QString& actionCaption, QSize clientSize,
-                       std::function<void()> openStatement)
-    : TChildForm(services, caption, helpContext, kOrderFormSkip, false), session_(session), company_(&company) {
+TOrderForm::TOrderForm(WindowServices& services, std::unique_ptr<StockOrderModel> model, int helpContext,
+                       const QString& actionCaption, QSize clientSize, std::function<void()> openStatement)
+    : TChildForm(services, ToQt(model->Caption()), helpContext, kOrderFormSkip, false),
+      model_(std::move(model)),
+      binding_(std::make_unique<TFormBinding>(
+          *model_, [this] { services_.Beep(); },
+          [this](const std::string& error) { statusBar_->setText(ToQt(error)); }, [this] { return !IsClosing(); })) {
   SetCloseTune(false);
   setFixedSize(clientSize);
 
@@ -82,25 +81,22 @@ TOrderForm::TOrderForm(WindowServices& services, GameSession& session, const Com
   corpStatementButton_->setEnabled(static_cast<bool>(openStatement));
   if (openStatement) {
     connect(corpStatementButton_, &QPushButton::clicked, this, [this, open = std::move(openStatement)] {
-      if (ListedCompany()) open();
+      if (model_->ListedCompany()) open();
     });
   }
   const auto effects = [this] { return services_.VisualEffectsOn(); };
   BindPressEffect(actionButton_, this, PressDrawing::Ok, effects);
   BindPressEffect(cancelButton_, this, PressDrawing::Cancel, effects);
+  model_->Listen([this] { ShowModel(); });
 }
 
-QLineEdit* TOrderForm::AddEntry(const QString& name, const QString& label, KeyFilter filter, double arrowStep,
-                                ExitRule exitRule) {
+QLineEdit* TOrderForm::AddEntry(const QString& name, const QString& label, EntryField& entry) {
   auto* field = new QLineEdit;
   field->setObjectName(name);
   field->setFixedWidth(kFieldWidth);
   field->setAlignment(Qt::AlignRight);
-  AttachNumericEntry(
-      field, filter, arrowStep, kEntryLength, [this] { services_.Beep(); },
-      [this](const std::string& error) { ShowStatus(error); });
+  binding_->Bind(field, entry);
   field->installEventFilter(this);
-  exitRules_.emplace_back(field, std::move(exitRule));
   const int row = entries_->rowCount();
   entries_->addWidget(new QLabel(label), row, 0);
   entries_->addWidget(field, row, 1);
@@ -129,59 +125,31 @@ QLabel* TOrderForm::AddAnalysisLine(const QString& name, bool inGroup) {
   return line;
 }
 
-TRadioGroup* TOrderForm::AddChoice(const QString& name, const QString& title, const QStringList& items) {
-  auto* group = new TRadioGroup(title, items, static_cast<int>(items.size()));
+void TOrderForm::AddChoice(const QString& name, ChoiceField& choice) {
+  QStringList items;
+  for (const std::string& item : choice.Items()) items << ToQt(item);
+  auto* group = new TRadioGroup(ToQt(choice.Title()), items, static_cast<int>(items.size()));
   group->setObjectName(name);
   for (int i = 0; i < group->Count(); ++i) group->Item(i)->installEventFilter(this);
+  binding_->Bind(group, choice);
   entryColumn_->addWidget(group);
-  return group;
 }
 
 void TOrderForm::AddChoices() {
-  fillHow_ = AddChoice(QStringLiteral("enFillHowRB"), QStringLiteral("Fill instructions:"),
-                       {QStringLiteral("AON"), QStringLiteral("Any part")});
-  timeLimit_ = AddChoice(QStringLiteral("enTimeLimitRB"), QStringLiteral("Time limit:"),
-                         {QStringLiteral("Day"), QStringLiteral("GTC")});
+  AddChoice(QStringLiteral("enFillHowRB"), *model_->FindChoice("fill"));
+  AddChoice(QStringLiteral("enTimeLimitRB"), *model_->FindChoice("time"));
   entryColumn_->addStretch(1);
 }
 
-namespace {
-// The choices' items in order: "AON", "Any part"; "Day", "GTC".
-constexpr std::array<std::uint8_t, 2> kFillHows{fhAllOrNone, fhAnyPart};
-constexpr std::array<std::uint8_t, 2> kTimeLimits{tlDay, tlGoodTillCancelled};
-}  // namespace
+std::uint8_t TOrderForm::FillHow() const { return model_->FillHow(); }
 
-void TOrderForm::SetChoices(std::uint8_t fillHow, std::uint8_t timeLimit) {
-  SelectSetting(fillHow_, kFillHows, fillHow);
-  SelectSetting(timeLimit_, kTimeLimits, timeLimit);
-}
+std::uint8_t TOrderForm::TimeLimit() const { return model_->TimeLimit(); }
 
-std::uint8_t TOrderForm::FillHow() const {
-  std::uint8_t fillHow = fhAllOrNone;
-  StoreSelected(fillHow_, kFillHows, fillHow);
-  return fillHow;
-}
+void TOrderForm::ShowText(QLineEdit* field, const std::string& text) { field->setText(ToQt(text)); }
 
-std::uint8_t TOrderForm::TimeLimit() const {
-  std::uint8_t timeLimit = tlGoodTillCancelled;
-  StoreSelected(timeLimit_, kTimeLimits, timeLimit);
-  return timeLimit;
-}
-
-void TOrderForm::SetField(QLineEdit* field, const std::string& text) {
-  // A value longer than the typing limit is shown whole, never cut.
-  field->setMaxLength(std::max(kEntryLength, static_cast<int>(text.size())));
-  field->setText(ToQt(text));
-}
-
-std::string TOrderForm::Text(const QLineEdit* field) { return FromQt(field->text()); }
-
-void TOrderForm::ShowStatus(const std::string& text) { statusBar_->setText(ToQt(text)); }
-
-const CompanyC* TOrderForm::ListedCompany() const {
-  for (const auto& listed : session_.State().Companies)
-    if (listed.get() == company_) return company_;
-  return nullptr;
+void TOrderForm::ShowModel() {
+  statusBar_->setText(ToQt(model_->Status()));
+  ShowAnalysis();
 }
 
 bool TOrderForm::eventFilter(QObject* watched, QEvent* event) {
@@ -189,31 +157,13 @@ bool TOrderForm::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) QuickAnalysis();
   }
-  if (event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // Leaving the window or opening a menu does not leave the field.
-    const bool leavesField = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    for (auto& [field, rule] : exitRules_) {
-      if (field == watched && leavesField && !IsClosing()) {
-        SetField(field, rule(Text(field)));
-        QuickAnalysis();
-      }
-    }
-  }
   return TChildForm::eventFilter(watched, event);
 }
 
 void TOrderForm::ActionClicked() {
   services_.PlayTuneIfSoundsOn(kOkTune);
-  const CompanyC* company = ListedCompany();
-  if (!company) {
-    session_.context.host.Beep();
-    ShowStatus(CompanyGoneText());
-    return;
-  }
-  const OrderEntryResult result = PlaceOrder(*company);
-  if (result.bAccepted) CloseWindow();
-  else ShowStatus(result.sMessage);
+  // A refusal stays on the status line, where the model puts it.
+  if (Act().bDone) CloseWindow();
 }
 
 void TOrderForm::CancelClicked() {

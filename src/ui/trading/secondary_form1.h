@@ -1,9 +1,9 @@
 #pragma once
-// The sell window: a sale order on a stock position the player holds, with
-// the quick analysis of what the sale would yield.
+// The sell window: shows and drives the sell model of a stock position the
+// player holds, with the quick analysis of what the sale would yield.
 #include <cstdint>
 
-#include "trading/trade_record.h"
+#include "forms/sell_stock_model.h"
 #include "ui/trading/order_form.h"
 
 class TSecondaryForm1 : public TOrderForm {
@@ -14,22 +14,15 @@ class TSecondaryForm1 : public TOrderForm {
   TSecondaryForm1(WindowServices& services, GameSession& session, const TradeRecordC& position,
                   const CompanyC& company, std::function<void()> openStatement);
 
-  void QuickAnalysis() override;
-  std::uint64_t PositionSerial() const { return serial_; }
-  std::int32_t AvailableQuantity() const { return available_; }
+  std::uint64_t PositionSerial() const { return Model().PositionSerial(); }
+  std::int32_t AvailableQuantity() const { return Model().Availability().liAvailable; }
 
  protected:
-  OrderEntryResult PlaceOrder(const CompanyC& company) override;
-  const char* CompanyGoneText() const override;
+  void ShowAnalysis() override;
+  ActionResult Act() override;
 
  private:
-  std::uint64_t serial_;
-  // The figures of the position at opening, for the analysis and the field rules.
-  TradeRecordC opened_;
-  std::int32_t available_;
-  QLineEdit* sQuantity2_;
-  QLineEdit* sPrice2_;
-  QLineEdit* sPriceLimit_;
+  SellStockModel& Model() const { return static_cast<SellStockModel&>(OrderModel()); }
   QLineEdit* sPurchPriceEdit_;
   QLineEdit* sPurchCommEdit_;
   QLineEdit* sSalePriceEdit_;

@@ -13,7 +13,6 @@
 
 #include "game/game_state.h"
 #include "game/notification_codes.h"
-#include "game/trade_record_lookup.h"
 #include "ui/frame/button_effects.h"
 #include "ui/frame/text_convert.h"
 
@@ -59,6 +58,7 @@ TTradingAccountForm::TTradingAccountForm(WindowServices& services, GameSession& 
     : TChildForm(services, kTradingAccountCaption, kAccountHelp, kAccountSkip, false),
       session_(session),
       commands_(std::move(commands)),
+      model_(session),
       gridMetrics_(GridFont()) {
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(6, 4, 6, 6);
@@ -235,21 +235,22 @@ void TTradingAccountForm::Refresh() {
   if (!session_.GameIsOpen()) return;
   const int unfilledRow = SelectedRow(unfilled_);
   const int portfolioRow = SelectedRow(portfolio_);
-  statement_ = BuildAccountStatement(session_.State());
-  Fill(unfilled_, statement_.unfilled, kUnfilledColumnCount);
-  Fill(portfolio_, statement_.portfolio, kPortfolioColumnCount);
+  model_.Refresh();
+  const AccountStatement& statement = model_.Statement();
+  Fill(unfilled_, statement.unfilled, kUnfilledColumnCount);
+  Fill(portfolio_, statement.portfolio, kPortfolioColumnCount);
 
-  sProfitableTrades_->setText(ToQt(statement_.sProfitableTrades));
-  sBreakEvenTrades_->setText(ToQt(statement_.sBreakEvenTrades));
-  sUnprofitableTrades_->setText(ToQt(statement_.sUnprofitableTrades));
-  sTotalDividends_->setText(ToQt(statement_.sTotalDividends));
-  sCommOnSecurities_->setText(ToQt(statement_.sCommOnSecurities));
-  sTotalCommPaid_->setText(ToQt(statement_.sTotalCommPaid));
-  sAvailCash_->setText(ToQt(statement_.sAvailCash));
-  sMVShares_->setText(ToQt(statement_.sMVShares));
-  sMVOptions_->setText(ToQt(statement_.sMVOptions));
-  sPerCentShares_->setText(ToQt(statement_.sPerCentShares));
-  sPerCentOptions_->setText(ToQt(statement_.sPerCentOptions));
+  sProfitableTrades_->setText(ToQt(statement.sProfitableTrades));
+  sBreakEvenTrades_->setText(ToQt(statement.sBreakEvenTrades));
+  sUnprofitableTrades_->setText(ToQt(statement.sUnprofitableTrades));
+  sTotalDividends_->setText(ToQt(statement.sTotalDividends));
+  sCommOnSecurities_->setText(ToQt(statement.sCommOnSecurities));
+  sTotalCommPaid_->setText(ToQt(statement.sTotalCommPaid));
+  sAvailCash_->setText(ToQt(statement.sAvailCash));
+  sMVShares_->setText(ToQt(statement.sMVShares));
+  sMVOptions_->setText(ToQt(statement.sMVOptions));
+  sPerCentShares_->setText(ToQt(statement.sPerCentShares));
+  sPerCentOptions_->setText(ToQt(statement.sPerCentOptions));
 
   // A row that is no longer there moves the selection up to the last row.
   const auto restore = [](QTableWidget* grid, int row) {
@@ -260,53 +261,43 @@ void TTradingAccountForm::Refresh() {
   restore(unfilled_, unfilledRow);
   restore(portfolio_, portfolioRow);
   portfolio_->blockSignals(blocked);
-  cancelButton_->setEnabled(statement_.HasUnfilledOrders());
+  cancelButton_->setEnabled(statement.HasUnfilledOrders());
   UpdatePositionButtons();
 }
 
 void TTradingAccountForm::UpdatePositionButtons() {
-  const int row = SelectedRow(portfolio_);
-  PositionButtons on;
-  if (row >= 0 && row < static_cast<int>(statement_.portfolio.size())) {
-    const AccountRow& selected = statement_.portfolio[static_cast<std::size_t>(row)];
-    if (selected.bHasRecord) on = PositionButtonsFor(selected.cells[kTypeColumn]);
-  }
+  const PositionButtons on = model_.ButtonsFor(SelectedRow(portfolio_));
   sellButton_->setEnabled(on.bSell && commands_.sell);
   closeOutButton_->setEnabled(on.bCloseOut && commands_.closeOut);
   exerciseButton_->setEnabled(on.bExercise && commands_.exercise);
 }
 
 std::uint64_t TTradingAccountForm::SelectedPosition() const {
+  const std::vector<AccountRow>& rows = model_.Statement().portfolio;
   const int row = SelectedRow(portfolio_);
-  if (row < 0 || row >= static_cast<int>(statement_.portfolio.size())) return 0;
-  const AccountRow& selected = statement_.portfolio[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= static_cast<int>(rows.size())) return 0;
+  const AccountRow& selected = rows[static_cast<std::size_t>(row)];
   return selected.bHasRecord ? selected.serial : 0;
 }
 
 void TTradingAccountForm::CancelClicked() {
   if (!session_.GameIsOpen()) return;
+  const std::vector<AccountRow>& rows = model_.Statement().unfilled;
   const int row = SelectedRow(unfilled_);
-  if (row < 0 || row >= static_cast<int>(statement_.unfilled.size())) return;
-  const AccountRow selected = statement_.unfilled[static_cast<std::size_t>(row)];
-  if (!selected.bHasRecord) return;
-  HostInterface& host = session_.context.host;
-  const TradeRecordC* record = FindTradeRecord(session_.State(), selected.serial);
-  if (!record) {
-    Refresh();
-    return;
-  }
-  const CancelQuestion question = CancelOrderQuestion(*record);
-  if (question.bRefused) {
-    services_.ShowInformation(ToQt(question.sText));
-    return;
+  if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(row)].bHasRecord) return;
+  const TradingAccountModel::CancelAsk asked = model_.AskCancel(rows[static_cast<std::size_t>(row)].serial);
+  switch (asked.step) {
+    case TradingAccountModel::CancelAsk::Step::Gone: Refresh(); return;
+    case TradingAccountModel::CancelAsk::Step::Refuse: services_.ShowInformation(ToQt(asked.sText)); return;
+    case TradingAccountModel::CancelAsk::Step::Ask: break;
   }
   // The question lets timers run: the window, the game or the order may be
   // gone by the time the player answers.
   QPointer<TTradingAccountForm> self(this);
-  if (!services_.Confirm(ToQt(question.sText))) return;
+  if (!services_.Confirm(ToQt(asked.sText))) return;
   if (!self || IsClosing() || !session_.GameIsOpen()) return;
-  const CancelResult result = CancelOrder(session_.State(), host, selected.serial, selected.bSecondary);
-  if (!result.bCancelled) services_.ShowInformation(ToQt(result.sMessage));
+  const ActionResult result = model_.Cancel(asked);
+  if (!result.bDone) services_.ShowInformation(ToQt(result.sMessage));
   if (self) Refresh();
 }
 

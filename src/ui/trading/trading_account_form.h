@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/trading_account.h"
+#include "forms/trading_account_model.h"
 #include "ui/frame/child_form.h"
 #include "ui/trading/idle_marker.h"
 
@@ -67,7 +67,7 @@ class TTradingAccountForm : public TChildForm {
 
   GameSession& session_;
   AccountCommands commands_;
-  AccountStatement statement_;
+  TradingAccountModel model_;
   QFontMetrics gridMetrics_;
   QHash<QString, int> textWidths_;
   QTableWidget* unfilled_;

@@ -1,4 +1,4 @@
-// The numeric entry rules: kept keys, arrow steps and the edit fields that use them.
+// The edit fields that apply the numeric entry rules without a window model.
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,17 +26,6 @@ struct Fields {
 class NumericEntryTest : public QObject {
   Q_OBJECT
  private slots:
-  void keyFiltersKeepDigitsEnterBackspaceAndOnePoint() {
-    QVERIFY(FilterWholeNumberKey('7'));
-    QVERIFY(FilterWholeNumberKey(kEnterChar));
-    QVERIFY(FilterWholeNumberKey(kBackspaceChar));
-    QVERIFY(!FilterWholeNumberKey('.'));
-    QVERIFY(!FilterWholeNumberKey('a'));
-    QVERIFY(FilterDecimalKey('.', "12"));
-    QVERIFY(!FilterDecimalKey('.', "1.2"));
-    QVERIFY(!FilterDecimalKey('-', ""));
-  }
-
   void typingIntoNumericFieldsDropsAndBeeps() {
     const struct { KeyFilter filter; const char* typed; const char* shown; int beeps; } cases[] = {
         {KeyFilter::Decimal, "1.2.3", "1.23", 1},
@@ -70,23 +59,6 @@ class NumericEntryTest : public QObject {
       QVERIFY(!w.edit->hasFocus());
       QCOMPARE(beeps, 0);
     }
-  }
-
-  void arrowStepAddsAndTakesOffNotBelowZero() {
-    const struct { const char* text; ArrowKey key; double step; double result; } cases[] = {
-        {"50", ArrowKey::Down, 100, 0},       {"50", ArrowKey::Up, 100, 150},
-        {"1.5", ArrowKey::Right, 0.125, 1.625}, {"0.05", ArrowKey::Left, 0.1, 0},
-        {"250", ArrowKey::Left, 250, 0},
-    };
-    for (const auto& c : cases) {
-      const ArrowResult r = ArrowStep(c.text, c.key, c.step);
-      QVERIFY(r.value);
-      QCOMPARE(*r.value, c.result);
-    }
-    QVERIFY(!ArrowStep("50", ArrowKey::None, 100).value);
-    const ArrowResult bad = ArrowStep("abc", ArrowKey::Up, 1);
-    QVERIFY(!bad.value);
-    QCOMPARE(bad.error, std::string("'abc' is not a valid floating point value"));
   }
 
   void arrowKeysInAFieldShowTheNewValue() {

@@ -19,7 +19,7 @@ struct Window : OpenedWindow<TBankForm> {
   explicit Window(TestGame& game)
       : OpenedWindow(game, QStringLiteral("B&ank loan..."), kBankLoanCaption) {}
   TIdleCircle* Circle(const char* name) const { return form->findChild<TIdleCircle*>(name); }
-  void Amount(const QString& text) const { Edit("dAmountEdit")->setText(text); }
+  void Amount(const QString& text) const { PasteInto(Edit("dAmountEdit"), text); }
 };
 
 // A loan taken today: nothing has accrued on it yet.
@@ -48,7 +48,6 @@ class BankFormTest : public QObject {
     QCOMPARE(w.Text("dIntRateEdit"), QStringLiteral("8"));  // floored by the first refresh
     QCOMPARE(w.Text("dNewRepayPerMosEdit"), QStringLiteral("5"));
     QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1000.00"));
-    QCOMPARE(w.Edit("dAmountEdit")->maxLength(), 7);
     QVERIFY(w.Edit("dLoanTtlEdit")->isReadOnly());
     // The interest has been brought up to today.
     QCOMPARE(game.State().Bank->Loan.InterestDate.sText, game.State().Timer->Today.sText);
@@ -118,8 +117,8 @@ class BankFormTest : public QObject {
   void paybackRefusalsAndAPaymentInFull() {
     TestGame game;
     Window w(game);
-    // With nothing owed the amount does not count, not even one that is no number.
-    w.Amount(QStringLiteral("lots"));
+    // With nothing owed the amount does not count, not even an empty one.
+    w.Amount(QString());
     w.Press("PaybackButton");
     QCOMPARE(game.dialogs.informations, QStringList{"You don't owe anything!"});
     QVERIFY(game.dialogs.errors.isEmpty());
@@ -157,11 +156,11 @@ class BankFormTest : public QObject {
     w.Type("dAmountEdit", QString());
     w.Leave("dAmountEdit");
     QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1000"));
-    // A pasted text that is no number lends nothing.
+    // Neither typing nor pasting goes past seven digits or takes what is no digit.
+    w.Type("dAmountEdit", QStringLiteral("123456789"));
+    QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1234567"));
     w.Amount(QStringLiteral("1e3x"));
-    w.Press("BorrowButton");
-    QCOMPARE(game.dialogs.errors, QStringList{"'1e3x' is not a valid floating point value"});
-    QCOMPARE(game.State().Bank->Loan.dLoanPrin, 0.0);
+    QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1234567"));
   }
 
   void aTradingDayRefreshesTheAccount() {

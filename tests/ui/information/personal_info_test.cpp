@@ -1,5 +1,7 @@
 // The Personal Information window: what it shows, the money edits, the
 // income-raise rule on OK, and Cancel.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "test_game.h"
@@ -29,9 +31,7 @@ class PersonalInfoTest : public QObject {
     Window w(game);
     QVERIFY(w.form);
     QCOMPARE(w.Text("sNameEdit"), QStringLiteral("Ann Lee"));
-    QCOMPARE(w.Edit("sNameEdit")->maxLength(), 30);
     QCOMPARE(w.Text("dMosIncEdit"), QStringLiteral("2500"));
-    QCOMPARE(w.Edit("dMosIncEdit")->maxLength(), 7);
     QCOMPARE(w.Text("dMosExpEdit"), QStringLiteral("1500"));
     QCOMPARE(w.Group("RBStressTol")->ItemIndex(), 0);  // High
     QCOMPARE(w.Group("RBAdeqIns")->ItemIndex(), 0);    // Yes
@@ -141,7 +141,7 @@ class PersonalInfoTest : public QObject {
         {"1234", Qt::Key_Up, "1334"}, {"1234", Qt::Key_Right, "1334"},
         {"50", Qt::Key_Down, "0"},    {"150", Qt::Key_Left, "50"}};
     for (const auto& s : steps) {
-      w.Edit("dMosExpEdit")->setText(QString::fromLatin1(s.shown));
+      PasteInto(w.Edit("dMosExpEdit"), QString::fromLatin1(s.shown));
       QTest::keyClick(w.Edit("dMosExpEdit"), s.key);
       QCOMPARE(w.Text("dMosExpEdit"), QString::fromLatin1(s.after));
     }
@@ -153,16 +153,27 @@ class PersonalInfoTest : public QObject {
     }
   }
 
-  void okWithAnAmountThatIsNoNumberStoresNothing() {
+  void editsTakeOnlyWhatTheirFieldsTake() {
     TestGame game;
+    QVERIFY(game.ShowActive());
     Window w(game);
-    w.Type("sNameEdit", QStringLiteral("Changed"));
-    // Pasted text passes the key filter.
-    w.Edit("dMosExpEdit")->setText(QStringLiteral("1,500"));
+    // A pasted amount must pass the key filter too, and a name holds no control characters.
+    PasteInto(w.Edit("dMosExpEdit"), QStringLiteral("1,500"));
+    QCOMPARE(w.Text("dMosExpEdit"), QStringLiteral("1500"));
+    PasteInto(w.Edit("sNameEdit"), QStringLiteral("Ann\tLee"));
+    QCOMPARE(w.Text("sNameEdit"), QStringLiteral("Player"));
+    w.Type("sNameEdit", QString(31, QLatin1Char('x')));
+    QCOMPARE(w.Text("sNameEdit"), QString(30, QLatin1Char('x')));
+    QTest::keyClick(w.Edit("sNameEdit"), Qt::Key_Backspace);
+    QCOMPARE(w.Text("sNameEdit"), QString(29, QLatin1Char('x')));
+    QCOMPARE(game.form.beeps, 0);
+    // A key beyond Latin-1 beeps and goes nowhere.
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(w.Edit("sNameEdit"), &euro);
+    QCOMPARE(w.Text("sNameEdit"), QString(29, QLatin1Char('x')));
+    QCOMPARE(game.form.beeps, 1);
     w.Press("OkayButton");
-    QCOMPARE(game.dialogs.errors, QStringList{"'1,500' is not a valid floating point value"});
-    QCOMPARE(game.State().PersonalInfo->sName, std::string("Player"));
-    QCOMPARE(game.form.FindChild(kPersonalInfoCaption), w.form);
+    QCOMPARE(game.State().PersonalInfo->sName, std::string(29, 'x'));
   }
 
   void isFixedButMinimizableWithItsHelp() {

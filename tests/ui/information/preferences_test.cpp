@@ -36,7 +36,6 @@ class PreferencesTest : public QObject {
     QCOMPARE(w.Edit("dTaxGrossInc")->text(), QStringLiteral("15"));
     QCOMPARE(w.Edit("dTaxCapGain")->text(), QStringLiteral("22.5"));
     QCOMPARE(w.Edit("dTaxDivInc")->text(), QStringLiteral("10"));
-    QCOMPARE(w.Edit("dTaxGrossInc")->maxLength(), 5);
     QCOMPARE(w.Group("RBSoundEffects")->ItemIndex(), 0);   // On
     QCOMPARE(w.Group("RBVisualEffects")->ItemIndex(), 1);  // Off
     QCOMPARE(w.Group("RBTickerSpeed")->ItemIndex(), 0);    // Off
@@ -136,7 +135,7 @@ class PreferencesTest : public QObject {
     TestGame game;
     Window w(game);
     for (const auto& c : cases) {
-      w.Edit(c.edit)->setText(QString::fromLatin1(c.shown));
+      PasteInto(w.Edit(c.edit), QString::fromLatin1(c.shown));
       QTest::keyClick(w.Edit(c.edit), c.key);
       QCOMPARE(w.Edit(c.edit)->text(), QString::fromLatin1(c.after));
     }
@@ -184,8 +183,8 @@ class PreferencesTest : public QObject {
   void okWithARateThatIsNoNumberStoresNothing() {
     TestGame game;
     Window w(game);
-    w.Edit("dTaxGrossInc")->setText(QStringLiteral("30"));
-    w.Edit("dTaxCapGain")->setText(QStringLiteral("abc"));
+    w.Type("dTaxGrossInc", QStringLiteral("30"));
+    w.Type("dTaxCapGain", QStringLiteral("abc"));
     w.Click("RBTickerSpeed", 3);
     w.Click("RBAutoSave", 0);
     w.Press("OkayButton");

@@ -143,6 +143,16 @@ class AvailableOptionsFormTest : public QObject {
     QVERIFY(buy != sell);
     const std::string indexExpiry = game.State().IndexOptions->At(8).ExpiryDate.ShortDateText();
     QCOMPARE(buy->windowTitle(), QString::fromStdString("Opening purchase. Buy Index " + indexExpiry + " 998 Puts"));
+
+    // The arrow keys move the selection the menu acts on.
+    ClickRow(list->Grid(), 1);
+    QTest::keyClick(list->Grid(), Qt::Key_Down);
+    QTest::keyClick(list->Grid(), Qt::Key_Down);
+    QTest::keyClick(list->Grid(), Qt::Key_Return, Qt::ControlModifier);
+    Choose(list->BuySellPopUp(), list->BuyOption());
+    const QString third = game.Newest<TB_S_OptnForm>()->windowTitle();
+    QVERIFY2(third.startsWith(QStringLiteral("Opening purchase. Buy SYM0 ")) && third.endsWith(QStringLiteral(" 23 Puts")),
+             qPrintable(third));
   }
 
   void ctrlEnterAndTheMenuCommandShowThePopUpAtTheWindow() {

@@ -1,4 +1,6 @@
 // The buy-or-sell-options window, opened from the Available Options list.
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +68,6 @@ class BuySellOptionsFormTest : public QObject {
     QCOMPARE(form->QuantityEdit()->text(), QStringLiteral("1"));
     QCOMPARE(form->PremiumEdit()->text(), QStringLiteral("1.625"));
     QCOMPARE(form->LimitEdit()->text(), QStringLiteral("0"));
-    QCOMPARE(form->QuantityEdit()->maxLength(), 7);
     QCOMPARE(form->FillGroup()->ItemIndex(), 0);
     QCOMPARE(form->TimeGroup()->ItemIndex(), 1);
     QCOMPARE(form->ActionButton()->text(), QStringLiteral("Buy"));
@@ -227,6 +228,28 @@ class BuySellOptionsFormTest : public QObject {
     QCOMPARE(form->QuantityEdit()->text(), QStringLiteral("3"));
   }
 
+  // The field shows what its exit rule made of the text, however long;
+  // typing and pasting keep to its seven characters and its keys.
+  void fieldsHoldTheRulesValueWhole() {
+    OptionsGame game(market_);
+    game.Company(0).EquityOptions.At(5).dLastPremium = 1000.125;
+    TB_S_OptnForm* form = Open(game, 5, true);
+    QCOMPARE(form->PremiumEdit()->text(), QStringLiteral("1000.125"));
+    EnterInto(form->PremiumEdit(), QStringLiteral("1234.56"));
+    QCOMPARE(form->PremiumEdit()->text(), QStringLiteral("1234.625"));
+    QCOMPARE(Value(form, 1), QStringLiteral("123462.5"));
+    TypeInto(form->QuantityEdit(), QStringLiteral("12345678"));
+    QCOMPARE(form->QuantityEdit()->text(), QStringLiteral("1234567"));
+    form->QuantityEdit()->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1e12"));
+    form->QuantityEdit()->paste();
+    QCOMPARE(form->QuantityEdit()->text(), QStringLiteral("1234567"));
+    TypeInto(form->QuantityEdit(), QStringLiteral("3"));
+    QTest::mouseClick(form->ActionButton(), Qt::LeftButton);
+    QTRY_COMPARE(game.State().TradeRecords.size(), std::size_t{1});
+    QCOMPARE(game.State().TradeRecords[0]->dPrice, 1234.625);
+  }
+
   void enterAnywhereRecomputes() {
     OptionsGame game(market_);
     TB_S_OptnForm* form = Open(game, 5, true);
@@ -239,11 +262,6 @@ class BuySellOptionsFormTest : public QObject {
     form->FillGroup()->Item(0)->setFocus();
     QTest::keyClick(form->FillGroup()->Item(0), Qt::Key_Enter);
     QCOMPARE(Value(form, 1), QStringLiteral("487.5"));
-    // A pasted text is no number: the status line says so.
-    form->QuantityEdit()->setFocus();
-    form->QuantityEdit()->setText(QStringLiteral("3x"));
-    QTest::keyClick(form->QuantityEdit(), Qt::Key_Return);
-    QCOMPARE(form->StatusLine()->text(), QStringLiteral("'3x' is not a valid integer value"));
   }
 
   void buttonRefusesABadPremiumOrQuantity() {
@@ -261,10 +279,7 @@ class BuySellOptionsFormTest : public QObject {
     TypeInto(form->QuantityEdit(), QStringLiteral("0"));
     form->ActionButton()->click();
     QCOMPARE(form->StatusLine()->text(), QStringLiteral("Invalid quantity! Can't be <= 0"));
-    form->QuantityEdit()->setText(QStringLiteral("2x"));
-    form->ActionButton()->click();
-    QCOMPARE(form->StatusLine()->text(), QStringLiteral("'2x' is not a valid integer value"));
-    QCOMPARE(game.form->beeps, beeps + 3);
+    QCOMPARE(game.form->beeps, beeps + 2);
     QVERIFY(game.State().TradeRecords.empty());
     QCOMPARE(game.Newest<TB_S_OptnForm>(), form);
   }

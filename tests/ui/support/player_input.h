@@ -50,6 +50,13 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
+// Puts the focus in the field and pastes the text over all it holds.
+inline void PasteInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  edit->insert(text);
+}
+
 // Tabs to the next field.
 inline void Leave(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Tab); }
 

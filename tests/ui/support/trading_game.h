@@ -11,6 +11,19 @@
 #include "support/recording_host.h"
 #include "ui/frame/child_form.h"
 
+// Puts the form in a sub-window of the area and shows both, the area active.
+inline void ShowInArea(QMdiArea& area, TChildForm* form) {
+  QMdiSubWindow* frame = area.addSubWindow(form);
+  form->AttachTo(frame);
+  frame->resize(frame->sizeHint());
+  area.resize(900, 700);
+  area.show();
+  frame->show();
+  area.activateWindow();
+  // Activation only settles the window; the tests check focus where they need it.
+  static_cast<void>(QTest::qWaitForWindowActive(&area));
+}
+
 class TradingGame {
  public:
   TradingGame();
@@ -25,15 +38,7 @@ class TradingGame {
   // Puts the form in a sub-window of the area and shows both.
   template <class Form>
   Form* Show(Form* form) {
-    QMdiSubWindow* frame = area.addSubWindow(form);
-    form->AttachTo(frame);
-    frame->resize(frame->sizeHint());
-    area.resize(900, 700);
-    area.show();
-    frame->show();
-    area.activateWindow();
-    // Activation only settles the window; the tests check focus where they need it.
-    static_cast<void>(QTest::qWaitForWindowActive(&area));
+    ShowInArea(area, form);
     return form;
   }
 

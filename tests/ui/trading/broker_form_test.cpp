@@ -29,15 +29,11 @@ class BrokerFormTest : public QObject {
     const struct {
       const char* name;
       const char* text;
-      int length;
-    } fields[] = {{"dStockMinEdit", "45", 7},      {"dStockBaseEdit", "40", 7}, {"dStockPriceForMinEdit", "2000", 7},
-                  {"dStockComm1Edit", "0.005", 7}, {"dStockComm6Edit", "0.07", 7}, {"dMarg1Edit", "80", 3},
-                  {"dMarg3Edit", "50", 3},         {"dEqOpBaseEdit", "35", 7},   {"dEqOpComm5Edit", "3.5", 7},
-                  {"dIdxOpBaseEdit", "35", 7},     {"dIdxOpComm1Edit", "2", 7}};
-    for (const auto& f : fields) {
-      QCOMPARE(Edit(form, f.name)->text(), QString::fromLatin1(f.text));
-      QCOMPARE(Edit(form, f.name)->maxLength(), f.length);
-    }
+    } fields[] = {{"dStockMinEdit", "45"},      {"dStockBaseEdit", "40"}, {"dStockPriceForMinEdit", "2000"},
+                  {"dStockComm1Edit", "0.005"}, {"dStockComm6Edit", "0.07"}, {"dMarg1Edit", "80"},
+                  {"dMarg3Edit", "50"},         {"dEqOpBaseEdit", "35"},   {"dEqOpComm5Edit", "3.5"},
+                  {"dIdxOpBaseEdit", "35"},     {"dIdxOpComm1Edit", "2"}};
+    for (const auto& f : fields) QCOMPARE(Edit(form, f.name)->text(), QString::fromLatin1(f.text));
   }
 
   void wholeNumberFieldsRefuseAPointAndRatesTakeOne() {
@@ -48,8 +44,11 @@ class BrokerFormTest : public QObject {
     QCOMPARE(g.services.beeps, 2);
     TypeInto(Edit(form, "dStockComm2Edit"), QStringLiteral(".03"));
     QCOMPARE(Edit(form, "dStockComm2Edit")->text(), QStringLiteral(".03"));
+    // The margin percentages take 3 typed characters, the other fields 7.
     TypeInto(Edit(form, "dMarg2Edit"), QStringLiteral("1234"));
     QCOMPARE(Edit(form, "dMarg2Edit")->text(), QStringLiteral("123"));
+    TypeInto(Edit(form, "dStockPriceForMinEdit"), QStringLiteral("12345678"));
+    QCOMPARE(Edit(form, "dStockPriceForMinEdit")->text(), QStringLiteral("1234567"));
     TypeInto(Edit(form, "dStockBaseEdit"), QString());
     LeaveField(Edit(form, "dStockBaseEdit"));
     QCOMPARE(Edit(form, "dStockBaseEdit")->text(), QStringLiteral("0"));

@@ -52,9 +52,10 @@ class BuyStockFormTest : public QObject {
              QStringLiteral("Eff. purch. price is $ 15.5   Break-even price is $ 16"));
     QCOMPARE(form->StatusBar()->text(),
              QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
-    // Entry fields take 7 characters; the teal fields cannot be typed in or tabbed to.
+    // Entry fields take 7 typed characters; the teal fields cannot be typed in or tabbed to.
     for (const char* name : {"sQuantity1", "sPrice1", "sMargin", "sPriceLimit"}) {
-      QCOMPARE(Edit(form, name)->maxLength(), 7);
+      TypeInto(Edit(form, name), QStringLiteral("12345678"));
+      QCOMPARE(Field(form, name), QStringLiteral("1234567"));
       QVERIFY(!Edit(form, name)->isReadOnly());
     }
     for (const char* name : {"sMinMarginReqd", "sMarginReqd2", "sLoanCalc", "sPurchPriceCalc", "sFrontCommCalc",
@@ -84,6 +85,25 @@ class BuyStockFormTest : public QObject {
       QCOMPARE(Field(form, "sLoanCalc"), QString::fromLatin1(c.loan));
       QCOMPARE(Field(form, "sMinMarginReqd"), QStringLiteral("1500"));
     }
+  }
+
+  void aLongMarginIsShownWholeAndTypingStaysWithinTheField() {
+    TradingGame g;
+    auto* form = g.Show(new TBuyStockForm(g.services, g.session, g.Company(0), {}));
+    TypeInto(Edit(form, "sQuantity1"), QStringLiteral("9999999"));
+    LeaveField(Edit(form, "sQuantity1"));
+    TypeInto(Edit(form, "sMargin"), QStringLiteral("1"));
+    LeaveField(Edit(form, "sMargin"));
+    QCOMPARE(Field(form, "sMargin"), QStringLiteral("74999992.5"));
+    // The long value may be shortened, never lengthened, and a new value is 7 characters at most.
+    QLineEdit* margin = Edit(form, "sMargin");
+    margin->setFocus();
+    margin->end(false);
+    QTest::keyClick(margin, Qt::Key_Backspace);
+    QTest::keyClicks(margin, QStringLiteral("55"));
+    QCOMPARE(Field(form, "sMargin"), QStringLiteral("74999992."));
+    TypeInto(margin, QStringLiteral("123456789"));
+    QCOMPARE(Field(form, "sMargin"), QStringLiteral("1234567"));
   }
 
   void leavingAFieldAppliesItsRule() {

@@ -63,6 +63,24 @@ class SecondaryForm1Test : public QObject {
     QCOMPARE(Caption(form, "Label10"), QStringLiteral("= Net loss:"));
   }
 
+  // A purchase price of eight characters comes back whole when the price is
+  // emptied; the field then takes no more typed characters than its seven.
+  void aLongPurchasePriceIsShownWholeAndTypingStaysWithinTheField() {
+    TradingGame g;
+    TradeRecordC& r = g.AddPosition(10, 1234.625, 45.0);
+    auto* form = g.Show(new TSecondaryForm1(g.services, g.session, r, g.Company(0), {}));
+    TypeInto(Edit(form, "sPrice2"), QString());
+    LeaveField(Edit(form, "sPrice2"));
+    QCOMPARE(Field(form, "sPrice2"), QStringLiteral("1234.625"));
+    QLineEdit* price = Edit(form, "sPrice2");
+    price->setFocus();
+    price->end(false);
+    QTest::keyClicks(price, QStringLiteral("5"));
+    QCOMPARE(Field(form, "sPrice2"), QStringLiteral("1234.625"));
+    TypeInto(price, QStringLiteral("12345678"));
+    QCOMPARE(Field(form, "sPrice2"), QStringLiteral("1234567"));
+  }
+
   void sharesAlreadyOnOrderLimitWhatMayBeTyped() {
     TradingGame g;
     TradeRecordC& r = g.AddPosition(1000, 15.0, 90.0);

@@ -162,11 +162,15 @@ class TradingMenusTest : public QObject {
     QCOMPARE(sells[0]->windowTitle(), QStringLiteral("Sell Kestrel Foods"));
     QCOMPARE(sells[0]->PositionSerial(), position.Serial());
 
-    // A position gone by the time the window is asked for is refused.
+    // A position sold or gone by the time the window is asked for is refused.
     const std::uint64_t serial = position.Serial();
-    form.Session().State().TradeRecords.clear();
+    position.bFinished = 1;
     form.OpenSellStockWindow(serial);
     QCOMPARE(dialogs.informations.back(), QStringLiteral("This position is no longer held, so it cannot be sold."));
+    form.Session().State().TradeRecords.clear();
+    form.OpenSellStockWindow(serial);
+    QCOMPARE(dialogs.informations.back(),
+             QStringLiteral("The trading account holds no order or position with this id."));
     QCOMPARE(Windows<TSecondaryForm1>(form).size(), 1);
   }
 
