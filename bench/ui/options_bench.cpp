@@ -13,7 +13,6 @@
 namespace {
 
 void BM_AvailableOptionsOpensFilled(benchmark::State& state) {
-  GameState& game = Game().State();
   for (auto _ : state) {
     TAvailableOptionsForm form(Game().services, Game().session, {});
     benchmark::DoNotOptimize(form.Grid()->rowCount());
