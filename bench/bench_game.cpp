@@ -9,7 +9,7 @@
 #include "core/game_context.h"
 #include "game/new_game.h"
 #include "market/company_file.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/game_session.h"
-#include "play_host.h"
-#include "scripted_player.h"
+#include "play/play_host.h"
+#include "play/scripted_player.h"
 
 // The grid: markets of 8, 60 and 200 companies, each with 0, 200 and 1000
 // trade records.

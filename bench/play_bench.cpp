@@ -2,8 +2,8 @@
 // virtual clock until the game ends by rule, with the scripted player
 // topping its records up at every month's end.
 #include "bench_game.h"
-#include "play_runner.h"
-#include "scripted_player.h"
+#include "play/play_runner.h"
+#include "play/scripted_player.h"
 
 namespace {
 

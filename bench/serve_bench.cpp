@@ -13,7 +13,12 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "core/number_text.h"
 #include "game/game_session.h"
@@ -22,12 +27,10 @@
 #include "game/summary.h"
 #include "game/trade_record_lookup.h"
 #include "game/trading_account.h"
-#include "json_reader.h"
-#include "json_text.h"
-#include "play_host.h"
-#include "play_runner.h"
-#include "serve_session.h"
-#include "virtual_timers.h"
+#include "play/play_host.h"
+#include "play/play_runner.h"
+#include "serve/serve_session.h"
+#include "headless/virtual_timers.h"
 
 namespace {
 
@@ -74,9 +77,10 @@ class BargainBot {
   int Play() {
     std::string month;
     while (true) {
-      const JsonValue advanced = Ask(R"({"request":"advance","days":1})");
-      if (advanced.Find("gameOver")->AsBool()) return requests_;
-      const std::string& date = advanced.Find("days")->Items().back().Find("date")->AsString();
+      const rapidjson::Document advanced = Ask(R"({"request":"advance","days":1})");
+      if (advanced["gameOver"].GetBool()) return requests_;
+      const auto days = advanced["days"].GetArray();
+      const std::string date = days[days.Size() - 1]["date"].GetString();
       const std::string thisMonth = date.substr(5, 3);
       if (thisMonth != month) {
         month = thisMonth;
@@ -87,39 +91,48 @@ class BargainBot {
   }
 
  private:
-  JsonValue Ask(const std::string& line) {
+  rapidjson::Document Ask(const std::string& line) {
     ++requests_;
-    std::string error;
-    return *ParseJson(session_.Answer(line), error);
+    rapidjson::Document answer;
+    answer.Parse(session_.Answer(line).c_str());
+    return answer;
   }
 
   void BuyCheapest() {
-    const JsonValue companies = Ask(R"({"request":"state","what":"companies"})");
-    const double cash = Ask(R"({"request":"state","what":"summary"})").Find("availCash")->AsNumber();
-    std::vector<const JsonValue*> listed;
-    for (const JsonValue& c : companies.Find("companies")->Items())
-      if (!c.Find("defunct")->AsBool() && c.Find("close")->AsNumber() > 0) listed.push_back(&c);
-    std::stable_sort(listed.begin(), listed.end(), [](const JsonValue* a, const JsonValue* b) {
-      return a->Find("close")->AsNumber() < b->Find("close")->AsNumber();
+    const rapidjson::Document companies = Ask(R"({"request":"state","what":"companies"})");
+    const double cash = Ask(R"({"request":"state","what":"summary"})")["availCash"].GetDouble();
+    std::vector<const rapidjson::Value*> listed;
+    for (const rapidjson::Value& c : companies["companies"].GetArray())
+      if (!c["defunct"].GetBool() && c["close"].GetDouble() > 0) listed.push_back(&c);
+    std::stable_sort(listed.begin(), listed.end(), [](const rapidjson::Value* a, const rapidjson::Value* b) {
+      return (*a)["close"].GetDouble() < (*b)["close"].GetDouble();
     });
     for (std::size_t i = 0; i < listed.size() && i < 3; ++i) {
-      const long quantity = static_cast<long>(cash * 0.25 / listed[i]->Find("close")->AsNumber() / 100) * 100;
+      const long quantity = static_cast<long>(cash * 0.25 / (*listed[i])["close"].GetDouble() / 100) * 100;
       if (quantity <= 0) continue;
-      std::string line = R"({"request":"buy","symbol":)";
-      AppendJsonString(line, listed[i]->Find("symbol")->AsString());
-      Ask(line + ",\"quantity\":" + std::to_string(quantity) + "}");
+      rapidjson::StringBuffer line;
+      rapidjson::Writer<rapidjson::StringBuffer> request(line);
+      request.StartObject();
+      request.Key("request");
+      request.String("buy");
+      request.Key("symbol");
+      request.String((*listed[i])["symbol"].GetString());
+      request.Key("quantity");
+      request.Int64(quantity);
+      request.EndObject();
+      Ask(line.GetString());
     }
   }
 
   void SellWinners() {
-    const JsonValue account = Ask(R"({"request":"state","what":"account"})");
+    const rapidjson::Document account = Ask(R"({"request":"state","what":"account"})");
     std::set<double> onSale;
-    for (const JsonValue& row : account.Find("unfilled")->Items())
-      if (row.Find("order")->AsString() == "Secondary") onSale.insert(row.Find("id")->AsNumber());
-    for (const JsonValue& row : account.Find("portfolio")->Items()) {
-      const double id = row.Find("id")->AsNumber();
-      if (row.Find("type")->AsString() == "Long Equity" && !onSale.count(id) &&
-          row.Find("marketPrice")->AsNumber() >= row.Find("price")->AsNumber() * 1.10)
+    for (const rapidjson::Value& row : account["unfilled"].GetArray())
+      if (std::string_view(row["order"].GetString()) == "Secondary") onSale.insert(row["id"].GetDouble());
+    for (const rapidjson::Value& row : account["portfolio"].GetArray()) {
+      const double id = row["id"].GetDouble();
+      if (std::string_view(row["type"].GetString()) == "Long Equity" && !onSale.count(id) &&
+          row["marketPrice"].GetDouble() >= row["price"].GetDouble() * 1.10)
         Ask(R"({"request":"sell","id":)" + std::to_string(static_cast<long long>(id)) + "}");
     }
   }

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "dump_command.h"
+#include "files/dump_command.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
 #include "market/company_file.h"
 #include "memory_file.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static MemoryFile file;

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "dump_command.h"
+#include "files/dump_command.h"
 #include "game/game_session.h"
 #include "game/saved_game.h"
 #include "memory_file.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 
 namespace {
 

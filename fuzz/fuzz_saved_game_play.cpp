@@ -4,7 +4,7 @@
 #include "game/game_session.h"
 #include "game/saved_game.h"
 #include "memory_file.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 
 namespace {
 constexpr int kDaysPlayed = 3;

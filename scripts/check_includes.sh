@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 engine="core market economy trading options bank"
+# The tools' products (tools/README.md), and everything taviro-tool is made of.
+tool_products="tools/json tools/headless tools/files tools/market_maker tools/play tools/serve"
+tools="$tool_products tools"
 
 # The folders a folder may include, itself among them.
 allowed_for() {
@@ -18,21 +21,28 @@ allowed_for() {
     ui/trading | ui/options | ui/information | ui/research | ui/market) echo "$engine game forms ui/frame $1" ;;
     ui) echo "$engine game forms ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
     app) echo "$engine game forms ui/frame ui/trading ui/options ui/information ui/research ui/market ui" ;;
-    tools) echo "$engine game forms tools" ;;
-    bench) echo "$engine game forms tools bench" ;;
-    bench/ui) echo "$engine game forms tools bench ui/frame ui/trading ui/options ui/information ui/research ui/market ui bench/ui" ;;
-    fuzz) echo "$engine game forms tools fuzz" ;;
+    tools/json) echo "tools/json" ;;
+    tools/headless) echo "$engine game tools/headless" ;;
+    tools/files) echo "$engine game tools/headless tools/json tools/files" ;;
+    tools/market_maker) echo "$engine game tools/headless tools/market_maker" ;;
+    tools/play) echo "$engine game tools/headless tools/market_maker tools/play" ;;
+    tools/serve) echo "$engine game forms tools/headless tools/json tools/serve" ;;
+    tools) echo "$engine game forms $tools" ;;
+    bench) echo "$engine game forms $tools bench" ;;
+    bench/ui) echo "$engine game forms $tools bench ui/frame ui/trading ui/options ui/information ui/research ui/market ui bench/ui" ;;
+    fuzz) echo "$engine game forms $tools fuzz" ;;
     *) echo "" ;;
   esac
 }
 
-# The folder a source path belongs to: ui keeps its area, the window benchmarks
-# their folder, the rest their top.
+# The folder a source path belongs to: ui keeps its area, the tools their
+# product, the window benchmarks their folder, the rest their top.
 folder_of() {
   local path=$1
   path=${path#src/}
   case "$path" in
     ui/*/*) echo "${path%/*}" ;;
+    tools/*/*) echo "${path%/*}" ;;
     bench/ui/*) echo "bench/ui" ;;
     *) echo "${path%%/*}" ;;
   esac
@@ -56,6 +66,8 @@ while IFS= read -r file; do
       target="$(dirname "$file")/$included"
     elif [ -f "src/$included" ]; then
       target="src/$included"
+    elif [ -f "tools/$included" ]; then
+      target="tools/$included"
     elif [ -f "$included" ]; then
       target="$included"
     else

@@ -3,14 +3,14 @@
 #include <iostream>
 #include <string>
 
-#include "dump_command.h"
-#include "export_command.h"
-#include "format_doc_command.h"
-#include "make_market_command.h"
-#include "new_command.h"
-#include "play_command.h"
-#include "serve_command.h"
-#include "subcommand.h"
+#include "files/dump_command.h"
+#include "files/export_command.h"
+#include "files/format_doc_command.h"
+#include "files/new_command.h"
+#include "headless/subcommand.h"
+#include "market_maker/make_market_command.h"
+#include "play/play_command.h"
+#include "serve/serve_command.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "recorded_games.h"
+#include "play/recorded_games.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

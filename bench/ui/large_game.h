@@ -7,7 +7,7 @@
 
 #include "game/game_session.h"
 #include "game/new_game.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 #include "ui/frame/window_services.h"
 
 class SilentServices : public WindowServices {

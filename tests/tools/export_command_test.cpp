@@ -7,12 +7,12 @@
 
 #include "core/date_format.h"
 #include "core/file_io.h"
-#include "export_command.h"
+#include "files/export_command.h"
 #include "game/csv_export.h"
 #include "game/game_session.h"
 #include "game/saved_game.h"
-#include "play_command.h"
-#include "quiet_host.h"
+#include "play/play_command.h"
+#include "headless/quiet_host.h"
 #include "support/csv_reader.h"
 #include "support/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "make_market_command.h"
+#include "market_maker/make_market_command.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/saved_io.h"
 #include "description_fixture.h"
 #include "market/company_file.h"
-#include "market_checks.h"
+#include "market_maker/market_checks.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "market_checks.h"
+#include "market_maker/market_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "company_builder.h"
+#include "market_maker/company_builder.h"
 #include "description_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "market_description.h"
+#include "market_maker/market_description.h"
 
 #include <gtest/gtest.h>
 

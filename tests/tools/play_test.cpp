@@ -9,11 +9,11 @@
 #include "game/new_game.h"
 #include "game/saved_game.h"
 #include "market/company_file.h"
-#include "new_command.h"
-#include "play_command.h"
-#include "play_host.h"
-#include "play_runner.h"
-#include "quiet_host.h"
+#include "files/new_command.h"
+#include "play/play_command.h"
+#include "play/play_host.h"
+#include "play/play_runner.h"
+#include "headless/quiet_host.h"
 #include "support/scratch_folder.h"
 
 namespace {

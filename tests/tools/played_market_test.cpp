@@ -11,8 +11,8 @@
 #include "game/new_game.h"
 #include "game/notification_codes.h"
 #include "market/market_activity.h"
-#include "play_host.h"
-#include "play_runner.h"
+#include "play/play_host.h"
+#include "play/play_runner.h"
 
 namespace {
 

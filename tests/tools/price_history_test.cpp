@@ -1,4 +1,4 @@
-#include "price_history.h"
+#include "market_maker/price_history.h"
 
 #include <gtest/gtest.h>
 

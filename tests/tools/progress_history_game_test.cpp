@@ -11,9 +11,9 @@
 #include "game/progress_history.h"
 #include "game/saved_game.h"
 #include "game/summary.h"
-#include "play_host.h"
-#include "play_runner.h"
-#include "scripted_player.h"
+#include "play/play_host.h"
+#include "play/play_runner.h"
+#include "play/scripted_player.h"
 #include "support/scratch_folder.h"
 
 namespace {

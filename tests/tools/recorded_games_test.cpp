@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "recorded_games.h"
+#include "play/recorded_games.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/game_state.h"
 #include "game/saved_game.h"
 #include "market/company_file.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 
 namespace {
 

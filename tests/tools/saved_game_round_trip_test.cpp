@@ -9,13 +9,13 @@
 
 #include "core/file_io.h"
 #include "core/saved_fields.h"
-#include "dump_command.h"
+#include "files/dump_command.h"
+#include "files/json_field_writer.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "json_field_writer.h"
 #include "market/company_file.h"
-#include "new_command.h"
+#include "files/new_command.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 
@@ -269,7 +269,7 @@ TEST_F(SavedGameToolsTest, DumpPrintsBothKindsOfFile) {
       << out.substr(0, 120);
   EXPECT_NE(out.find("\"dAvailCash\": 0.30000000000000004,"), std::string::npos);
   EXPECT_NE(out.find("\"fCPI\": \"Infinity\","), std::string::npos);
-  EXPECT_NE(out.find("\"sText\": \"A \\\"quote\\\"\\u000a\xC3\xA9\","), std::string::npos);
+  EXPECT_NE(out.find("\"sText\": \"A \\\"quote\\\"\\n\xC3\xA9\","), std::string::npos);
   EXPECT_NE(out.find("\"TradeRecords\": [],"), std::string::npos);
   EXPECT_EQ(out.find("dMaxMosInc"), std::string::npos);
   EXPECT_EQ(out.find("dTotalCommission"), std::string::npos);

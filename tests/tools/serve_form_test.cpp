@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/form_model.h"
-#include "json_reader.h"
-#include "serve_form.h"
+#include "json/json_reader.h"
+#include "serve/serve_form.h"
 
 namespace {
 class PersonModel : public FormModel {
@@ -21,15 +21,16 @@ class PersonModel : public FormModel {
   ChoiceField& tolerance;
 };
 
-JsonValue Request(const std::string& json) {
+// The request as serve reads it, valid while the document lives.
+const rapidjson::Value& Request(JsonDocument& document, const std::string& json) {
   std::string error;
-  const std::optional<JsonValue> value = ParseJson(json, error);
-  EXPECT_TRUE(value) << error;
-  return value ? *value : JsonValue::Object();
+  EXPECT_TRUE(document.Parse(json, error)) << error;
+  return document.Root();
 }
 
 std::string Refusal(PersonModel& model, const std::string& json) {
-  const JsonValue request = Request(json);
+  JsonDocument document;
+  const rapidjson::Value& request = Request(document, json);
   try {
     FillForm(model, RequestFields(request));
   } catch (const ProtocolError& refused) {
@@ -41,7 +42,8 @@ std::string Refusal(PersonModel& model, const std::string& json) {
 
 TEST(ServeForm, FieldsAreTypedInAndLeftAndChoicesClicked) {
   PersonModel model;
-  const JsonValue request = Request(R"({"request":"set-personal","name":"Ann Lee","income":0,"stressTolerance":"Low"})");
+  JsonDocument document;
+  const rapidjson::Value& request = Request(document, R"({"request":"set-personal","name":"Ann Lee","income":0,"stressTolerance":"Low"})");
   const RequestFields fields(request);
   fields.AllowOnly(FormRequestNames(model, {}));
   FillForm(model, fields);

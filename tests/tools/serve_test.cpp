@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,8 +12,7 @@
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "json_reader.h"
-#include "quiet_host.h"
+#include "headless/quiet_host.h"
 #include "serve_process.h"
 #include "support/scratch_folder.h"
 
@@ -20,22 +21,24 @@ namespace {
 const std::string kSmallMarket = std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/small.cos";
 const std::string kClock = "10:00:00.00";
 
-JsonValue Parsed(const std::string& answer) {
-  std::string error;
-  const std::optional<JsonValue> value = ParseJson(answer, error);
-  EXPECT_TRUE(value && value->IsObject()) << "not a JSON object: " << answer << " (" << error << ")";
-  return value ? *value : JsonValue::Object();
+using Json = nlohmann::json;
+
+Json Parsed(const std::string& answer) {
+  Json value = Json::parse(answer, nullptr, false);
+  EXPECT_TRUE(value.is_object()) << "not a JSON object: " << answer;
+  return value.is_object() ? value : Json::object();
 }
 
-bool Ok(const JsonValue& answer) {
-  const JsonValue* ok = answer.Find("ok");
-  return ok && ok->AsBool();
+bool Ok(const Json& answer) {
+  const auto ok = answer.find("ok");
+  return ok != answer.end() && ok->is_boolean() && ok->get<bool>();
 }
 
-double Number(const JsonValue& object, const char* key) {
-  const JsonValue* value = object.Find(key);
-  EXPECT_TRUE(value && value->IsNumber()) << key;
-  return value && value->IsNumber() ? value->AsNumber() : 0.0;
+double Number(const Json& object, const char* key) {
+  const auto value = object.find(key);
+  const bool number = value != object.end() && value->is_number();
+  EXPECT_TRUE(number) << key;
+  return number ? value->get<double>() : 0.0;
 }
 
 std::string Bytes(const std::string& path) {
@@ -43,8 +46,8 @@ std::string Bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool HasMailFor(const JsonValue& advanced, double id) {
-  for (const JsonValue& mail : advanced.Find("mails")->Items()) {
+bool HasMailFor(const Json& advanced, double id) {
+  for (const Json& mail : advanced.at("mails")) {
     if (Number(mail, "id") == id) return true;
   }
   return false;
@@ -54,7 +57,7 @@ bool HasMailFor(const JsonValue& advanced, double id) {
 // record arrives; whether it did.
 bool AdvanceUntilMailed(ServeProcess& serve, double id, int days) {
   for (int day = 0; day < days; ++day) {
-    const JsonValue advanced = Parsed(serve.Ask(R"({"request":"advance","days":1})"));
+    const Json advanced = Parsed(serve.Ask(R"({"request":"advance","days":1})"));
     if (!Ok(advanced)) return false;
     if (HasMailFor(advanced, id)) return true;
   }
@@ -85,45 +88,45 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
   {
     ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
     // A price well above the market: the fill comes at the market's price.
-    const JsonValue bought = Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"price":40})"));
-    ASSERT_TRUE(Ok(bought)) << ToJsonText(bought);
+    const Json bought = Parsed(serve.Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"price":40})"));
+    ASSERT_TRUE(Ok(bought)) << bought.dump();
     const double id = Number(bought, "id");
     ASSERT_TRUE(AdvanceUntilMailed(serve, id, 20));
-    const JsonValue account = Parsed(serve.Ask(R"({"request":"state","what":"account"})"));
-    ASSERT_EQ(account.Find("portfolio")->Items().size(), 1u);
-    const JsonValue& position = account.Find("portfolio")->Items()[0];
+    const Json account = Parsed(serve.Ask(R"({"request":"state","what":"account"})"));
+    ASSERT_EQ(account.at("portfolio").size(), 1u);
+    const Json& position = account.at("portfolio")[0];
     EXPECT_EQ(Number(position, "id"), id);
     EXPECT_EQ(Number(position, "quantity"), 100);
-    EXPECT_TRUE(position.Find("canSell")->AsBool());
+    EXPECT_TRUE(position.at("canSell").get<bool>());
 
     // An order waiting for its fill is cancelled once the question is answered Yes.
     const double waiting = Number(Parsed(serve.Ask(R"({"request":"buy","symbol":"MOL","quantity":100})")), "id");
     const std::string cancel = R"({"request":"cancel","id":)" + std::to_string(waiting);
-    EXPECT_FALSE(Parsed(serve.Ask(cancel + "}")).Find("cancelled")->AsBool());
-    const JsonValue cancelled = Parsed(serve.Ask(cancel + R"(,"answer":"yes"})"));
-    EXPECT_TRUE(cancelled.Find("cancelled")->AsBool());
-    EXPECT_EQ(cancelled.Find("questions")->Items()[0].Find("answer")->AsString(), "yes");
-    EXPECT_TRUE(Parsed(serve.Ask(R"({"request":"state","what":"account"})")).Find("unfilled")->Items().empty());
+    EXPECT_FALSE(Parsed(serve.Ask(cancel + "}")).at("cancelled").get<bool>());
+    const Json cancelled = Parsed(serve.Ask(cancel + R"(,"answer":"yes"})"));
+    EXPECT_TRUE(cancelled.at("cancelled").get<bool>());
+    EXPECT_EQ(cancelled.at("questions")[0].at("answer").get<std::string>(), "yes");
+    EXPECT_TRUE(Parsed(serve.Ask(R"({"request":"state","what":"account"})")).at("unfilled").empty());
 
     // The position sells at a price near the market too, and its sale is mailed.
     ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + R"(,"price":1})"))));
     ASSERT_TRUE(AdvanceUntilMailed(serve, id, 20));
-    const JsonValue summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
+    const Json summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
     EXPECT_EQ(Number(summary, "profitableTrades") + Number(summary, "breakEvenTrades") +
                   Number(summary, "losingTrades"),
               1);
     // The position is gone: another sale of it is refused.
-    const JsonValue again = Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + "}"));
+    const Json again = Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + "}"));
     EXPECT_FALSE(Ok(again));
-    EXPECT_EQ(again.Find("error")->AsString(), "This position is no longer held, so it cannot be sold.");
+    EXPECT_EQ(again.at("error").get<std::string>(), "This position is no longer held, so it cannot be sold.");
 
-    const JsonValue lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
-    ASSERT_TRUE(Ok(lent)) << ToJsonText(lent);
+    const Json lent = Parsed(serve.Ask(R"({"request":"borrow","amount":1000})"));
+    ASSERT_TRUE(Ok(lent)) << lent.dump();
     EXPECT_EQ(Number(lent, "principal"), 1000);
     // The loan runs on the terms the opened Bank Loan window offers.
     EXPECT_GE(Number(lent, "rate"), 8);
-    const JsonValue repaid = Parsed(serve.Ask(R"({"request":"payback","amount":500})"));
-    ASSERT_TRUE(Ok(repaid)) << ToJsonText(repaid);
+    const Json repaid = Parsed(serve.Ask(R"({"request":"payback","amount":500})"));
+    ASSERT_TRUE(Ok(repaid)) << repaid.dump();
     EXPECT_EQ(Number(repaid, "total"), 500);
     EXPECT_EQ(Number(repaid, "availCash"), Number(lent, "availCash") - 500);
 
@@ -219,15 +222,15 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
   ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":3})"))));
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("before.gam")))));
   for (const BadLine& bad : kBadLines) {
-    const JsonValue answer = Parsed(serve.Ask(bad.line));
+    const Json answer = Parsed(serve.Ask(bad.line));
     EXPECT_FALSE(Ok(answer)) << bad.line;
-    const JsonValue* error = answer.Find("error");
-    ASSERT_TRUE(error && error->IsString()) << bad.line;
-    EXPECT_EQ(error->AsString().rfind(bad.error, 0), 0u) << bad.line << "\n  answered: " << error->AsString();
+    ASSERT_TRUE(answer.contains("error") && answer.at("error").is_string()) << bad.line;
+    const std::string error = answer.at("error").get<std::string>();
+    EXPECT_EQ(error.rfind(bad.error, 0), 0u) << bad.line << "\n  answered: " << error;
   }
   // A line too long to be a request is read to its end and refused.
-  const JsonValue tooLong = Parsed(serve.Ask(std::string(100000, ' ') + R"({"request":"quit"})"));
-  EXPECT_EQ(tooLong.Find("error")->AsString(), "a request line holds at most 65536 bytes");
+  const Json tooLong = Parsed(serve.Ask(std::string(100000, ' ') + R"({"request":"quit"})"));
+  EXPECT_EQ(tooLong.at("error").get<std::string>(), "a request line holds at most 65536 bytes");
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
   EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
 }
@@ -237,12 +240,12 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
 // is refused; the account itself stays as it was.
 TEST_F(ServeTest, ARefusedBankRequestRefreshesTheTermsButLeavesTheAccount) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
-  const JsonValue before = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
-  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"borrow","amount":0})")).Find("error")->AsString(),
+  const Json before = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"borrow","amount":0})")).at("error").get<std::string>(),
             "Enter an amount to borrow!");
-  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"payback","amount":100})")).Find("error")->AsString(),
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"payback","amount":100})")).at("error").get<std::string>(),
             "You don't owe anything!");
-  const JsonValue after = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
+  const Json after = Parsed(serve.Ask(R"({"request":"state","what":"bank"})"));
   for (const char* unchanged : {"availCash", "principal", "interest", "total", "arrears"})
     EXPECT_EQ(Number(after, unchanged), Number(before, unchanged)) << unchanged;
 }
@@ -275,9 +278,9 @@ TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
       {R"({"request":"analyse-exercise","id":)" + id(stock) + "}", "This is a stock position: stock is sold, not exercised."},
   };
   for (const auto& c : cases) {
-    const JsonValue answer = Parsed(serve.Ask(c.line));
+    const Json answer = Parsed(serve.Ask(c.line));
     EXPECT_FALSE(Ok(answer)) << c.line;
-    EXPECT_EQ(answer.Find("error")->AsString(), c.error) << c.line;
+    EXPECT_EQ(answer.at("error").get<std::string>(), c.error) << c.line;
   }
   // The positions themselves are taken.
   EXPECT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"analyse-sell","id":)" + id(stock) + "}"))));
@@ -287,9 +290,9 @@ TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
 // A file name with a NUL byte is refused whole, not written up to the byte.
 TEST_F(ServeTest, SaveRefusesAFileNameWithANulByte) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
-  const JsonValue answer = Parsed(serve.Ask(SaveLine("nul\\u0000tail.gam")));
+  const Json answer = Parsed(serve.Ask(SaveLine("nul\\u0000tail.gam")));
   ASSERT_FALSE(Ok(answer));
-  EXPECT_EQ(answer.Find("error")->AsString(),
+  EXPECT_EQ(answer.at("error").get<std::string>(),
             "Cannot write file \"" + File("nul") + "\\0tail.gam\": the file name holds a NUL byte");
   EXPECT_FALSE(std::filesystem::exists(File("nul")));
 }
@@ -343,7 +346,7 @@ TEST_F(ServeTest, AdvancingInStepsPlaysTheGameThatPlayPlaysInOne) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
   for (const char* seconds : {"1", "999", "1000", "1000"}) {
-    const JsonValue advanced = Parsed(serve.Ask(std::string(R"({"request":"advance","seconds":)") + seconds + "}"));
+    const Json advanced = Parsed(serve.Ask(std::string(R"({"request":"advance","seconds":)") + seconds + "}"));
     ASSERT_TRUE(Ok(advanced));
   }
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("served.gam")))));
@@ -352,22 +355,22 @@ TEST_F(ServeTest, AdvancingInStepsPlaysTheGameThatPlayPlaysInOne) {
 
 TEST_F(ServeTest, AfterGameOverOnlyQuitIsAnswered) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
-  const JsonValue ended = Parsed(serve.Ask(R"({"request":"advance","days":10000})"));
+  const Json ended = Parsed(serve.Ask(R"({"request":"advance","days":10000})"));
   ASSERT_TRUE(Ok(ended));
-  EXPECT_TRUE(ended.Find("gameOver")->AsBool());
-  const JsonValue& messages = *ended.Find("messages");
-  ASSERT_FALSE(messages.Items().empty());
-  EXPECT_EQ(messages.Items().back().Find("caption")->AsString(), "Game Over!");
+  EXPECT_TRUE(ended.at("gameOver").get<bool>());
+  const Json& messages = ended.at("messages");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().at("caption").get<std::string>(), "Game Over!");
   // The game as the end found it, for a script to judge.
-  const JsonValue* final = ended.Find("final");
-  ASSERT_TRUE(final && final->IsObject());
-  EXPECT_EQ(Number(*final->Find("summary"), "yearsPlayed"), 5);
-  EXPECT_GT(Number(*final->Find("day"), "index"), 0);
+  ASSERT_TRUE(ended.contains("final") && ended.at("final").is_object());
+  const Json& final = ended.at("final");
+  EXPECT_EQ(Number(final.at("summary"), "yearsPlayed"), 5);
+  EXPECT_GT(Number(final.at("day"), "index"), 0);
 
   for (const char* line : {R"({"request":"state","what":"summary"})", R"({"request":"advance","days":1})"}) {
-    const JsonValue refused = Parsed(serve.Ask(line));
+    const Json refused = Parsed(serve.Ask(line));
     EXPECT_FALSE(Ok(refused));
-    EXPECT_NE(refused.Find("error")->AsString().find("the game is over"), std::string::npos);
+    EXPECT_NE(refused.at("error").get<std::string>().find("the game is over"), std::string::npos);
   }
   EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
   EXPECT_EQ(serve.Finish(), 0);
@@ -385,9 +388,31 @@ TEST_F(ServeTest, AnAdvanceByDaysEndsEvenWhenTheGamesDayLengthIsOneNoDayReaches)
     ASSERT_TRUE(SaveGame(session, File("long-days.gam"), error)) << error;
   }
   ServeProcess serve({File("long-days.gam"), "--clock", kClock});
-  const JsonValue advanced = Parsed(serve.Ask(R"({"request":"advance","days":30})"));
+  const Json advanced = Parsed(serve.Ask(R"({"request":"advance","days":30})"));
   ASSERT_TRUE(Ok(advanced));
-  EXPECT_LT(advanced.Find("days")->Items().size(), 30u);
+  EXPECT_LT(advanced.at("days").size(), 30u);
+  EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
+}
+
+TEST_F(ServeTest, AccountAndSummaryGiveTheSumsAsTheGameHoldsThem) {
+  // Cash that a running sum of twentieths left a hair above 179.2: the
+  // windows show 179.2, serve the number itself.
+  double cash = 0;
+  for (int day = 0; day < 3584; ++day) cash += 0.05;
+  ASSERT_NE(cash, 179.2);
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    session.State().PersonalInfo->dAvailCash = cash;
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("summed.gam"), error)) << error;
+  }
+  ServeProcess serve({File("summed.gam"), "--clock", kClock});
+  EXPECT_EQ(Number(Parsed(serve.Ask(R"({"request":"state","what":"account"})")), "availCash"), cash);
+  const Json summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
+  EXPECT_EQ(Number(summary, "availCash"), cash);
+  EXPECT_EQ(summary.at("lines").at(5).get<std::string>(), "+ Available cash: $ 179.2");
   EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
 }
 

@@ -9,7 +9,7 @@
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "market/company_file.h"
-#include "market_checks.h"
+#include "market_maker/market_checks.h"
 
 namespace {
 

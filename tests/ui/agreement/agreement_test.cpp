@@ -14,11 +14,11 @@
 
 #include "agreement.h"
 #include "game/saved_game.h"
-#include "game_start.h"
-#include "json_reader.h"
-#include "json_text.h"
+#include "headless/game_start.h"
+#include "json/json_reader.h"
+#include "json/game_text.h"
 #include "player_input.h"
-#include "serve_session.h"
+#include "serve/serve_session.h"
 #include "ui/frame/text_convert.h"
 
 namespace {
@@ -40,12 +40,12 @@ ServeAnswer Ask(ServeSession& serve, const std::string& request) {
   ServeAnswer answer;
   answer.line = serve.Answer(request);
   std::string error;
-  const std::optional<JsonValue> parsed = ParseJson(answer.line, error);
-  if (!parsed || !parsed->IsObject()) return answer;
-  const JsonValue* ok = parsed->Find("ok");
-  answer.ok = ok && ok->kind() == JsonValue::Kind::Bool && ok->AsBool();
-  if (const JsonValue* text = parsed->Find("error"); text && text->IsString())
-    answer.error = Utf8ToLatin1(text->AsString()).value_or(text->AsString());
+  JsonDocument parsed;
+  if (!parsed.Parse(answer.line, error) || !parsed.Root().IsObject()) return answer;
+  const rapidjson::Value* ok = FindMember(parsed.Root(), "ok");
+  answer.ok = ok && ok->IsBool() && ok->GetBool();
+  if (const rapidjson::Value* text = FindMember(parsed.Root(), "error"); text && text->IsString())
+    answer.error = Utf8ToLatin1(StringOf(*text)).value_or(std::string(StringOf(*text)));
   return answer;
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+// Writes compact JSON (no blanks between tokens) straight into a string with
+// RapidJSON's streaming writer, for answers that are built once and sent:
+// objects and arrays are opened by a scope that closes them when it ends,
+// members are written by their key. A caller that clears and reuses the
+// string keeps its room from one answer to the next.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <rapidjson/writer.h>
+
+// Doubles in the tools' JSON: whole numbers a double holds exactly are
+// written in full (2000000, not 2e+06), other finite values as their
+// shortest round-trip text, and NaN and the infinities, which JSON has no
+// number for, as the strings "NaN", "Infinity" and "-Infinity".
+bool IsWrittenWhole(double value);
+// "NaN", "Infinity" or "-Infinity"; nullptr for a finite value.
+const char* NonFiniteName(double value);
+
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& out);
+
+  // Closes the object or array it opened when it goes out of scope.
+  class [[nodiscard]] Scope {
+   public:
+    Scope(JsonWriter& writer, bool array) : writer_(writer), array_(array) {}
+    ~Scope() { writer_.Close(array_); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    JsonWriter& writer_;
+    bool array_;
+  };
+
+  // An object or array standing alone or as an element of an array.
+  Scope Object();
+  Scope Array();
+  // An object or array as the member of an object.
+  Scope Object(std::string_view key);
+  Scope Array(std::string_view key);
+
+  // Members of the object open now.
+  void Number(std::string_view key, double value);
+  void Flag(std::string_view key, bool value);
+  void Null(std::string_view key);
+  // A game text, which is Latin-1.
+  void Text(std::string_view key, std::string_view latin1);
+  // A text that is UTF-8 already, such as a file name from a request.
+  void Utf8(std::string_view key, std::string_view utf8);
+  // An object written elsewhere, put in as it stands.
+  void Raw(std::string_view key, std::string_view json);
+
+  // Elements of the array open now.
+  void NumberItem(double value);
+  void TextItem(std::string_view latin1);
+  void RawItem(std::string_view json);
+
+ private:
+  // RapidJSON's output stream: appends to the string.
+  class Appender {
+   public:
+    using Ch = char;
+    explicit Appender(std::string& out) : out_(out) {}
+    void Put(char c) { out_ += c; }
+    void Flush() {}
+
+   private:
+    std::string& out_;
+  };
+
+  void Key(std::string_view key);
+  void WriteNumber(double value);
+  void WriteText(std::string_view latin1);
+  void Close(bool array);
+
+  Appender out_;
+  rapidjson::Writer<Appender> writer_;
+  std::string utf8_;  // a game text converted, its room reused
+};

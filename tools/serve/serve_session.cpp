@@ -1,0 +1,203 @@
+#include "serve_session.h"
+
+#include <istream>
+#include <ostream>
+
+#include "game/saved_game.h"
+#include "serve_answers.h"
+#include "serve_requests.h"
+
+namespace {
+
+enum class Handling { Game, Advance, Save, Quit };
+
+struct RequestKind {
+  std::string_view name;
+  Handling handling;
+  RequestHandler handler = nullptr;  // for the requests on the game
+};
+
+const RequestKind kRequests[] = {
+    {"advance", Handling::Advance},
+    {"state", Handling::Game, StateRequest},
+    {"analyse-buy", Handling::Game, AnalyseBuyRequest},
+    {"buy", Handling::Game, BuyRequest},
+    {"analyse-sell", Handling::Game, AnalyseSellRequest},
+    {"sell", Handling::Game, SellRequest},
+    {"cancel", Handling::Game, CancelRequest},
+    {"set-broker", Handling::Game, SetBrokerRequest},
+    {"analyse-option", Handling::Game, AnalyseOptionRequest},
+    {"option-order", Handling::Game, OptionOrderRequest},
+    {"analyse-close-out", Handling::Game, AnalyseCloseOutRequest},
+    {"close-out", Handling::Game, CloseOutRequest},
+    {"analyse-exercise", Handling::Game, AnalyseExerciseRequest},
+    {"exercise", Handling::Game, ExerciseRequest},
+    {"borrow", Handling::Game, BorrowRequest},
+    {"payback", Handling::Game, PaybackRequest},
+    {"set-prefs", Handling::Game, SetPrefsRequest},
+    {"set-personal", Handling::Game, SetPersonalRequest},
+    {"save", Handling::Save},
+    {"quit", Handling::Quit},
+};
+
+const RequestKind& KindOf(const std::string& name) {
+  for (const RequestKind& kind : kRequests) {
+    if (kind.name == name) return kind;
+  }
+  std::string known;
+  for (const RequestKind& kind : kRequests) known += (known.empty() ? "" : ", ") + std::string(kind.name);
+  throw ProtocolError("unknown request \"" + name + "\"; the requests are " + known);
+}
+
+}  // namespace
+
+ServeSession::ServeSession(ClockTime start) : host_(start), session_(host_), timers_(session_, host_) {
+  host_.AttachSession(session_);
+  host_.onGameOver = [this] {
+    final_.clear();
+    JsonWriter w(final_);
+    const auto ended = w.Object();
+    {
+      const auto day = w.Object("day");
+      DayAnswer(w, session_.State());
+    }
+    const auto summary = w.Object("summary");
+    SummaryAnswer(w, session_.State());
+  };
+  host_.onAutoSave = [this] { AutoSave(); };
+}
+
+bool ServeSession::Start(const GameStart& start, std::ostream& err) {
+  host_.BeginRequest(false);
+  if (StartGame(session_, start, "serve", err)) {
+    gameFile_ = start.gameFile;
+    return true;
+  }
+  // A new game shows its errors as messages.
+  const std::string shown = host_.MessageTexts();
+  if (!shown.empty()) err << "serve: " << shown << "\n";
+  return false;
+}
+
+void ServeSession::AutoSave() {
+  if (gameFile_.empty()) {
+    host_.ShowInformation("The game has no file yet, so it was not saved: a save request names one.", "Auto-save");
+    return;
+  }
+  std::string error;
+  if (!SaveGame(session_, gameFile_, error)) host_.ShowError(error);
+}
+
+const std::string& ServeSession::Answer(std::string_view line) {
+  std::string& answer = answer_;
+  answer.clear();
+  try {
+    std::string error;
+    if (!request_.Parse(line, error)) throw ProtocolError("not JSON: " + error);
+    const RequestFields fields(request_.Root());
+    host_.BeginRequest(fields.AnswerYes());
+    JsonWriter w(answer);
+    const auto top = w.Object();
+    w.Flag("ok", true);
+    Run(fields, w);
+    host_.WriteShown(w, fields.Name() == "advance");
+  } catch (const ProtocolError& refused) {
+    // Whatever the answer held so far goes: a refused request answers only why.
+    answer.clear();
+    JsonWriter w(answer);
+    const auto top = w.Object();
+    w.Flag("ok", false);
+    w.Text("error", refused.what());
+  }
+  return answer;
+}
+
+void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
+  const RequestKind& kind = KindOf(fields.Name());
+  if (kind.handling == Handling::Quit) {
+    fields.AllowOnly({});
+    quitting_ = true;
+    return;
+  }
+  if (gameOver_) throw ProtocolError(fields.Name() + ": the game is over; quit is all that is left");
+  switch (kind.handling) {
+    case Handling::Advance: return Advance(fields, w);
+    case Handling::Save: return Save(fields, w);
+    default: {
+      ServeGame game{session_, host_};
+      kind.handler(game, fields, w);
+    }
+  }
+}
+
+void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
+  fields.AllowOnly({"days", "seconds"});
+  const std::optional<std::int64_t> days = fields.OptionalWhole("days", 1, kMostAdvanceDays);
+  const std::optional<std::int64_t> seconds = fields.OptionalWhole("seconds", 1, kMostAdvanceSeconds);
+  if (days.has_value() == seconds.has_value()) throw ProtocolError("advance: give \"days\" or \"seconds\", one of them");
+
+  const std::int64_t until =
+      host_.ElapsedMs() + (days ? *days * kMostMsPerAdvancedDay : *seconds * 1000);
+  std::int64_t daysStarted = 0;
+  {
+    const auto dayList = w.Array("days");
+    while (session_.GameIsOpen() && (!days || daysStarted < *days) && timers_.NextDueMs() <= until) {
+      const TimerFiring firing = timers_.FireNext();
+      if (!firing.dayStarted) continue;
+      ++daysStarted;
+      const auto day = w.Object();
+      DayAnswer(w, session_.State());
+    }
+  }
+  gameOver_ = !session_.GameIsOpen();
+  if (seconds && !gameOver_) host_.SetElapsedMs(until);
+  w.Flag("gameOver", gameOver_);
+  if (gameOver_) w.Raw("final", final_);
+}
+
+void ServeSession::Save(const RequestFields& fields, JsonWriter& w) {
+  fields.AllowOnly({"file"});
+  const std::string path = fields.Path("file");
+  std::string error;
+  if (!SaveGame(session_, path, error)) throw ProtocolError(error);
+  gameFile_ = path;
+  w.Utf8("file", path);
+}
+
+namespace {
+
+// One line of the input without its end (and a carriage return before it);
+// false at the end of the input. A line longer than the limit is read to its
+// end but kept only up to the limit, and `tooLong` is set.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf& buffer = *in.rdbuf();
+  bool any = false;
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMostRequestBytes) {
+      line += static_cast<char>(c);
+    } else {
+      tooLong = true;
+    }
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+}  // namespace
+
+void ServeLines(ServeSession& session, std::istream& in, std::ostream& out) {
+  std::string line;
+  bool tooLong = false;
+  while (!session.Quitting() && ReadLine(in, line, tooLong)) {
+    if (tooLong) {
+      out << "{\"ok\":false,\"error\":\"a request line holds at most " << kMostRequestBytes << " bytes\"}\n";
+    } else {
+      out << session.Answer(line) << '\n';
+    }
+    out.flush();
+  }
+}
