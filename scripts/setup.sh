@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when they are missing.
+#
+#   bash scripts/setup.sh [fuzz]
+#
+# "fuzz" also installs clang, which the fuzz targets are built with.
 set -euo pipefail
 
 packages=(
@@ -11,6 +15,9 @@ packages=(
   xvfb xauth
   appstream desktop-file-utils dpkg-dev
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -56,7 +56,8 @@ TEST(StatementText, FiguresMadeBySummingShowWithoutTheirResidueAndKeepTheirNumbe
   statement.dLongTermDebt = 0;
   const double equity = 50000.1 - 50000;  // 0.10000000000218279
   ASSERT_NE(FloatToText(equity), "0.1");
-  const StatementLine& shown = StatementPageOf(statement).balance.back();
+  const StatementPage page = StatementPageOf(statement);
+  const StatementLine& shown = page.balance.back();
   EXPECT_EQ(shown.value, "0.1");
   EXPECT_EQ(shown.number, equity);
   EXPECT_EQ(RatioLines("X", "Ratios from last year.", statement)[2], "Working capital: 0.1");
