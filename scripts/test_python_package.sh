@@ -9,7 +9,10 @@ venv="$2"
 cd "$(dirname "$0")/.."
 rm -rf "$venv"
 /usr/bin/python3 -m venv --system-site-packages "$venv"
-"$venv/bin/pip" install --quiet --no-index --no-build-isolation ./tools/python
+# Built from a copy, so that no build output lands in the source tree.
+mkdir -p "$venv/source"
+cp -r tools/python/pyproject.toml tools/python/taviro "$venv/source/"
+"$venv/bin/pip" install --quiet --no-index --no-build-isolation "$venv/source"
 # The tests import the installed package, not the source folder beside them.
 cd "$venv"
 TAVIRO_TOOL="$tool" "$venv/bin/python" -m pytest -q -p no:cacheprovider \
