@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev nlohmann-json3-dev
   xvfb xauth
+  appstream desktop-file-utils dpkg-dev
   python3-venv python3-setuptools python3-wheel python3-pytest python3-distributed
 )
 

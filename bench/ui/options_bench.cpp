@@ -1,5 +1,5 @@
 // The option windows on the shipped market of 80 companies, offscreen:
-// filling the Available Options grid and the Quick Analysis of an order.
+// refilling the Available Options grid and the Quick Analysis of an order.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,17 +11,6 @@
 #include "ui/options/b_s_optn_form.h"
 
 namespace {
-
-void BM_AvailableOptionsOpensFilled(benchmark::State& state) {
-  GameState& game = Game().State();
-  for (auto _ : state) {
-    TAvailableOptionsForm form(Game().services, Game().session, {});
-    benchmark::DoNotOptimize(form.Grid()->rowCount());
-  }
-  TAvailableOptionsForm form(Game().services, Game().session, {});
-  state.counters["rows"] = form.Grid()->rowCount();
-}
-BENCHMARK(BM_AvailableOptionsOpensFilled)->Unit(benchmark::kMillisecond);
 
 // The refill on the trading day after the near expiry.
 void BM_AvailableOptionsRefills(benchmark::State& state) {

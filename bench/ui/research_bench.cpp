@@ -1,10 +1,9 @@
 // The research windows on the shipped market of 80 companies, offscreen:
-// opening a corporate statement, redrawing its charts and the index graph,
-// and filling the year's trading table.
+// redrawing a corporate statement's charts and the index graph, and
+// refilling the year's trading table.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <memory>
 
 #include "large_game.h"
 #include "market/market_tables.h"
@@ -14,21 +13,6 @@
 #include "ui/research/trading_history_form.h"
 
 namespace {
-
-// Built, laid out and painted once; closing it is not timed.
-void BM_StatementWindowOpens(benchmark::State& state) {
-  CompanyC& company = *Game().State().Companies[7];
-  QImage image(588, 451, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    auto form = std::make_unique<TCorpStatementForm>(Game().services, company);
-    form->render(&image);
-    benchmark::DoNotOptimize(image.bits());
-    state.PauseTiming();
-    form.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_StatementWindowOpens)->Unit(benchmark::kMillisecond);
 
 void BM_StatementChartsRedraw(benchmark::State& state) {
   TCorpStatementForm form(Game().services, *Game().State().Companies[7]);
@@ -59,16 +43,6 @@ void BM_IndexGraphRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IndexGraphRedraw)->Unit(benchmark::kMillisecond);
-
-void BM_YearsTradingOpensFilled(benchmark::State& state) {
-  GameState& game = Game().State();
-  for (auto _ : state) {
-    TTradingHistoryForm form(Game().services, game.Companies, TradingPeriod::Year);
-    benchmark::DoNotOptimize(form.Grid()->rowCount());
-  }
-  state.counters["companies"] = static_cast<double>(game.Companies.size());
-}
-BENCHMARK(BM_YearsTradingOpensFilled)->Unit(benchmark::kMillisecond);
 
 // A trading day's refresh in which every close has changed.
 void BM_YearsTradingRefills(benchmark::State& state) {

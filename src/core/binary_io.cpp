@@ -1,17 +1,7 @@
 #include "core/binary_io.h"
 
-#include <string_view>
-
 std::string CutText(const std::string& text, std::size_t n) {
   return text.size() <= n ? text : text.substr(0, n);
-}
-
-bool SameSavedReal(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool SameSavedText(const std::string& a, const std::string& b, std::size_t capacity) {
-  return std::string_view(a).substr(0, capacity) == std::string_view(b).substr(0, capacity);
 }
 
 std::string ListIndexMessage(int index) {

@@ -19,12 +19,6 @@ inline constexpr std::size_t kLineCapacity = 255;
 // Cuts a text to at most n bytes.
 std::string CutText(const std::string& text, std::size_t n);
 
-// Whether two values are written as the same bytes: reals bit for bit, texts
-// as cut to their capacity. Lets a record tell that it changed without
-// writing itself out.
-bool SameSavedReal(double a, double b);
-bool SameSavedText(const std::string& a, const std::string& b, std::size_t capacity);
-
 class BinaryReader {
  public:
   // Reads bytes it keeps.

@@ -154,14 +154,6 @@ std::string DateC::ShortDateText() const {
   return std::to_string(bMonth) + "/" + std::to_string(iDay) + "/" + std::to_string(iYear);
 }
 
-bool DateC::SameDay(const DateC& other) const {
-  return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
-}
-
-bool DateC::SavesAs(const DateC& other) const {
-  return SameDay(other) && bDayOfWeek == other.bDayOfWeek && sText == other.sText;
-}
-
 int DateC::MonthIndex() const { return iYear * 12 + bMonth - 1; }
 
 void AppendMonthName(std::string& text, int month, std::size_t maxLength) {

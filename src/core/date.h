@@ -115,10 +115,15 @@ class DateC {
   const DateText& RefreshText();
   // "month/day/year" in plain decimal, e.g. "1/5/0".
   std::string ShortDateText() const;
-  // Same day, month and year.
-  bool SameDay(const DateC& other) const;
+  // Same day, month and year. Inline, as SavesAs: the day step compares a
+  // date of every trade record.
+  bool SameDay(const DateC& other) const {
+    return iDay == other.iDay && bMonth == other.bMonth && iYear == other.iYear;
+  }
   // Every field as it is saved, the text included.
-  bool SavesAs(const DateC& other) const;
+  bool SavesAs(const DateC& other) const {
+    return SameDay(other) && bDayOfWeek == other.bDayOfWeek && sText == other.sText;
+  }
   // Months since January of year 0: consecutive months differ by one.
   int MonthIndex() const;
 

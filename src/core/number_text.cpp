@@ -127,6 +127,17 @@ std::string FloatToText(double value) {
   return std::string(text, at);
 }
 
+std::string DisplayNumberText(double value) {
+  constexpr double kThousandths = 1000.0;
+  constexpr double kRelativeResidue = 1e-9;
+  if (!std::isfinite(value)) return FloatToText(value);
+  const double nearest = std::round(value * kThousandths) / kThousandths;
+  if (std::isfinite(nearest) && std::fabs(value - nearest) <= kRelativeResidue * std::fabs(value)) {
+    return FloatToText(nearest);
+  }
+  return FloatToText(value);
+}
+
 std::optional<double> TextToFloat(const std::string& text, std::string* error) {
   std::size_t first = 0;
   std::size_t last = text.size();

@@ -7,6 +7,13 @@
 // "1.5E20") below 0.00001 and beyond 15 integer digits.
 std::string FloatToText(double value);
 
+// A window's figure made by summing: a value within a relative 1e-9 of a
+// number with at most three decimals is written as that number, so the
+// binary residue of a running sum does not show (a sum of twentieths that
+// lands at 179.19999999999989 reads 179.2); eighths and cents stay exact,
+// and every other value reads as FloatToText writes it.
+std::string DisplayNumberText(double value);
+
 // Parses the same forms (blanks around the number allowed). On failure returns
 // nothing and, when error is given, sets it to "'<text>' is not a valid
 // floating point value".

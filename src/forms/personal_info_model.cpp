@@ -43,7 +43,9 @@ std::string PersonalInfoModel::StressLevelText() const {
   return StressLevelTextForTolerance(tolerance);
 }
 
-std::string PersonalInfoModel::CashText() const { return FloatToText(session_.State().PersonalInfo->dAvailCash); }
+std::string PersonalInfoModel::CashText() const {
+  return DisplayNumberText(session_.State().PersonalInfo->dAvailCash);
+}
 
 ActionResult PersonalInfoModel::Ok() {
   HostInterface& host = session_.context.host;

@@ -23,6 +23,7 @@ class PersonalInfoModel : public FormModel {
   std::string ExperienceText() const;
   std::string ConfidenceText() const;
   std::string StressLevelText() const;
+  // The available cash, a running sum, as a window shows one.
   std::string CashText() const;
 
   // OK: both amounts are read before anything is stored, so one that is no

@@ -8,6 +8,11 @@
 namespace {
 constexpr std::size_t kRateLength = 5;
 constexpr double kRateStep = 0.1;
+// A yearly tax rate in percent: below 0 it would pay the player, above 100
+// it would take more than was earned.
+constexpr double kLowestRate = 0.0;
+constexpr double kHighestRate = 100.0;
+constexpr const char* kRateOutOfRange = "A tax rate must lie between 0 and 100 percent.";
 }  // namespace
 
 PreferencesModel::PreferencesModel(GameSession& session) : session_(session) {
@@ -48,7 +53,12 @@ std::string PreferencesModel::RateExit(const std::string& text) {
 }
 
 std::optional<double> PreferencesModel::ReadRate(const std::string& text, std::string& error) {
-  return TextToFloat(text, &error);
+  const std::optional<double> rate = TextToFloat(text, &error);
+  if (rate && !(*rate >= kLowestRate && *rate <= kHighestRate)) {
+    error = kRateOutOfRange;
+    return std::nullopt;
+  }
+  return rate;
 }
 
 void PreferencesModel::ChoiceMade(ChoiceField& choice) {

@@ -24,7 +24,8 @@ class PreferencesModel : public FormModel {
   EntryField& DividendRate() { return *rates_[2].field; }
 
   // OK: every rate is read before any is stored, so a rate that is no
-  // number (its conversion message shown as an error) stores nothing.
+  // number or lies outside 0 to 100 (its message shown as an error) stores
+  // nothing.
   ActionResult Ok();
   // The rate field OK last refused, for the window to put the focus in.
   EntryField* RefusedField() const { return refused_; }
@@ -43,7 +44,8 @@ class PreferencesModel : public FormModel {
   // stays as it is.
   std::string RateExit(const std::string& text);
   // The rate a text gives, for leaving a field and for OK alike; none, with
-  // the reason in error, for a text that is no number.
+  // the reason in error, for a text that is no number or a rate outside 0
+  // to 100.
   static std::optional<double> ReadRate(const std::string& text, std::string& error);
   void StoreEffects();
 

@@ -148,7 +148,7 @@ ConfirmationMail ComposeConfirmationMail(const TradeRecordC& record, const std::
     label[3] = quantity + " " + t.security + " at $ " + FloatToText(t.price);
     label[4] = "$ " + FloatToText(t.value);
     label[5] = "comm $ " + FloatToText(t.commission);
-    label[6] = "net $ " + FloatToText(t.paid ? t.value + t.commission : t.value - t.commission);
+    label[6] = "net $ " + DisplayNumberText(t.paid ? t.value + t.commission : t.value - t.commission);
     label[7] = "Settle on " + SettlementDate(*t.date, timer).sText;
   }
   label[8] = "Representative";

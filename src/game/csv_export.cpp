@@ -73,7 +73,7 @@ CsvTable StatementTable(const CompanyC& company) {
     const std::vector<StatementLine>& now = current.*part;
     const std::vector<StatementLine>& before = previous.*part;
     for (std::size_t i = 0; i < now.size() && i < before.size(); ++i)
-      table.rows.push_back({now[i].caption, now[i].value, before[i].value});
+      table.rows.push_back({now[i].caption, FloatToText(now[i].number), FloatToText(before[i].number)});
   }
   const FinancialInfoC& a = company.CurFinInfo;
   const FinancialInfoC& b = company.PrevFinInfo;

@@ -30,7 +30,7 @@ SettledContracts Settled(const TradeRecordC& x) {
   s.c = x.liSecQuantity;
   s.n = OptionUnits(s.c, x.liMultiplier);
   s.premiumValue = s.n * x.dPrice;
-  s.commissionShare = CommissionShare(x.dOpenComm, x.liQuantity, s.c);
+  s.commissionShare = OpeningCommissionShare(x, s.c);
   return s;
 }
 

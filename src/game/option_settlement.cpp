@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/record_step.h"
+#include "trading/commission_share.h"
 
 OptSeriesC* RecordSeries(RecordStep& step) {
   const int number = step.record.iSeries;
@@ -23,7 +24,8 @@ std::string SettleClosingQuietly(RecordStep& step, double gain, const std::strin
   std::string line = r.DescribeTradeText(note, gain);
   if (r.liSecQuantity < r.liQuantity) {
     const std::int32_t rest = r.liQuantity - r.liSecQuantity;
-    r.dOpenComm = r.dOpenComm / r.liQuantity * rest;
+    // The rest keeps what the closed contracts' share left of the commission.
+    r.dOpenComm -= OpeningCommissionShare(r, r.liSecQuantity);
     r.liQuantity = rest;
     r.FallBack();
   }

@@ -135,7 +135,7 @@ void SettleOptionClose(RecordStep& step) {
   r.dSecComm = OptionCommission(*step.state.Broker, r, S, r.dSecPrice);
   const double units = static_cast<double>(S) * r.liMultiplier;
   const double value = units * r.dSecPrice;
-  const double commissionShare = CommissionShare(r.dOpenComm, r.liQuantity, S);
+  const double commissionShare = OpeningCommissionShare(r, S);
   const double opening = units * r.dPrice;
   double gain = 0.0;
   if (r.enTradeKind == tkClosingSale) {

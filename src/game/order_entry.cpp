@@ -1,5 +1,6 @@
 #include "game/order_entry.h"
 
+#include <cmath>
 #include <optional>
 
 #include "core/binary_io.h"
@@ -11,6 +12,7 @@
 #include "game/trade_list_room.h"
 #include "game/trade_record_lookup.h"
 #include "trading/broker.h"
+#include "trading/commission_share.h"
 #include "trading/trade_record.h"
 
 namespace {
@@ -59,21 +61,23 @@ BuyAnalysis AnalyseBuyOrder(const BrokerC& broker, const std::string& quantityTe
   a.sMargin = marginText;
   if (marginText == "0") {
     a.sMarginReqd2 = "0";
-    a.sLoanCalc = "0";
   } else if (m < minimum || m > value) {
     a.sMargin = FloatToText(minimum);
-    a.sLoanCalc = FloatToText(broker.LoanValue(q, p, minimum));
+    a.dLoan = broker.LoanValue(q, p, minimum);
     a.sMarginReqd2 = a.sMargin;
   } else {
-    a.sLoanCalc = FloatToText(broker.LoanValue(q, p, m));
+    a.dLoan = broker.LoanValue(q, p, m);
     a.sMarginReqd2 = a.sMargin;
   }
+  a.sLoanCalc = DisplayNumberText(a.dLoan);
   a.sMinMarginReqd = FloatToText(minimum);
   a.sPurchPriceCalc = FloatToText(value);
   a.sFrontCommCalc = FloatToText(commission);
-  a.sTotalPaidCalc1 = FloatToText(totalPaid);
+  a.dTotalPaid1 = totalPaid;
+  a.dTotalPaid2 = totalWithSale;
+  a.sTotalPaidCalc1 = DisplayNumberText(totalPaid);
   a.sBackCommCalc = a.sFrontCommCalc;
-  a.sTotalPaidCalc2 = FloatToText(totalWithSale);
+  a.sTotalPaidCalc2 = DisplayNumberText(totalWithSale);
   // Per-share prices need shares; with none the line stays empty.
   if (q > 0) {
     a.sEffectivePriceCalc = "Eff. purch. price is $ " + FloatToText(RoundUpToEighth(totalPaid / q)) +
@@ -91,9 +95,8 @@ SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& positio
   a.sStatus = fields.Status();
 
   const double purchasePrice = q * position.dPrice;
-  // A position always holds shares; an empty one has no commission to share.
-  const double purchaseComm =
-      position.liQuantity > 0 ? RoundUpToEighth(position.dOpenComm / position.liQuantity * q) : 0.0;
+  // The share of the opening commission the sale will book for these shares.
+  const double purchaseComm = OpeningCommissionShare(position, q);
   const double salePrice = q * p;
   const double saleComm = RoundUpToEighth(broker.StockCommission(q, p));
   const double net = salePrice - purchasePrice - purchaseComm - saleComm;
@@ -102,13 +105,9 @@ SellAnalysis AnalyseSellOrder(const BrokerC& broker, const TradeRecordC& positio
   a.sPurchCommEdit = FloatToText(purchaseComm);
   a.sSalePriceEdit = FloatToText(salePrice);
   a.sSaleCommEdit = FloatToText(saleComm);
-  if (net >= 0) {
-    a.sNetProfitEdit = FloatToText(net);
-    a.sNetCaption = "= Net profit:";
-  } else {
-    a.sNetProfitEdit = FloatToText(-net);
-    a.sNetCaption = "= Net loss:";
-  }
+  a.dNet = std::fabs(net);
+  a.sNetProfitEdit = DisplayNumberText(a.dNet);
+  a.sNetCaption = net >= 0 ? "= Net profit:" : "= Net loss:";
   return a;
 }
 

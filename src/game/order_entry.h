@@ -30,6 +30,10 @@ struct BuyAnalysis {
   std::string sTotalPaidCalc2;
   std::string sEffectivePriceCalc;  // empty when the quantity is 0
   std::string sStatus;  // the eighths hint, or the conversion message of a field that is no number
+  // The sums behind the totals' texts, as the game holds them.
+  double dLoan = 0.0;
+  double dTotalPaid1 = 0.0;
+  double dTotalPaid2 = 0.0;
 };
 
 // Every text the sell form shows after its quick analysis.
@@ -41,6 +45,8 @@ struct SellAnalysis {
   std::string sNetProfitEdit;
   std::string sNetCaption;  // "= Net profit:" or "= Net loss:"
   std::string sStatus;
+  // The net profit or loss sNetProfitEdit shows, as the game holds it.
+  double dNet = 0.0;
 };
 
 // The quick analysis of the buy form from its quantity, price and margin texts.

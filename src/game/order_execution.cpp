@@ -1,5 +1,9 @@
 #include "game/order_execution.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 #include "core/date.h"
 #include "core/rounding.h"
 #include "game/game_state.h"
@@ -40,14 +44,61 @@ std::optional<RecordStep> StepWith(CompanyC* company, GameState& state, GameCont
   return RecordStep{state, context, record, *company, container};
 }
 
-// `before` holds the record as it was; a pass reuses one for every record,
-// so that its texts keep their storage.
-void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, TradeRecordC& before, GameContext& context,
+// The fields a record's daily step may change in it; the step leaves the
+// rest (texts, limits, option series and every date but the secondary
+// order's) as it was. Compared as they are saved.
+class StepFields {
+ public:
+  explicit StepFields(const TradeRecordC& r)
+      : reals_{r.dPrice, r.dOpenComm, r.dSecPrice, r.dSecComm, r.dMargin, r.dLoan},
+        liQuantity_(r.liQuantity),
+        liSecQuantity_(r.liSecQuantity),
+        bFinished_(r.bFinished),
+        enTradeKind_(r.enTradeKind),
+        bOpenFilled_(r.bOpenFilled),
+        secDate_(r.SecDate) {}
+
+  bool Same(const StepFields& o) const {
+    // Bit for bit, as the numbers are saved.
+    for (std::size_t i = 0; i < reals_.size(); ++i)
+      if (std::bit_cast<std::uint64_t>(reals_[i]) != std::bit_cast<std::uint64_t>(o.reals_[i])) return false;
+    return liQuantity_ == o.liQuantity_ && liSecQuantity_ == o.liSecQuantity_ && bFinished_ == o.bFinished_ &&
+           enTradeKind_ == o.enTradeKind_ && bOpenFilled_ == o.bOpenFilled_ && secDate_.SavesAs(o.secDate_);
+  }
+
+ private:
+  std::array<double, 6> reals_;
+  std::int32_t liQuantity_;
+  std::int32_t liSecQuantity_;
+  std::uint8_t bFinished_;
+  std::uint8_t enTradeKind_;
+  std::uint8_t bOpenFilled_;
+  DateC secDate_;
+};
+
+// Runs the record's step and announces it to the windows when it changed the record.
+void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, GameContext& context,
                  const TradeKindTable& steps) {
   if (!step) return;
-  before = record;
+  const StepFields before(record);
   steps[record.enTradeKind](*step);
-  if (!record.SavesAs(before)) context.host.BroadcastToWindows(kTradeListChangedCode);
+  if (!StepFields(record).Same(before)) context.host.BroadcastToWindows(kTradeListChangedCode);
+}
+
+// The first company with the record's stock symbol, else none. Where the
+// symbols are unique, the company the record's hint points to is it when its
+// symbol matches: the day's pass finds most records' companies without a search.
+CompanyC* HintedCompany(const CompanyIndex& companies, GameState& state, TradeRecordC& record) {
+  const auto& list = state.Companies;
+  const bool unique = companies.SymbolsUnique();
+  if (unique && record.companyHint < list.size() && list[record.companyHint]->Stock.sSymbol == record.sSymbol)
+    return list[record.companyHint].get();
+  CompanyC* found = companies.WithSymbol(record.sSymbol);
+  if (found && unique) {
+    const auto at = std::find_if(list.begin(), list.end(), [found](const auto& c) { return c.get() == found; });
+    record.companyHint = static_cast<std::uint32_t>(at - list.begin());
+  }
+  return found;
 }
 
 bool Unprocessed(const TradeRecordC& record) { return record.bFinished || record.enTradeKind >= kTradeKindCount; }
@@ -161,21 +212,19 @@ void StockSaleStep(RecordStep& step) {
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
                         const TradeKindTable& steps) {
   if (Unprocessed(record)) return;
-  TradeRecordC before;
-  ProcessWith(StepOf(state, context, record), record, before, context, steps);
+  ProcessWith(StepOf(state, context, record), record, context, steps);
 }
 
 void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKindTable& steps) {
   // The companies stay as they are for the whole pass: one index finds each
   // record's company.
   const CompanyIndex companies(state.Companies);
-  TradeRecordC before;
   // By index, re-reading the size: settlements may append records, and
   // those are processed by the same pass.
   for (std::size_t i = 0; i < state.TradeRecords.size(); ++i) {
     TradeRecordC& record = *state.TradeRecords[i];
     if (Unprocessed(record)) continue;
-    CompanyC* company = RecordCompanyOr(companies.WithSymbol(record.sSymbol), state);
-    ProcessWith(StepWith(company, state, context, record), record, before, context, steps);
+    CompanyC* company = RecordCompanyOr(HintedCompany(companies, state, record), state);
+    ProcessWith(StepWith(company, state, context, record), record, context, steps);
   }
 }

@@ -102,15 +102,15 @@ std::vector<std::string> ProgressDayLines(const std::vector<ProgressDay>& days, 
   const ProgressDay& first = days.front();
   return {
       std::string(day.date.sText),
-      "Net worth: $ " + FloatToText(day.netWorth) + " (" +
+      "Net worth: $ " + DisplayNumberText(day.netWorth) + " (" +
           PercentText(PercentChange(first.netWorth, day.netWorth)) + ")",
       "Index: " + FloatToText(day.indexLevel) + " (" +
           PercentText(PercentChange(first.indexLevel, day.indexLevel)) + ")",
-      "Cash: $ " + FloatToText(day.cash),
-      "Stocks: $ " + FloatToText(day.stockValue),
-      "Options: $ " + FloatToText(day.optionValue),
-      "Loans: $ " + FloatToText(day.loans),
-      "Capital gains: $ " + FloatToText(day.capitalGains),
+      "Cash: $ " + DisplayNumberText(day.cash),
+      "Stocks: $ " + DisplayNumberText(day.stockValue),
+      "Options: $ " + DisplayNumberText(day.optionValue),
+      "Loans: $ " + DisplayNumberText(day.loans),
+      "Capital gains: $ " + DisplayNumberText(day.capitalGains),
       "Stock average: " + FloatToText(day.stockAverage),
   };
 }

@@ -58,8 +58,8 @@ std::string MonthText(int year, int month) {
 std::string GameReturnsText(const std::vector<ProgressDay>& days) {
   if (days.empty()) return {};
   const ProgressReturns returns = ReturnsOf(days);
-  std::string text = "Your net worth went from $ " + FloatToText(days.front().netWorth) + " to $ " +
-                     FloatToText(days.back().netWorth) + " over the game.\nYour return: " +
+  std::string text = "Your net worth went from $ " + DisplayNumberText(days.front().netWorth) + " to $ " +
+                     DisplayNumberText(days.back().netWorth) + " over the game.\nYour return: " +
                      PercentText(returns.player) + "\nThe composite index's return: " +
                      PercentText(returns.index);
   if (returns.player && returns.index) {

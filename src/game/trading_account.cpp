@@ -138,15 +138,21 @@ AccountStatement BuildAccountStatement(const GameState& state, DateFormat format
   if (statement.portfolio.empty()) statement.portfolio.push_back(EmptyGridRow(kNoTrades));
 
   const PersonalInfoC& me = *state.PersonalInfo;
-  statement.sAvailCash = FloatToText(me.dAvailCash);
-  statement.sMVShares = FloatToText(shares);
-  statement.sMVOptions = FloatToText(options);
+  statement.dAvailCash = me.dAvailCash;
+  statement.dMVShares = shares;
+  statement.dMVOptions = options;
+  statement.dTotalDividends = me.dDivInc;
+  statement.dCommOnSecurities = commission;
+  statement.dTotalCommPaid = state.Broker->dTotalCommission;
+  statement.sAvailCash = DisplayNumberText(statement.dAvailCash);
+  statement.sMVShares = DisplayNumberText(statement.dMVShares);
+  statement.sMVOptions = DisplayNumberText(statement.dMVOptions);
   const auto percentages = PortfolioPercentages(shares, options);
   statement.sPerCentShares = percentages[0];
   statement.sPerCentOptions = percentages[1];
-  statement.sTotalDividends = FloatToText(me.dDivInc);
-  statement.sCommOnSecurities = FloatToText(commission);
-  statement.sTotalCommPaid = FloatToText(state.Broker->dTotalCommission);
+  statement.sTotalDividends = DisplayNumberText(statement.dTotalDividends);
+  statement.sCommOnSecurities = DisplayNumberText(statement.dCommOnSecurities);
+  statement.sTotalCommPaid = DisplayNumberText(statement.dTotalCommPaid);
   statement.sProfitableTrades = IntToText(me.iProfitableTrades);
   statement.sBreakEvenTrades = IntToText(me.iBreakEvenTrades);
   statement.sUnprofitableTrades = IntToText(me.iLosingTrades);

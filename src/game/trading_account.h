@@ -50,6 +50,13 @@ struct AccountStatement {
   std::string sProfitableTrades;
   std::string sBreakEvenTrades;
   std::string sUnprofitableTrades;
+  // The sums behind the totals' texts, as the game holds them.
+  double dAvailCash = 0.0;
+  double dMVShares = 0.0;
+  double dMVOptions = 0.0;
+  double dTotalDividends = 0.0;
+  double dCommOnSecurities = 0.0;
+  double dTotalCommPaid = 0.0;
 
   bool HasUnfilledOrders() const { return !unfilled.empty() && unfilled.front().bHasRecord; }
 };

@@ -23,7 +23,10 @@ void CompanyIndex::Table::Add(std::string_view key, CompanyC* company) {
       slot = {key, company};
       return;
     }
-    if (slot.key == key) return;
+    if (slot.key == key) {
+      repeated_ = true;
+      return;
+    }
   }
 }
 

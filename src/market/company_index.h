@@ -17,6 +17,9 @@ class CompanyIndex {
   // nullptr when no company has it.
   CompanyC* WithSymbol(std::string_view symbol) const { return bySymbol_.Find(symbol); }
   CompanyC* Named(std::string_view name) const { return byName_.Find(name); }
+  // No two companies share a stock symbol: a company with the symbol is the
+  // first with it.
+  bool SymbolsUnique() const { return !bySymbol_.Repeated(); }
 
  private:
   // An open-addressing table of views of the companies' own texts: one
@@ -27,6 +30,8 @@ class CompanyIndex {
     // Keeps the first company given a key.
     void Add(std::string_view key, CompanyC* company);
     CompanyC* Find(std::string_view key) const;
+    // A key was given more than once.
+    bool Repeated() const { return repeated_; }
 
    private:
     struct Slot {
@@ -36,6 +41,7 @@ class CompanyIndex {
     std::size_t First(std::string_view key) const;
 
     std::vector<Slot> slots_;
+    bool repeated_ = false;
   };
 
   Table bySymbol_;

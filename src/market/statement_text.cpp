@@ -15,11 +15,17 @@ FinancialInfoC Recomputed(const FinancialInfoC& statement) {
 }
 
 StatementLine Figure(const std::string& caption, double value) {
-  return {caption, FloatToText(value), false};
+  return {caption, FloatToText(value), false, value};
+}
+
+// A figure the statement works out by summing others (the equity, the net
+// earnings), shown without the binary residue of the sum.
+StatementLine Summed(const std::string& caption, double value) {
+  return {caption, DisplayNumberText(value), false, value};
 }
 
 StatementLine Total(const std::string& caption, double value) {
-  return {caption, FloatToText(value), true};
+  return {caption, DisplayNumberText(value), true, value};
 }
 
 std::string RatioText(std::optional<double> ratio) {
@@ -46,7 +52,7 @@ StatementPage StatementPageOf(const FinancialInfoC& original) {
       Figure(label[4], s.dOtherLiabs),
       Figure(label[5], s.dLongTermDebt),
       Total("Total liabilities:", s.dCurLiabs + s.dOtherLiabs + s.dLongTermDebt),
-      Figure(label[6], s.dEquity),
+      Summed(label[6], s.dEquity),
   };
   page.income = {
       Figure(label[7], s.dOpRevenues),
@@ -56,10 +62,10 @@ StatementPage StatementPageOf(const FinancialInfoC& original) {
       Figure(label[10], s.dInterestExp),
       Figure(label[11], s.dIncomeTaxes),
       Total("Total expenses:", s.dOpExpenses + s.dInterestExp + s.dIncomeTaxes),
-      Figure(label[12], s.dNetEarnings),
+      Summed(label[12], s.dNetEarnings),
   };
   page.terms = {
-      {"Shares outstanding:", IntToText(s.liSharesOut), false},
+      {"Shares outstanding:", IntToText(s.liSharesOut), false, static_cast<double>(s.liSharesOut)},
       Figure("Debt interest rate%", s.dDebtIntRate),
       Figure("Tax rate %", s.dTaxRate),
   };
@@ -71,7 +77,7 @@ std::vector<std::string> RatioLines(const std::string& companyName, const std::s
   const FinancialInfoC s = Recomputed(original);
   return {companyName,
           title,
-          "Working capital: " + FloatToText(s.WorkingCapital()),
+          "Working capital: " + DisplayNumberText(s.WorkingCapital()),
           "Working capital ratio: " + RatioText(s.WorkingCapitalRatio()),
           "Book value per common share: $ " + RatioText(s.BookValuePerShare()),
           "Debt:equity ratio: " + RatioText(s.DebtEquityRatio())};

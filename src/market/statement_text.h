@@ -9,8 +9,9 @@
 
 struct StatementLine {
   std::string caption;
-  std::string value;
+  std::string value;   // as the window shows it
   bool total = false;  // a sum of the lines above it
+  double number = 0.0;  // the figure as the game holds it
 };
 
 // One statement page, its derived figures recomputed first (the company's own

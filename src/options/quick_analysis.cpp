@@ -5,7 +5,7 @@
 #include "core/number_text.h"
 
 void QuickAnalysis::AddRow(int number, const std::string& caption, double value) {
-  rows.push_back({number, caption, value, FloatToText(value)});
+  rows.push_back({number, caption, value, DisplayNumberText(value)});
 }
 
 void QuickAnalysis::AddLine(int number, const std::string& text) { lines.push_back({number, text}); }

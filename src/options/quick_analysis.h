@@ -11,7 +11,7 @@ struct AnalysisRow {
   int number = 0;
   std::string caption;
   double value = 0.0;
-  std::string text;  // the value in the general number text
+  std::string text;  // the value as a window shows a sum (DisplayNumberText)
 };
 
 struct AnalysisLine {

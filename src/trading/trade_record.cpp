@@ -184,19 +184,3 @@ void TradeRecordC::PostToTicker(TickerC& ticker) const {
   if (!bOpenFilled) return;
   ticker.Post(TickerText());
 }
-
-bool TradeRecordC::SavesAs(const TradeRecordC& o) const {
-  // The fields of Save, in its order.
-  return SameSavedReal(dSpare1, o.dSpare1) && bFinished == o.bFinished && enTradeKind == o.enTradeKind &&
-         enTimeLimit == o.enTimeLimit && enFillHow == o.enFillHow &&
-         SameSavedText(sSecurity, o.sSecurity, kSecurityCapacity) &&
-         SameSavedText(sSymbol, o.sSymbol, kRecordSymbolCapacity) && SameSavedReal(dPriceLimit, o.dPriceLimit) &&
-         bOpenFilled == o.bOpenFilled && OpenDate.SavesAs(o.OpenDate) && liQuantity == o.liQuantity &&
-         SameSavedReal(dPrice, o.dPrice) && SameSavedReal(dOpenComm, o.dOpenComm) && bOpenMailed == o.bOpenMailed &&
-         SecDate.SavesAs(o.SecDate) && liSecQuantity == o.liSecQuantity && SameSavedReal(dSecPrice, o.dSecPrice) &&
-         SameSavedReal(dSecComm, o.dSecComm) && bSecMailed == o.bSecMailed && SameSavedReal(dMargin, o.dMargin) &&
-         SameSavedReal(dLoan, o.dLoan) && bIsIndex == o.bIsIndex && bIsPut == o.bIsPut &&
-         LastTradeDate.SavesAs(o.LastTradeDate) && ExpiryDate.SavesAs(o.ExpiryDate) &&
-         liMultiplier == o.liMultiplier && SameSavedReal(dStrike, o.dStrike) && bSpare2 == o.bSpare2 &&
-         iSeries == o.iSeries && SpareDate.SavesAs(o.SpareDate) && liSpare3 == o.liSpare3 && iSpare4 == o.iSpare4;
-}

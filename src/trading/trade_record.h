@@ -101,6 +101,10 @@ class TradeRecordC {
   std::int32_t liSpare3 = 0;
   std::int16_t iSpare4 = 0;
 
+  // Not saved: where in the company list the record's company stood when the
+  // daily processing last found it; checked before each use.
+  std::uint32_t companyHint = 0;
+
   // Whether the opening order (dated OpenDate) is still in force today.
   bool OpeningOrderValid(const TimerC& timer) const;
   // Whether the secondary order or pending assignment (dated SecDate) is.
@@ -130,10 +134,6 @@ class TradeRecordC {
   // The ticker text by the record's current kind, cut to 40 characters;
   // empty unless the opening order has been filled.
   std::string TickerText() const;
-
-  // Whether the other record would be saved as the same bytes; the daily
-  // processing tells from it that a step changed the record.
-  bool SavesAs(const TradeRecordC& other) const;
 
   static constexpr auto SavedFields() {
     return SavedTable("TradeRecordC", SavedReal("dSpare1", &TradeRecordC::dSpare1),

@@ -16,6 +16,7 @@
 #include "game/day_cycle.h"
 #include "game/game_over.h"
 #include "game/game_prefs.h"
+#include "game/notification_codes.h"
 #include "ui/data_folder.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/help_file.h"
@@ -90,11 +91,9 @@ void TMainForm::FormCreate() {
   showStart_ = setup_.showStart;
 
   setWindowTitle(kAppTitle);
-  setWindowIcon(QIcon(MarketPicture(64, 64)));
   QFont font = this->font();
   font.setPixelSize(13);
   setFont(font);
-  if (setup_.openSound) tones_.Open();
 
   BuildBars();
   BuildMenus();
@@ -207,7 +206,9 @@ bool TMainForm::Confirm(const QString& question) { return dialogs_->Confirm(ques
 
 void TMainForm::Beep() { QApplication::beep(); }
 
-void TMainForm::PlayTune(int tune) { tones_.PlayTune(tune); }
+void TMainForm::PlayTune(int tune) {
+  if (setup_.openSound) tones_.PlayTune(tune);
+}
 
 QList<TChildForm*> TMainForm::ChildForms() const {
   QList<TChildForm*> forms;
@@ -222,6 +223,18 @@ QList<TChildForm*> TMainForm::ChildForms() const {
 void TMainForm::BroadcastToWindows(int code) {
   if (code == kAutoSavePromptCode) {
     AutoSavePrompt();
+    return;
+  }
+  // Within a day step every record that changes says so: the windows take
+  // the trade list once, as the step leaves it, as soon as the step is done.
+  if (code == kTradeListChangedCode && session_ && session_->context.DayStepRunning) {
+    if (!tradeListChangePending_) {
+      tradeListChangePending_ = true;
+      QMetaObject::invokeMethod(this, [this] {
+        tradeListChangePending_ = false;
+        BroadcastToWindows(kTradeListChangedCode);
+      }, Qt::QueuedConnection);
+    }
     return;
   }
   // A window may close on a code, or close another; the others still get it.
@@ -355,15 +368,12 @@ bool TMainForm::event(QEvent* e) {
     ShowStatusHint(static_cast<QStatusTipEvent*>(e)->tip());
     return true;
   }
-  if (e->type() == QEvent::WindowActivate && showStart_) {
-    QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
-  }
   return QMainWindow::event(e);
 }
 
-void TMainForm::showEvent(QShowEvent* e) {
-  QMainWindow::showEvent(e);
-  if (showStart_) QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
+void TMainForm::AfterFirstPaint() {
+  setWindowIcon(QIcon(MarketPicture(64, 64, devicePixelRatioF())));
+  FormActivate();
 }
 
 void TMainForm::FormActivate() {
@@ -377,6 +387,15 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+  // The window icon and the start window wait for the frame's first paint,
+  // so that the frame shows without waiting for either to be made.
+  if (e->type() == QEvent::Paint && !painted_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      painted_ = true;
+      QMetaObject::invokeMethod(this, &TMainForm::AfterFirstPaint, Qt::QueuedConnection);
+    }
+  }
   if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
     // The child window that holds the focused control, or whose frame it is.
     for (QObject* o = watched; o && o != this; o = o->parent()) {

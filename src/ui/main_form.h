@@ -13,7 +13,7 @@
 #include "market/market_tables.h"
 #include "ui/app_title.h"
 #include "ui/frame/help_form.h"
-#include "ui/frame/tone_player.h"
+#include "ui/frame/tune_module.h"
 #include "ui/frame/window_services.h"
 #include "ui/information/commentary_form.h"
 #include "ui/options/underlying_windows.h"
@@ -35,7 +35,7 @@ struct MainFormSetup {
   QString helpFile;                      // empty: looked up beside the game
   QString marketsFolder;                 // empty: looked up beside the game
   std::function<ClockTime()> clock;      // none: the system clock
-  bool openSound = true;
+  bool openSound = true;                 // false: no tune ever plays
   bool showStart = true;
 };
 
@@ -133,13 +133,13 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
 
  protected:
   bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Start-up.
   void FormCreate();
+  void AfterFirstPaint();
   void FormActivate();
   void BuildBars();
   void BuildMenus();
@@ -204,10 +204,12 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   QTimer dayTimer_;
   QTimer newsTimer_;
   QTimer tickerTimer_;
-  TonePlayer tones_;
+  TuneModule tones_;
 
   std::unique_ptr<GameSession> session_;
   bool showStart_ = true;
+  bool painted_ = false;
+  bool tradeListChangePending_ = false;
   QString saveFileName_;
   QString gameFolder_;
   QPointer<TCommentaryForm> commentary_;

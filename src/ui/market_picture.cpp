@@ -5,14 +5,15 @@
 #include <QPainterPath>
 #include <array>
 
-QPixmap MarketPicture(int width, int height) {
-  QPixmap pixmap(width, height);
+QPixmap MarketPicture(int width, int height, qreal devicePixelRatio) {
+  QPixmap pixmap(QSize(width, height) * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, height);
   sky.setColorAt(0, QColor(0, 32, 96));
   sky.setColorAt(1, QColor(0, 110, 140));
-  p.fillRect(pixmap.rect(), sky);
+  p.fillRect(QRect(0, 0, width, height), sky);
 
   // Candles: green on up days, red on down days.
   constexpr std::array<double, 12> kCloses{0.30, 0.36, 0.33, 0.42, 0.40, 0.50,

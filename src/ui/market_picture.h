@@ -3,4 +3,6 @@
 // so that it scales to any size.
 #include <QPixmap>
 
-QPixmap MarketPicture(int width, int height);
+// width and height in device-independent pixels; the picture holds
+// devicePixelRatio times as many, so that it is sharp on a high-density screen.
+QPixmap MarketPicture(int width, int height, qreal devicePixelRatio = 1.0);

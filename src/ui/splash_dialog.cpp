@@ -18,7 +18,7 @@ TSplashDialog::TSplashDialog(QWidget* parent, const QString& caption, const QStr
   setWindowTitle(caption);
   auto* top = new QHBoxLayout;
   auto* picture = new QLabel;
-  picture->setPixmap(MarketPicture(96, 96));
+  picture->setPixmap(MarketPicture(96, 96, picture->devicePixelRatioF()));
   picture->setFrameShape(QFrame::Box);
   picture->setFixedSize(98, 98);
   picture->setAlignment(Qt::AlignCenter);

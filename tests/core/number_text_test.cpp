@@ -66,6 +66,33 @@ TEST(NumberText, RoundsAnyValueToFifteenDigits) {
   for (double v : values) ASSERT_EQ(FloatToText(v), PrintfText(v)) << std::hexfloat << v;
 }
 
+TEST(DisplayNumberText, SumsShowWithoutTheirBinaryResidue) {
+  // Running sums of twentieths and of cents.
+  double interest = 0;
+  for (int day = 0; day < 3584; ++day) interest += 0.05;
+  double cents = 0;
+  for (int i = 0; i < 100000; ++i) cents += 0.01;
+  ASSERT_NE(FloatToText(interest), "179.2");
+  ASSERT_NE(FloatToText(cents), "1000");
+  const std::pair<double, const char*> cases[] = {
+      {interest, "179.2"},
+      {-interest, "-179.2"},
+      {0.1 + 0.2, "0.3"},
+      {cents, "1000"},
+      {12.375 + 1e-12, "12.375"},   // an eighth
+      {99.99 - 1e-12, "99.99"},     // a cent
+      {0.0625, "0.0625"},           // four decimals are no residue
+      {1.0 / 3, "0.333333333333333"},
+      {0.0004, "0.0004"},           // small values keep their digits
+      {2.5e-7, "2.5E-7"},
+      {12.0001, "12.0001"},         // a fourth decimal well above the residue
+      {1.5e20, "1.5E20"},
+      {1.7976931348623157e308, "1.79769313486232E308"},
+      {0, "0"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(DisplayNumberText(value), text) << text;
+}
+
 TEST(NumberText, ParsesWhatItWritesAndRefusesTheRest) {
   for (double v : {1000.0, 12.5, 0.3, -7.25, 1e-6, 1.5e20, 0.0}) {
     const auto parsed = TextToFloat(FloatToText(v));

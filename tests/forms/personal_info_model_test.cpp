@@ -67,3 +67,10 @@ TEST_F(PersonalInfoModelTest, OkWithAnAmountThatIsNoNumberStoresNothing) {
   EXPECT_EQ(model.RefusedField(), &model.Expenses());
   EXPECT_EQ(Player().sName, "Player");
 }
+
+TEST_F(PersonalInfoModelTest, TheCashShowsItsRunningSumWithoutResidue) {
+  Player().dAvailCash = 0;
+  for (int day = 0; day < 3584; ++day) Player().dAvailCash += 0.05;  // 179.2000000000065
+  PersonalInfoModel model(session);
+  EXPECT_EQ(model.CashText(), "179.2");
+}

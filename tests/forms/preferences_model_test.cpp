@@ -69,3 +69,25 @@ TEST_F(PreferencesModelTest, ASettingNoItemStandsForSelectsNoneAndOkKeepsIt) {
   EXPECT_EQ(State().Timer->liDayLength, 45000);
   EXPECT_EQ(State().Government->dTaxCapGain, 12.345678);
 }
+
+TEST_F(PreferencesModelTest, ARateOutsideNoughtToAHundredIsRefusedWhenLeftAndOnOk) {
+  for (const char* typed : {"-5", "1e308", "100.1", "-0.1"}) {
+    host.errors.clear();
+    PreferencesModel model(session);
+    const std::string refusal = "A tax rate must lie between 0 and 100 percent.";
+    ASSERT_TRUE(model.TypeAndLeave(model.CapitalGainsRate(), typed)) << typed;
+    EXPECT_EQ(model.CapitalGainsRate().Text(), typed);
+    EXPECT_EQ(host.errors, std::vector<std::string>{refusal});
+    const ActionResult result = model.Ok();
+    EXPECT_FALSE(result.bDone) << typed;
+    EXPECT_EQ(result.sMessage, refusal);
+    EXPECT_EQ(model.RefusedField(), &model.CapitalGainsRate());
+    EXPECT_EQ(State().Government->dTaxCapGain, 20.0);
+  }
+  PreferencesModel model(session);
+  model.TypeAndLeave(model.DividendRate(), "100");
+  model.TypeAndLeave(model.GrossIncomeRate(), "0");
+  ASSERT_TRUE(model.Ok().bDone);
+  EXPECT_EQ(State().Government->dTaxDivInc, 100.0);
+  EXPECT_EQ(State().Government->dTaxGrossInc, 0.0);
+}

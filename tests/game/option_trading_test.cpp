@@ -171,6 +171,26 @@ TEST_F(OptionTradingTest, PartialClosingSaleKeepsTheRestOfThePosition) {
   EXPECT_EQ(r.liSecQuantity, 0);
 }
 
+TEST_F(OptionTradingTest, ClosedAndKeptContractsSplitTheCommissionBetweenThem) {
+  // 1 of 7 contracts closed: its share 45 / 7 = 6.43 goes up to 6.45 and the
+  // rest keeps the 38.55 left, so the two still make the 45 paid.
+  TradeRecordC& r = AddOption(tkClosingSale, false, false, 7, 1.5, 25, 45);
+  r.liSecQuantity = 1;
+  r.dSecPrice = 1.5;
+  Process(r);
+  EXPECT_EQ(r.liQuantity, 6);
+  EXPECT_DOUBLE_EQ(r.dOpenComm, 38.55);
+  // A whole position closed takes all of its commission, as the closing
+  // window's analysis shows it, not the commission raised to a twentieth.
+  TradeRecordC& whole = AddOption(tkClosingPurchase, false, false, 4, 2.0, 25, 41.01);
+  whole.liSecQuantity = 4;
+  whole.dSecPrice = 1.5;
+  const double before = state.PersonalInfo->dCapGains;
+  Process(whole);
+  EXPECT_EQ(whole.bFinished, 1);
+  EXPECT_DOUBLE_EQ(state.PersonalInfo->dCapGains - before, 800 - 600 - 41.01 - whole.dSecComm);
+}
+
 TEST_F(OptionTradingTest, WholeClosingPurchaseFinishesThePosition) {
   TradeRecordC& r = AddOption(tkClosingPurchase, false, false, 4, 2.0, 25, 41);
   r.liSecQuantity = 4;

@@ -97,14 +97,35 @@ TEST(SellAnalysis, NetProfitAndNetLoss) {
   EXPECT_EQ(AnalyseSellOrder(broker, position, "100", "15.9").sNetProfitEdit, "0");
 }
 
-TEST(SellAnalysis, CommissionsRaisedToEighths) {
+TEST(SellAnalysis, PurchaseCommissionIsTheShareTheSaleBooks) {
   const BrokerC broker;
-  // 300 of 700 shares bought with a commission of 75: 32.142.. becomes 32.25.
+  const struct {
+    std::int32_t held;
+    double commission;
+    const char* sold;
+    const char* share;
+  } cases[] = {
+      {500, 70.0, "300", "42"},       // 70 x 300 / 500, not a hair above it
+      {700, 75.0, "300", "32.15"},    // 32.142.. up to a twentieth
+      {100, 45.01, "100", "45.01"},   // the whole position: all of it
+  };
+  for (const auto& c : cases) {
+    const SellAnalysis a = AnalyseSellOrder(broker, Position(c.held, 12.0, c.commission), c.sold, "10");
+    EXPECT_EQ(a.sPurchCommEdit, c.share) << c.held << " " << c.sold;
+  }
+  // The sale's own commission: 300 at 10.01 is 3003, charged 300 * 0.05 + 40 = 55.
   const SellAnalysis a = AnalyseSellOrder(broker, Position(700, 12.0, 75.0), "300", "10.01");
-  EXPECT_EQ(a.sPurchCommEdit, "32.25");
-  // 300 at 10.01 is 3003, charged 300 * 0.05 + 40 = 55.
   EXPECT_EQ(a.sSaleCommEdit, "55");
   EXPECT_EQ(a.sSalePriceEdit, "3003");
+}
+
+TEST(SellAnalysis, TheNetShowsWithoutBinaryResidue) {
+  const BrokerC broker;
+  // 1610 - 1500 - 45.1 - 45 lands at 19.900000000000233.
+  const SellAnalysis a = AnalyseSellOrder(broker, Position(100, 15.0, 45.1), "100", "16.1");
+  EXPECT_EQ(a.sNetProfitEdit, "19.9");
+  EXPECT_NE(a.dNet, 19.9);
+  EXPECT_NEAR(a.dNet, 19.9, 1e-12);
 }
 
 TEST(SellAvailability, WholePositionOrTheRestOfASaleOrder) {

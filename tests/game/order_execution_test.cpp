@@ -312,6 +312,26 @@ TEST_F(OrderExecution, RecordsFindTheirCompanyBySymbol) {
   EXPECT_EQ(StockOf(0).DailyRecords[0].liVolume, 0);
 }
 
+// Pass after pass a record finds the first company with its symbol, however
+// the list changed in between.
+TEST_F(OrderExecution, RecordsFindTheirCompanyAgainAfterTheListChanges) {
+  static std::vector<CompanyC*> found;
+  found.clear();
+  TradeKindTable steps = TradeKindSteps();
+  steps[tkLongEquity] = [](RecordStep& step) { found.push_back(&step.company); };
+  AddRecord(tkLongEquity, 100, 8.0).sSymbol = "BIR";
+  CompanyC* alder = state->Companies[0].get();
+  CompanyC* birch = state->Companies[1].get();
+  ProcessTradeRecords(*state, context, steps);
+  // Alder takes Birch's symbol: the first company with it is Alder.
+  alder->Stock.sSymbol = "BIR";
+  ProcessTradeRecords(*state, context, steps);
+  // Alder leaves the list: Birch moves up.
+  state->Companies.erase(state->Companies.begin());
+  ProcessTradeRecords(*state, context, steps);
+  EXPECT_EQ(found, (std::vector<CompanyC*>{birch, alder, birch}));
+}
+
 TEST_F(OrderExecution, FinishedAndUnknownRecordsAreLeftAlone) {
   TradeRecordC& finished = AddRecord(tkLongEquity, 100, 25.0);
   finished.bFinished = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress_chart.h"
+#include "game/progress_returns.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ TEST(ProgressChartTest, APixelColumnStandsForTheNearestRow) {
   EXPECT_FALSE(ProgressDayAt(11, plot, 151));
   EXPECT_FALSE(ProgressDayAt(0, plot, 60));
   for (std::size_t day = 0; day < 11; ++day) EXPECT_EQ(ProgressDayAt(11, plot, ProgressDayX(day, 11, plot)), day);
+}
+
+TEST(ProgressChartTest, ADaysSumsShowWithoutTheirResidue) {
+  std::vector<ProgressDay> days = {Row(2, 3, 1, 1000, 100), Row(3, 4, 1, 0, 90)};
+  for (int day = 0; day < 3584; ++day) days[1].netWorth += 0.05;  // 179.2000000000065
+  days[1].cash = days[1].netWorth;
+  const std::vector<std::string> lines = ProgressDayLines(days, 1);
+  EXPECT_EQ(lines[1], "Net worth: $ 179.2 (-82.08 %)");
+  EXPECT_EQ(lines[3], "Cash: $ 179.2");
+  EXPECT_EQ(GameReturnsText(days).substr(0, 51), "Your net worth went from $ 1000 to $ 179.2 over the");
 }
 
 TEST(ProgressChartTest, TheTextsOfADayAndOfTheReturns) {

@@ -69,6 +69,17 @@ TEST(SummaryTest, NoPositionsNetWorthIsCashLessBankLoanAndRedWhenNegative) {
   EXPECT_EQ(s.lines[10], "= Net worth: $ -0.5");
 }
 
+TEST(SummaryTest, SumsShowWithoutTheirBinaryResidue) {
+  SummaryFigures f;
+  for (int day = 0; day < 3584; ++day) f.dCapGains += 0.05;  // 179.2000000000065
+  f.dAvailCash = 10000 + f.dCapGains;
+  f.bankLoan = 0.1 + 0.2;
+  const GameSummary s = SummaryFromFigures(f);
+  EXPECT_EQ(s.lines[5], "+ Available cash: $ 10179.2");
+  EXPECT_EQ(s.lines[10], "= Net worth: $ 10178.9");
+  EXPECT_EQ(s.lines[19], "Game total capital gains: $ 179.2");
+}
+
 }  // namespace
 
 #include "game/game_state.h"

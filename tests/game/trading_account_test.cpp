@@ -56,6 +56,21 @@ TEST_F(TradingAccount, AnEmptyListShowsOneRowPerGridAndNoPercentages) {
   EXPECT_EQ(s.sAvailCash, "10000");
 }
 
+TEST_F(TradingAccount, TotalsMadeBySummingShowWithoutTheirResidueAndKeepTheirNumbers) {
+  double sum = 0;
+  for (int day = 0; day < 3584; ++day) sum += 0.05;  // 179.2000000000065
+  state->PersonalInfo->dAvailCash = sum;
+  state->PersonalInfo->dDivInc = sum;
+  state->Broker->dTotalCommission = sum;
+  const AccountStatement s = BuildAccountStatement(*state);
+  EXPECT_EQ(s.sAvailCash, "179.2");
+  EXPECT_EQ(s.sTotalDividends, "179.2");
+  EXPECT_EQ(s.sTotalCommPaid, "179.2");
+  EXPECT_EQ(s.dAvailCash, sum);
+  EXPECT_EQ(s.dTotalDividends, sum);
+  EXPECT_EQ(s.dTotalCommPaid, sum);
+}
+
 TEST_F(TradingAccount, AnUnfilledBuyIsAnOpeningOrderAtTheLastClose) {
   TradeRecordC& r = AddRecord(tkLongEquity, 100, 25.5);
   const AccountStatement s = BuildAccountStatement(*state);

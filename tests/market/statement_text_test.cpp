@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_context.h"
+#include "core/number_text.h"
 #include "market/statement_text.h"
 #include "support/recording_host.h"
 
@@ -43,6 +44,22 @@ TEST(StatementText, ShowsTheCaptionsItHoldsAndRecomputesWithoutChangingTheStatem
   EXPECT_EQ(page.balance[0].caption, "Cash and such:");
   EXPECT_EQ(page.balance.back().value, "35000");
   EXPECT_EQ(statement.dEquity, staleEquity);
+}
+
+TEST(StatementText, FiguresMadeBySummingShowWithoutTheirResidueAndKeepTheirNumbers) {
+  FinancialInfoC statement;
+  statement.dCurAssets = 50000.1;
+  statement.dOtherAssets = 0;
+  statement.dFixedAssets = 0;
+  statement.dCurLiabs = 50000;
+  statement.dOtherLiabs = 0;
+  statement.dLongTermDebt = 0;
+  const double equity = 50000.1 - 50000;  // 0.10000000000218279
+  ASSERT_NE(FloatToText(equity), "0.1");
+  const StatementLine& shown = StatementPageOf(statement).balance.back();
+  EXPECT_EQ(shown.value, "0.1");
+  EXPECT_EQ(shown.number, equity);
+  EXPECT_EQ(RatioLines("X", "Ratios from last year.", statement)[2], "Working capital: 0.1");
 }
 
 TEST(StatementText, RatiosWithThreeDecimalsAndNAForAZeroDivisor) {

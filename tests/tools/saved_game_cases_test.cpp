@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/binary_io.h"
+#include "core/saved_io.h"
 #include "game/game_session.h"
 #include "game/notification_codes.h"
 #include "game/saved_game.h"
@@ -16,6 +18,13 @@
 namespace {
 
 const std::string kSavedGames = std::string(TAVIRO_SAVED_GAMES_DIR) + "/";
+
+// A record as the saved game holds it.
+std::vector<std::uint8_t> SavedBytes(const TradeRecordC& record) {
+  BinaryWriter out;
+  SaveSaved(out, record);
+  return out.TakeData();
+}
 
 // A play host that keeps the trading commentary and looks at the game after
 // every trading day.
@@ -76,7 +85,7 @@ TEST_F(SavedGameCase, ShortfallCoverSellsNoPositionForNothing) {
   EXPECT_EQ(LinesStartingWith("Sold 0 "), 0u);
   EXPECT_EQ(session->State().PersonalInfo->iBreakEvenTrades, before.iBreakEvenTrades);
   for (const auto& [record, was] : untouched) {
-    EXPECT_TRUE(record->SavesAs(was)) << record->sSymbol;
+    EXPECT_EQ(SavedBytes(*record), SavedBytes(was)) << record->sSymbol;
   }
   EXPECT_TRUE(host->problems.empty()) << host->problems.size() << " problems, first: " << host->problems.front();
 }

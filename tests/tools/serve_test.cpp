@@ -394,6 +394,28 @@ TEST_F(ServeTest, AnAdvanceByDaysEndsEvenWhenTheGamesDayLengthIsOneNoDayReaches)
   EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
 }
 
+TEST_F(ServeTest, AccountAndSummaryGiveTheSumsAsTheGameHoldsThem) {
+  // Cash that a running sum of twentieths left a hair above 179.2: the
+  // windows show 179.2, serve the number itself.
+  double cash = 0;
+  for (int day = 0; day < 3584; ++day) cash += 0.05;
+  ASSERT_NE(cash, 179.2);
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    session.State().PersonalInfo->dAvailCash = cash;
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("summed.gam"), error)) << error;
+  }
+  ServeProcess serve({File("summed.gam"), "--clock", kClock});
+  EXPECT_EQ(Number(Parsed(serve.Ask(R"({"request":"state","what":"account"})")), "availCash"), cash);
+  const Json summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
+  EXPECT_EQ(Number(summary, "availCash"), cash);
+  EXPECT_EQ(summary.at("lines").at(5).get<std::string>(), "+ Available cash: $ 179.2");
+  EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
+}
+
 TEST_F(ServeTest, EndsAtTheEndOfItsInputAndRefusesABadStart) {
   ServeProcess served({"--company-file", kSmallMarket, "--clock", kClock});
   EXPECT_EQ(served.Finish(), 0);

@@ -280,12 +280,6 @@ TradeRecordC RecordWithEveryField() {
   return r;
 }
 
-std::vector<std::uint8_t> SavedBytes(const TradeRecordC& r) {
-  BinaryWriter out;
-  SaveSaved(out, r);
-  return out.TakeData();
-}
-
 TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
   const TradeRecordC r = RecordWithEveryField();
   BinaryWriter out;
@@ -309,35 +303,6 @@ TEST_F(TradeRecordTest, SaveAndLoadEveryField) {
   EXPECT_EQ(back.iSeries, 8);
   EXPECT_EQ(back.iSpare4, -5);
   EXPECT_TRUE(back.LastTradeDate.SameDay(DateC(20, 6, 0, 5)));
-}
-
-// A record saves as another exactly when their saved bytes agree: a change
-// of any byte of the record, read back, is seen unless it saves the same.
-TEST_F(TradeRecordTest, SavesAsComparesEveryFieldAsSaved) {
-  const TradeRecordC r = RecordWithEveryField();
-  const std::vector<std::uint8_t> bytes = SavedBytes(r);
-  EXPECT_TRUE(r.SavesAs(r));
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    for (std::uint8_t flip : {0x01, 0x80}) {
-      std::vector<std::uint8_t> changed = bytes;
-      changed[at] ^= flip;
-      TradeRecordC other;
-      BinaryReader in(changed);
-      LoadSaved(in, other);
-      ASSERT_TRUE(in.Ok());
-      EXPECT_EQ(r.SavesAs(other), SavedBytes(other) == bytes) << "byte " << at;
-      EXPECT_EQ(other.SavesAs(r), SavedBytes(other) == bytes) << "byte " << at;
-    }
-  }
-  // Past its capacity a text is not saved; the sign of a zero is.
-  TradeRecordC longer = r;
-  longer.sSecurity = std::string(kSecurityCapacity, 'S') + "one";
-  TradeRecordC other = longer;
-  other.sSecurity = std::string(kSecurityCapacity, 'S') + "two";
-  EXPECT_TRUE(longer.SavesAs(other));
-  other.dPriceLimit = -0.0;
-  longer.dPriceLimit = 0.0;
-  EXPECT_FALSE(longer.SavesAs(other));
 }
 
 TEST_F(TradeRecordTest, TruncatedRecordFailsTheRead) {

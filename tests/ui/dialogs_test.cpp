@@ -9,6 +9,7 @@
 #include "ui/about_box.h"
 #include "ui/app_title.h"
 #include "ui/frame/tunes.h"
+#include "ui/market_picture.h"
 #include "ui/start_form.h"
 
 namespace {
@@ -31,6 +32,18 @@ class DialogsTest : public QObject {
     QCoreApplication::setApplicationName(QStringLiteral("probe"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
     NameApplication();
+  }
+
+  // On a high-density screen the picture holds a device pixel for each of
+  // the screen's, every one of them painted.
+  void thePictureIsDrawnAtTheScreensPixelDensity() {
+    for (const qreal ratio : {1.0, 2.0}) {
+      const QPixmap picture = MarketPicture(96, 64, ratio);
+      QCOMPARE(picture.deviceIndependentSize(), QSizeF(96, 64));
+      QCOMPARE(picture.size(), QSize(96, 64) * ratio);
+      const QImage image = picture.toImage();
+      QVERIFY(image.pixelColor(image.width() - 1, image.height() - 1).blue() > 100);
+    }
   }
 
   void startWindowOffersNewOrOpen() {

@@ -16,6 +16,7 @@
 #include "fake_game_files.h"
 #include "game/day_cycle.h"
 #include "game/game_prefs.h"
+#include "game/notification_codes.h"
 #include "test_main_form.h"
 #include "ui/data_folder.h"
 #include "ui/frame/help_form.h"
@@ -32,6 +33,34 @@ QStringList Titles(TMainForm& form) {
   titles.sort();
   return titles;
 }
+
+// A window that counts the notifications of one code it receives.
+struct CodeProbe : TChildForm {
+  CodeProbe(WindowServices& services, int code) : TChildForm(services, "Probe", 1, {}, false), code(code) {}
+  void OnNotify(int received) override { count += received == code; }
+  const int code;
+  int count = 0;
+};
+
+// Runs a function at every paint of a window's widgets.
+class PaintSpy : public QObject {
+ public:
+  PaintSpy(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+  }
+  ~PaintSpy() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->window() == &window_) painted_();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> painted_;
+};
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -77,6 +106,19 @@ class MainFormTest : public QObject {
     QTest::qWait(50);
     QCOMPARE(dialogs.startShown, 1);
     QVERIFY(!form.GameIsOpen());
+  }
+
+  // The frame shows before the start window is built.
+  void startWindowWaitsForTheFramesFirstPaint() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs, nullptr, {}, true);
+    std::optional<int> shownAtFirstPaint;
+    PaintSpy spy(form, [&] {
+      if (!shownAtFirstPaint) shownAtFirstPaint = dialogs.startShown;
+    });
+    form.show();
+    QTRY_COMPARE(dialogs.startShown, 1);
+    QCOMPARE(shownAtFirstPaint, std::optional<int>(0));
   }
 
   void startWindowNewGameRunsNew() {
@@ -519,22 +561,53 @@ class MainFormTest : public QObject {
     QVERIFY(form.GameIsOpen());
   }
 
+  // Three day orders expire in one day step: the windows hear of the trade
+  // list once, after the step.
+  void aDayStepsTradeListChangesReachTheWindowsOnceAfterIt() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    auto* probe = new CodeProbe(form, kTradeListChangedCode);
+    form.AddChild(probe, QRect(0, 0, 100, 100));
+    GameState& state = form.Session().State();
+    DateC& today = state.Timer->Today;
+    while (today.bDayOfWeek != 3) today.NextDay();
+    for (int i = 0; i < 3; ++i) {
+      auto record = std::make_unique<TradeRecordC>();
+      record->enTradeKind = tkLongEquity;
+      record->enTimeLimit = tlDay;
+      record->sSecurity = state.Companies[0]->sName;
+      record->sSymbol = state.Companies[0]->Stock.sSymbol;
+      record->OpenDate = today;
+      record->liQuantity = 100;
+      record->dPrice = 0.125;
+      state.TradeRecords.push_back(std::move(record));
+    }
+    // A week on, still a Wednesday: the orders are out of force.
+    for (int i = 0; i < 7; ++i) today.NextDay();
+    form.DayTimerTimer();
+    QCOMPARE(probe->count, 0);
+    QVERIFY(std::all_of(state.TradeRecords.begin(), state.TradeRecords.end(),
+                        [](const auto& r) { return r->bFinished == 1; }));
+    QTRY_COMPARE(probe->count, 1);
+    QTest::qWait(20);
+    QCOMPARE(probe->count, 1);
+    // Outside a day step the code goes straight through.
+    form.BroadcastToWindows(kTradeListChangedCode);
+    QCOMPARE(probe->count, 2);
+  }
+
   void idleMomentsReachTheWindows() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
     StartGame(form, dialogs);
-    struct IdleProbe : TChildForm {
-      explicit IdleProbe(WindowServices& s) : TChildForm(s, "Idle probe", 1, {}, false) {}
-      int idles = 0;
-      void OnNotify(int code) override { idles += code == 1135; }
-    };
-    auto* probe = new IdleProbe(form);
+    auto* probe = new CodeProbe(form, 1135);
     form.AddChild(probe, QRect(0, 0, 100, 100));
     // Idle moments come when the event loop is about to wait for events.
     QEventLoop loop;
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
     loop.exec();
-    QVERIFY(probe->idles > 0);
+    QVERIFY(probe->count > 0);
   }
 
   void aDayStepWithAnOpenQuestionLetsNoOtherTickAct() {

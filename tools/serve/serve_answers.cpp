@@ -102,7 +102,7 @@ void StatementLines(JsonWriter& w, std::string_view key, const std::vector<State
   for (const StatementLine& line : lines) {
     const auto shown = w.Object();
     w.Text("caption", line.caption);
-    FieldNumber(w, "value", line.value);
+    w.Number("value", line.number);
     w.Flag("total", line.total);
   }
 }
@@ -160,14 +160,14 @@ void AccountAnswer(JsonWriter& w, const TradingAccountModel& account) {
   const AccountStatement& statement = account.Statement();
   AccountRows(w, "unfilled", account, true);
   AccountRows(w, "portfolio", account, false);
-  FieldNumber(w, "availCash", statement.sAvailCash);
-  FieldNumber(w, "sharesValue", statement.sMVShares);
-  FieldNumber(w, "optionsValue", statement.sMVOptions);
+  w.Number("availCash", statement.dAvailCash);
+  w.Number("sharesValue", statement.dMVShares);
+  w.Number("optionsValue", statement.dMVOptions);
   FieldNumber(w, "sharesPercent", statement.sPerCentShares);
   FieldNumber(w, "optionsPercent", statement.sPerCentOptions);
-  FieldNumber(w, "dividends", statement.sTotalDividends);
-  FieldNumber(w, "commissionOnSecurities", statement.sCommOnSecurities);
-  FieldNumber(w, "commissionPaid", statement.sTotalCommPaid);
+  w.Number("dividends", statement.dTotalDividends);
+  w.Number("commissionOnSecurities", statement.dCommOnSecurities);
+  w.Number("commissionPaid", statement.dTotalCommPaid);
   FieldNumber(w, "profitableTrades", statement.sProfitableTrades);
   FieldNumber(w, "breakEvenTrades", statement.sBreakEvenTrades);
   FieldNumber(w, "unprofitableTrades", statement.sUnprofitableTrades);
@@ -372,12 +372,12 @@ void BuyAnalysisAnswer(JsonWriter& w, const BuyAnalysis& a) {
   FieldNumber(w, "margin", a.sMargin);
   FieldNumber(w, "minMarginRequired", a.sMinMarginReqd);
   FieldNumber(w, "marginUsed", a.sMarginReqd2);
-  FieldNumber(w, "loan", a.sLoanCalc);
+  w.Number("loan", a.dLoan);
   FieldNumber(w, "purchasePrice", a.sPurchPriceCalc);
   FieldNumber(w, "frontCommission", a.sFrontCommCalc);
-  FieldNumber(w, "totalPaid", a.sTotalPaidCalc1);
+  w.Number("totalPaid", a.dTotalPaid1);
   FieldNumber(w, "backCommission", a.sBackCommCalc);
-  FieldNumber(w, "totalWithBackCommission", a.sTotalPaidCalc2);
+  w.Number("totalWithBackCommission", a.dTotalPaid2);
   w.Text("effectivePriceLine", a.sEffectivePriceCalc);
   w.Text("status", a.sStatus);
 }
@@ -388,7 +388,7 @@ void SellAnalysisAnswer(JsonWriter& w, const SellAnalysis& a, const SellAvailabi
   FieldNumber(w, "salePrice", a.sSalePriceEdit);
   FieldNumber(w, "saleCommission", a.sSaleCommEdit);
   w.Text("netCaption", a.sNetCaption);
-  FieldNumber(w, "net", a.sNetProfitEdit);
+  w.Number("net", a.dNet);
   w.Number("available", availability.liAvailable);
   w.Text("availabilityLine", availability.sMessage);
   w.Text("status", a.sStatus);

@@ -32,7 +32,8 @@ constexpr int kCircleLeft = 8;
 
 int RowTop(int row) { return kTop + row * kRowHeight; }
 
-QString Number(double value) { return ToQt(FloatToText(value)); }
+// The account's figures are running sums (interest to date, the total owing).
+QString Number(double value) { return ToQt(DisplayNumberText(value)); }
 }  // namespace
 
 TBankForm::TBankForm(WindowServices& services, GameSession& session)

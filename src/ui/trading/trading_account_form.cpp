@@ -1,8 +1,10 @@
 #include "ui/trading/trading_account_form.h"
 
-#include <QGridLayout>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -43,6 +45,21 @@ QFont GridFont() {
   return font;
 }
 
+// A text's width in the grid font. The same few texts come back on every
+// refresh and in every statement opened; measuring them is the slow part, so
+// each is measured once for all of them.
+int TextWidth(const QString& text) {
+  static const QFontMetrics metrics(GridFont());
+  static QHash<QString, int> widths;
+  const auto known = widths.constFind(text);
+  if (known != widths.constEnd()) return *known;
+  // Prices move every day: the list of measured texts starts again before it grows large.
+  if (widths.size() >= kMostMeasuredTexts) widths.clear();
+  const int width = metrics.horizontalAdvance(text);
+  widths.insert(text, width);
+  return width;
+}
+
 int SelectedRow(const QTableWidget* grid) {
   const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
   return ranges.isEmpty() ? -1 : ranges.front().topRow();
@@ -58,8 +75,7 @@ TTradingAccountForm::TTradingAccountForm(WindowServices& services, GameSession& 
     : TChildForm(services, kTradingAccountCaption, kAccountHelp, kAccountSkip, false),
       session_(session),
       commands_(std::move(commands)),
-      model_(session),
-      gridMetrics_(GridFont()) {
+      model_(session) {
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(6, 4, 6, 6);
   main->setSpacing(3);
@@ -193,14 +209,15 @@ void TTradingAccountForm::Fill(QTableWidget* grid, const std::vector<AccountRow>
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < columns; ++c) {
+      const QString text = ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]);
       QTableWidgetItem* item = grid->item(r, c);
       if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(r, c, item);
+        // A new cell comes with its text: one change for the grid to take in.
+        grid->setItem(r, c, new QTableWidgetItem(text));
+      } else if (item->text() != text) {
+        // Only cells that changed are set, so that a refresh repaints only those.
+        item->setText(text);
       }
-      // Only cells that changed are set, so that a refresh repaints only those.
-      const QString text = ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]);
-      if (item->text() != text) item->setText(text);
     }
   }
   grid->blockSignals(blocked);
@@ -217,18 +234,6 @@ void TTradingAccountForm::FitColumns(QTableWidget* grid, int columns) {
     for (int r = 0; r < grid->rowCount(); ++r) width = std::max(width, TextWidth(grid->item(r, c)->text()) + kPadding);
     if (grid->columnWidth(c) != width) grid->setColumnWidth(c, width);
   }
-}
-
-int TTradingAccountForm::TextWidth(const QString& text) {
-  // The same few texts come back on every refresh; measuring them is the
-  // slow part, so each is measured once.
-  const auto known = textWidths_.constFind(text);
-  if (known != textWidths_.constEnd()) return *known;
-  // Prices move every day: the list of measured texts starts again before it grows large.
-  if (textWidths_.size() >= kMostMeasuredTexts) textWidths_.clear();
-  const int width = gridMetrics_.horizontalAdvance(text);
-  textWidths_.insert(text, width);
-  return width;
 }
 
 void TTradingAccountForm::Refresh() {

@@ -3,8 +3,6 @@
 // processing, the positions held at market value and the account's totals,
 // rebuilt from the trade list on every change; Cancel withdraws a waiting
 // order, the position buttons open the windows that act on a position.
-#include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -57,7 +55,6 @@ class TTradingAccountForm : public TChildForm {
   QLabel* MakeValue(const QString& name, bool rightAligned);
   void Fill(QTableWidget* grid, const std::vector<AccountRow>& rows, int columns);
   void FitColumns(QTableWidget* grid, int columns);
-  int TextWidth(const QString& text);
   void UpdatePositionButtons();
   // The record of the selected portfolio row; 0 for none.
   std::uint64_t SelectedPosition() const;
@@ -68,8 +65,6 @@ class TTradingAccountForm : public TChildForm {
   GameSession& session_;
   AccountCommands commands_;
   TradingAccountModel model_;
-  QFontMetrics gridMetrics_;
-  QHash<QString, int> textWidths_;
   QTableWidget* unfilled_;
   QTableWidget* portfolio_;
   QPushButton* cancelButton_;

@@ -26,10 +26,11 @@ OpenedWindow BankWindow(WindowSide& side) {
   return OpenedWindow{form, [&side] { return LastMessage(side); }};
 }
 
+// The Preferences window shows a refused rate in an error box.
 OpenedWindow PreferencesWindow(WindowSide& side) {
   auto* form = new TPreferencesDlg(side.services, side.session, {});
   side.Show(form);
-  return OpenedWindow{form, [&side] { return LastMessage(side); }};
+  return OpenedWindow{form, [&side] { return side.host.errors.empty() ? QString() : ToQt(side.host.errors.back()); }};
 }
 
 OpenedWindow PersonalWindow(WindowSide& side) {
@@ -93,6 +94,17 @@ std::vector<AgreementCase> PreferencesCases() {
       {"sound off stays off after Cancel", kNoSetup, PreferencesWindow,
        {Choose("RBSoundEffects", "Off"), Choose("RBTickerSpeed", "Slow"), Press("CancelButton")},
        {R"({"request":"set-prefs","soundEffects":false})"}, {}},
+      {"a rate of 100 is taken", kNoSetup, PreferencesWindow,
+       Steps({Enter("dTaxCapGain", "100"), {Press("OkayButton")}}),
+       {R"({"request":"set-prefs","capitalGainsTax":100})"}, {}},
+      {"a rate past 100 is refused", kNoSetup, PreferencesWindow,
+       Steps({Enter("dTaxDivInc", "1e308"), {Press("OkayButton")}}),
+       {R"({"request":"set-prefs","dividendTax":1e308})"},
+       "A tax rate must lie between 0 and 100 percent."},
+      {"a gross-income rate past 100 is refused", kNoSetup, PreferencesWindow,
+       Steps({Enter("dTaxGrossInc", "100.5"), {Press("OkayButton")}}),
+       {R"({"request":"set-prefs","grossIncomeTax":100.5})"},
+       "A tax rate must lie between 0 and 100 percent."},
   };
 }
 

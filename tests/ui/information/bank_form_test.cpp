@@ -171,10 +171,24 @@ class BankFormTest : public QObject {
     game.form.DayTimerTimer();
     const LoanC& loan = game.State().Bank->Loan;
     QVERIFY(loan.dLoanInt > 0);
-    QCOMPARE(w.Text("dLoanIntEdit"), QString::fromStdString(FloatToText(loan.dLoanInt)));
-    QCOMPARE(w.Text("dLoanTtlEdit"), QString::fromStdString(FloatToText(loan.dLoanTtl)));
+    QCOMPARE(w.Text("dLoanIntEdit"), QString::fromStdString(DisplayNumberText(loan.dLoanInt)));
+    QCOMPARE(w.Text("dLoanTtlEdit"), QString::fromStdString(DisplayNumberText(loan.dLoanTtl)));
     QCOMPARE(w.Text("dAvailCashEdit"),
-             QString::fromStdString(FloatToText(game.State().PersonalInfo->dAvailCash)));
+             QString::fromStdString(DisplayNumberText(game.State().PersonalInfo->dAvailCash)));
+  }
+
+  void summedFiguresShowWithoutTheirBinaryResidue() {
+    TestGame game;
+    double interest = 0;
+    for (int day = 0; day < 3584; ++day) interest += 0.05;  // 179.2000000000065
+    OweToday(game.State(), 10000, interest);
+    game.State().PersonalInfo->dAvailCash = 5000 + interest;
+    Window w(game);
+    QCOMPARE(w.Text("dLoanIntEdit"), QStringLiteral("179.2"));
+    QCOMPARE(w.Text("dLoanTtlEdit"), QStringLiteral("10179.2"));
+    QCOMPARE(w.Text("dAvailCashEdit"), QStringLiteral("5179.2"));
+    // The game keeps the sums as they are.
+    QCOMPARE(game.State().Bank->Loan.dLoanInt, interest);
   }
 
   void idleCirclesMoveOppositeWaysOnEveryOtherIdleMoment() {

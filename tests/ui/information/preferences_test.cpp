@@ -195,6 +195,46 @@ class PreferencesTest : public QObject {
     QCOMPARE(game.form.FindChild(kPreferencesCaption), w.form);
   }
 
+  void aRateOutsideNoughtToAHundredIsRefusedAndStoresNothing() {
+    const struct { const char* edit; const char* typed; } cases[] = {
+        {"dTaxCapGain", "-5"}, {"dTaxDivInc", "1e308"}, {"dTaxGrossInc", "100.5"}};
+    for (const auto& c : cases) {
+      TestGame game;
+      QVERIFY(game.ShowActive());
+      Window w(game);
+      const QString typed = QString::fromLatin1(c.typed);
+      const QString refusal = QStringLiteral("A tax rate must lie between 0 and 100 percent.");
+      w.Type(c.edit, typed);
+      w.Leave(c.edit);
+      QCOMPARE(game.dialogs.errors, QStringList{refusal});
+      QCOMPARE(w.Edit(c.edit)->text(), typed);
+      w.Press("OkayButton");
+      QCOMPARE(game.dialogs.errors, (QStringList{refusal, refusal}));
+      QCOMPARE(game.form.FindChild(kPreferencesCaption), w.form);
+      const GovernmentC& government = *game.State().Government;
+      QCOMPARE(government.dTaxGrossInc, 15.0);
+      QCOMPARE(government.dTaxCapGain, 20.0);
+      QCOMPARE(government.dTaxDivInc, 10.0);
+    }
+  }
+
+  void theRatesAtTheEndsAreTaken() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    w.Type("dTaxCapGain", QStringLiteral("100"));
+    w.Type("dTaxDivInc", QStringLiteral("99.99"));
+    w.Leave("dTaxDivInc");
+    QCOMPARE(w.Edit("dTaxDivInc")->text(), QStringLiteral("100"));
+    w.Type("dTaxGrossInc", QStringLiteral("0"));
+    w.Press("OkayButton");
+    QTRY_VERIFY(!game.form.FindChild(kPreferencesCaption));
+    QVERIFY(game.dialogs.errors.isEmpty());
+    QCOMPARE(game.State().Government->dTaxCapGain, 100.0);
+    QCOMPARE(game.State().Government->dTaxDivInc, 100.0);
+    QCOMPARE(game.State().Government->dTaxGrossInc, 0.0);
+  }
+
   void idleCircleBouncesInThePanelWithVisualEffectsOn() {
     TestGame game;
     Window w(game);

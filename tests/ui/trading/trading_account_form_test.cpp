@@ -100,6 +100,19 @@ class TradingAccountFormTest : public QObject {
     QVERIFY(portfolio->columnWidth(2) >= 117);
   }
 
+  void summedTotalsShowWithoutTheirResidue() {
+    TradingGame g;
+    double sum = 0;
+    for (int day = 0; day < 3584; ++day) sum += 0.05;  // 179.2000000000065
+    g.State().PersonalInfo->dAvailCash = sum;
+    g.State().PersonalInfo->dDivInc = sum;
+    g.State().Broker->dTotalCommission = sum;
+    g.AddPosition(500, 15.0, 65.0);
+    auto* form = Open(g);
+    for (const char* total : {"sAvailCash", "sTotalDividends", "sTotalCommPaid"})
+      QCOMPARE(Value(form, total), QStringLiteral("179.2"));
+  }
+
   void aPositionWithASaleOrderIsListedTwice() {
     TradingGame g;
     TradeRecordC& r = g.AddPosition(500, 15.0, 65.0);
