@@ -137,6 +137,8 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     EXPECT_EQ(serve.Finish(), 0);
   }
   ServeProcess reopened({File("played.gam"), "--clock", kClock});
+  // The first answer, which carries the protocol's version, out of the way.
+  ASSERT_TRUE(Ok(Parsed(reopened.Ask(R"({"request":"version"})"))));
   for (std::size_t i = 0; i < std::size(kStateViews); ++i) {
     // The broker's commission total is not in a saved game: after a load
     // it counts again from 0.
@@ -154,64 +156,65 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
 struct BadLine {
   const char* line;
   const char* error;  // the start of the answer's error
+  const char* code;
 };
 
 const BadLine kBadLines[] = {
-    {"not json", "not JSON: expected a value at character 1"},
-    {"", "not JSON: expected a value at character 1"},
-    {"[1,2]", "a request is a JSON object"},
-    {"{}", "a request names itself in \"request\""},
-    {R"({"request":7})", "a request names itself in \"request\""},
-    {R"({"request":"fly"})", "unknown request \"fly\"; the requests are advance, state,"},
-    {R"({"request":"advance"})", "advance: give \"days\" or \"seconds\", one of them"},
-    {R"({"request":"advance","days":1,"seconds":5})", "advance: give \"days\" or \"seconds\", one of them"},
-    {R"({"request":"advance","days":0})", "advance: \"days\" must be a whole number from 1 to 10000"},
-    {R"({"request":"advance","days":"5"})", "advance: \"days\" must be a whole number from 1 to 10000"},
-    {R"({"request":"advance","days":2.5})", "advance: \"days\" must be a whole number from 1 to 10000"},
-    {R"({"request":"advance","days":1,"answer":"maybe"})", "advance: \"answer\" must be one of \"no\", \"yes\""},
-    {R"({"request":"state"})", "state: \"what\" is missing"},
-    {R"({"request":"state","what":"everything"})", "state: \"what\" must be one of \"summary\""},
-    {R"({"request":"state","what":"company","symbol":"NOPE"})", "state: no listed company has the symbol \"NOPE\""},
-    {R"({"request":"state","what":"summary","symbol":"JOR"})", "state: \"symbol\" is no field of this request"},
-    {R"({"request":"buy"})", "buy: \"symbol\" is missing"},
-    {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request"},
-    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more"},
-    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more"},
-    {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
-    {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters"},
-    {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0"},
-    {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\""},
-    {R"({"request":"sell","id":999})", "The trading account holds no order or position with this id."},
-    {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to"},
-    {R"({"request":"analyse-sell","id":999})", "The trading account holds no order or position with this id."},
-    {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999"},
-    {R"({"request":"set-broker","margin1":1234})", "set-broker: \"margin1\" must be a whole number, 0 or more, that fits in the field's 3 characters"},
-    {R"({"request":"set-broker","stockMinimum":4.5})", "set-broker: \"stockMinimum\" must be a whole number"},
-    {R"({"request":"set-broker","minimum":4})", "set-broker: \"minimum\" is no field of this request"},
-    {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request"},
-    {R"({"request":"close-out","id":1})", "This is a stock position: stock is sold, not closed out."},
-    {R"({"request":"exercise","id":2,"premium":2})", "exercise: \"premium\" is no field of this request"},
-    {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id."},
-    {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8"},
-    {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing"},
-    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list."},
-    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"},
-    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0"},
-    {R"({"request":"borrow","amount":-5})", "borrow: \"amount\" must be a whole number, 0 or more"},
-    {R"({"request":"payback","amount":12345678})", "payback: \"amount\" must be a whole number, 0 or more"},
-    {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\""},
-    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters"},
-    {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters"},
-    {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number"},
-    {R"({"request":"set-personal","name":"Ann\nLee"})", "set-personal: \"name\" may hold only characters a player can type"},
-    {R"({"request":"set-personal","name":"Ann\u0000Lee"})", "set-personal: \"name\" may hold only characters a player can type"},
-    {R"({"request":"set-personal","name":"Ann\u0085Lee"})", "set-personal: \"name\" may hold only characters a player can type"},
-    {R"({"request":"set-prefs","capitalGainsTax":"25"})", "set-prefs: \"capitalGainsTax\" must be a number, 0 or more"},
-    {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters"},
-    {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false"},
-    {R"({"request":"save","file":""})", "save: \"file\" must be a file name"},
-    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", ""},
-    {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request"},
+    {"not json", "not JSON: expected a value at character 1", "not-json"},
+    {"", "not JSON: expected a value at character 1", "not-json"},
+    {"[1,2]", "a request is a JSON object", "not-object"},
+    {"{}", "a request names itself in \"request\"", "unknown-request"},
+    {R"({"request":7})", "a request names itself in \"request\"", "unknown-request"},
+    {R"({"request":"fly"})", "unknown request \"fly\"; the requests are advance, state,", "unknown-request"},
+    {R"({"request":"advance"})", "advance: give \"days\" or \"seconds\", one of them", "bad-field"},
+    {R"({"request":"advance","days":1,"seconds":5})", "advance: give \"days\" or \"seconds\", one of them", "bad-field"},
+    {R"({"request":"advance","days":0})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
+    {R"({"request":"advance","days":"5"})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
+    {R"({"request":"advance","days":2.5})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
+    {R"({"request":"advance","days":1,"answer":"maybe"})", "advance: \"answer\" must be one of \"no\", \"yes\"", "bad-field"},
+    {R"({"request":"state"})", "state: \"what\" is missing", "missing-field"},
+    {R"({"request":"state","what":"everything"})", "state: \"what\" must be one of \"summary\"", "bad-field"},
+    {R"({"request":"state","what":"company","symbol":"NOPE"})", "state: no listed company has the symbol \"NOPE\"", "unknown-symbol"},
+    {R"({"request":"state","what":"summary","symbol":"JOR"})", "state: \"symbol\" is no field of this request", "unknown-field"},
+    {R"({"request":"buy"})", "buy: \"symbol\" is missing", "missing-field"},
+    {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request", "unknown-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0", "refused"},
+    {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\"", "bad-field"},
+    {R"({"request":"sell","id":999})", "The trading account holds no order or position with this id.", "unknown-id"},
+    {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to", "bad-field"},
+    {R"({"request":"analyse-sell","id":999})", "The trading account holds no order or position with this id.", "unknown-id"},
+    {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999", "unknown-id"},
+    {R"({"request":"set-broker","margin1":1234})", "set-broker: \"margin1\" must be a whole number, 0 or more, that fits in the field's 3 characters", "bad-field"},
+    {R"({"request":"set-broker","stockMinimum":4.5})", "set-broker: \"stockMinimum\" must be a whole number", "bad-field"},
+    {R"({"request":"set-broker","minimum":4})", "set-broker: \"minimum\" is no field of this request", "unknown-field"},
+    {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request", "unknown-field"},
+    {R"({"request":"close-out","id":1})", "This is a stock position: stock is sold, not closed out.", "refused"},
+    {R"({"request":"exercise","id":2,"premium":2})", "exercise: \"premium\" is no field of this request", "unknown-field"},
+    {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id.", "unknown-id"},
+    {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8", "bad-field"},
+    {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing", "missing-field"},
+    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list.", "refused"},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0", "refused"},
+    {R"({"request":"borrow","amount":-5})", "borrow: \"amount\" must be a whole number, 0 or more", "bad-field"},
+    {R"({"request":"payback","amount":12345678})", "payback: \"amount\" must be a whole number, 0 or more", "bad-field"},
+    {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\"", "bad-field"},
+    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters", "bad-field"},
+    {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters", "bad-field"},
+    {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number", "bad-field"},
+    {R"({"request":"set-personal","name":"Ann\nLee"})", "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
+    {R"({"request":"set-personal","name":"Ann\u0000Lee"})", "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
+    {R"({"request":"set-personal","name":"Ann\u0085Lee"})", "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
+    {R"({"request":"set-prefs","capitalGainsTax":"25"})", "set-prefs: \"capitalGainsTax\" must be a number, 0 or more", "bad-field"},
+    {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters", "bad-field"},
+    {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false", "bad-field"},
+    {R"({"request":"save","file":""})", "save: \"file\" must be a file name", "bad-field"},
+    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", "", "save-failed"},
+    {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request", "unknown-field"},
 };
 
 TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
@@ -227,10 +230,12 @@ TEST_F(ServeTest, EveryBadLineGetsAnErrorAndLeavesTheGameAsItWas) {
     ASSERT_TRUE(answer.contains("error") && answer.at("error").is_string()) << bad.line;
     const std::string error = answer.at("error").get<std::string>();
     EXPECT_EQ(error.rfind(bad.error, 0), 0u) << bad.line << "\n  answered: " << error;
+    EXPECT_EQ(answer.value("code", ""), bad.code) << bad.line;
   }
   // A line too long to be a request is read to its end and refused.
   const Json tooLong = Parsed(serve.Ask(std::string(100000, ' ') + R"({"request":"quit"})"));
   EXPECT_EQ(tooLong.at("error").get<std::string>(), "a request line holds at most 65536 bytes");
+  EXPECT_EQ(tooLong.at("code").get<std::string>(), "too-long");
   ASSERT_TRUE(Ok(Parsed(serve.Ask(SaveLine("after.gam")))));
   EXPECT_EQ(Bytes(File("after.gam")), Bytes(File("before.gam")));
 }
@@ -353,7 +358,7 @@ TEST_F(ServeTest, AdvancingInStepsPlaysTheGameThatPlayPlaysInOne) {
   EXPECT_EQ(Bytes(File("served.gam")), Bytes(played));
 }
 
-TEST_F(ServeTest, AfterGameOverOnlyQuitIsAnswered) {
+TEST_F(ServeTest, AfterGameOverTheGameCanStillBeLookedAtAndSaved) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
   const Json ended = Parsed(serve.Ask(R"({"request":"advance","days":10000})"));
   ASSERT_TRUE(Ok(ended));
@@ -366,11 +371,17 @@ TEST_F(ServeTest, AfterGameOverOnlyQuitIsAnswered) {
   const Json& final = ended.at("final");
   EXPECT_EQ(Number(final.at("summary"), "yearsPlayed"), 5);
   EXPECT_GT(Number(final.at("day"), "index"), 0);
+  EXPECT_TRUE(final.at("account").contains("portfolio"));
 
-  for (const char* line : {R"({"request":"state","what":"summary"})", R"({"request":"advance","days":1})"}) {
+  for (const char* line : {R"({"request":"state","what":"summary"})", R"({"request":"observe"})",
+                           R"({"request":"version"})"}) {
+    EXPECT_TRUE(Ok(Parsed(serve.Ask(line)))) << line;
+  }
+  EXPECT_TRUE(Ok(Parsed(serve.Ask(SaveLine("ended.gam")))));
+  for (const char* line : {R"({"request":"advance","days":1})", R"({"request":"buy","symbol":"JOR"})"}) {
     const Json refused = Parsed(serve.Ask(line));
     EXPECT_FALSE(Ok(refused));
-    EXPECT_NE(refused.at("error").get<std::string>().find("the game is over"), std::string::npos);
+    EXPECT_EQ(refused.value("code", ""), "game-over") << line;
   }
   EXPECT_EQ(serve.Ask(R"({"request":"quit"})"), R"({"ok":true})");
   EXPECT_EQ(serve.Finish(), 0);
@@ -425,6 +436,49 @@ TEST_F(ServeTest, EndsAtTheEndOfItsInputAndRefusesABadStart) {
   EXPECT_EQ(missing.Finish(), 1);
   ServeProcess notAGame({File("missing.gam"), "--clock", kClock});
   EXPECT_EQ(notAGame.Finish(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServeTest, TheFirstAnswerGivesTheVersionAndEveryAnswerEchoesItsTag) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const Json first = Parsed(serve.Ask(R"({"request":"version","tag":{"n":[1,"two",null]}})"));
+  EXPECT_EQ(first.dump(), R"({"ok":true,"program":"taviro-tool serve","protocolVersion":2,"tag":{"n":[1,"two",null]}})");
+  EXPECT_EQ(serve.Ask(R"({"request":"buy","symbol":"jor","quantity":0.5,"tag":7})"),
+            R"({"ok":false,"tag":7,"code":"bad-field","error":"buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"})");
+  // Symbols match in either case.
+  const Json bought = Parsed(serve.Ask(R"({"request":"buy","symbol":"jor","quantity":100,"tag":"b"})"));
+  EXPECT_TRUE(Ok(bought));
+  EXPECT_EQ(bought.at("tag"), "b");
+  EXPECT_FALSE(bought.contains("protocolVersion"));
+}
+
+TEST_F(ServeTest, AGameObservedEveryDaySavesAsOneNeverObserved) {
+  ServeProcess looked({"--company-file", kSmallMarket, "--clock", kClock});
+  ServeProcess unlooked({"--company-file", kSmallMarket, "--clock", kClock});
+  for (ServeProcess* serve : {&looked, &unlooked}) {
+    ASSERT_TRUE(Ok(Parsed(serve->Ask(R"({"request":"buy","symbol":"JOR","quantity":100,"margin":2000})"))));
+  }
+  double cash = 0;
+  for (int day = 0; day < 40; ++day) {
+    const Json observed = Parsed(looked.Ask(R"({"request":"observe"})"));
+    ASSERT_TRUE(Ok(observed));
+    EXPECT_EQ(observed.at("date").get<std::string>().size(), 10u);
+    cash = Number(observed, "cash");
+    for (ServeProcess* serve : {&looked, &unlooked}) ASSERT_TRUE(Ok(Parsed(serve->Ask(R"({"request":"advance","days":1})"))));
+  }
+  const Json observed = Parsed(looked.Ask(R"({"request":"observe"})"));
+  ASSERT_EQ(observed.at("positions").size(), 1u);
+  const Json& position = observed.at("positions").at(0);
+  EXPECT_EQ(position.at("symbol"), "JOR");
+  EXPECT_GT(Number(position, "loan"), 0);
+  EXPECT_TRUE(position.at("option").is_null());
+  EXPECT_GT(cash, 0);
+  ASSERT_TRUE(Ok(Parsed(looked.Ask(SaveLine("looked.gam")))));
+  ASSERT_TRUE(Ok(Parsed(unlooked.Ask(SaveLine("unlooked.gam")))));
+  EXPECT_EQ(Bytes(File("looked.gam")), Bytes(File("unlooked.gam")));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ bool IsWhole(double value) { return std::floor(value) == value && std::fabs(valu
 }  // namespace
 
 RequestFields::RequestFields(const rapidjson::Value& request) : request_(request) {
-  if (!request.IsObject()) throw ProtocolError("a request is a JSON object, e.g. {\"request\": \"state\", \"what\": \"summary\"}");
+  if (!request.IsObject()) throw ProtocolError("a request is a JSON object, e.g. {\"request\": \"state\", \"what\": \"summary\"}", "not-object");
   const rapidjson::Value* name = FindMember(request, "request");
-  if (!name || !name->IsString()) throw ProtocolError("a request names itself in \"request\", e.g. {\"request\": \"quit\"}");
+  if (!name || !name->IsString()) throw ProtocolError("a request names itself in \"request\", e.g. {\"request\": \"quit\"}", "unknown-request");
   name_ = ErrorText(StringOf(*name));
 }
 
@@ -26,8 +26,8 @@ bool RequestFields::Has(std::string_view name) const { return FindMember(request
 
 std::string ErrorText(std::string_view utf8) { return Utf8ToLatin1(utf8).value_or("(a name beyond Latin-1)"); }
 
-void RequestFields::Refuse(std::string_view name, const std::string& what) const {
-  throw ProtocolError(name_ + ": \"" + ErrorText(name) + "\" " + what);
+void RequestFields::Refuse(std::string_view name, const std::string& what, const char* code) const {
+  throw ProtocolError(name_ + ": \"" + ErrorText(name) + "\" " + what, code);
 }
 
 void RequestFields::AllowOnly(std::initializer_list<std::string_view> names) const {
@@ -37,10 +37,10 @@ void RequestFields::AllowOnly(std::initializer_list<std::string_view> names) con
 void RequestFields::AllowOnly(const std::vector<std::string_view>& names) const {
   for (auto member = request_.MemberBegin(); member != request_.MemberEnd(); ++member) {
     const std::string_view key = StringOf(member->name);
-    if (key == "request" || key == "answer") continue;
+    if (key == "request" || key == "answer" || key == "tag") continue;
     bool known = false;
     for (std::string_view name : names) known = known || key == name;
-    if (!known) Refuse(key, "is no field of this request");
+    if (!known) Refuse(key, "is no field of this request", "unknown-field");
   }
 }
 
@@ -69,7 +69,7 @@ std::optional<std::int64_t> RequestFields::OptionalWhole(std::string_view name, 
 
 std::int64_t RequestFields::Whole(std::string_view name, std::int64_t lowest, std::int64_t highest) const {
   const std::optional<std::int64_t> value = OptionalWhole(name, lowest, highest);
-  if (!value) Refuse(name, "is missing");
+  if (!value) Refuse(name, "is missing", "missing-field");
   return *value;
 }
 
@@ -88,13 +88,13 @@ std::optional<std::string> RequestFields::OptionalGameText(std::string_view name
 
 std::string RequestFields::GameText(std::string_view name, std::size_t capacity) const {
   std::optional<std::string> text = OptionalGameText(name, capacity);
-  if (!text) Refuse(name, "is missing");
+  if (!text) Refuse(name, "is missing", "missing-field");
   return *text;
 }
 
 std::string RequestFields::Path(std::string_view name) const {
   const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, "must be a file name");
-  if (!value) Refuse(name, "is missing");
+  if (!value) Refuse(name, "is missing", "missing-field");
   if (StringOf(*value).empty()) Refuse(name, "must be a file name");
   return std::string(StringOf(*value));
 }

@@ -19,10 +19,17 @@
 #include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
-// like the game's own messages, is the answer's error.
+// like the game's own messages, is the answer's error, and the code, one of
+// the stable words a client tells errors apart by, its "code". Without a
+// code the game itself refused.
 class ProtocolError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ProtocolError(const std::string& text, const char* code = "refused")
+      : std::runtime_error(text), code_(code) {}
+  const char* Code() const { return code_; }
+
+ private:
+  const char* code_;
 };
 
 // A name from a request as an error names it.
@@ -35,7 +42,7 @@ class RequestFields {
 
   // The request's name, in Latin-1 for the errors that begin with it.
   const std::string& Name() const { return name_; }
-  // Refuses every field but these, "request" and "answer".
+  // Refuses every field but these, "request", "answer" and "tag".
   void AllowOnly(std::initializer_list<std::string_view> names) const;
   void AllowOnly(const std::vector<std::string_view>& names) const;
   bool Has(std::string_view name) const;
@@ -81,7 +88,7 @@ class RequestFields {
   std::optional<std::string> OptionalText(const EntryField& field) const;
 
  private:
-  [[noreturn]] void Refuse(std::string_view name, const std::string& what) const;
+  [[noreturn]] void Refuse(std::string_view name, const std::string& what, const char* code = "bad-field") const;
   // The field, or nullptr when it is not given; one of another type (one
   // that `isType` does not hold for) is refused with the rule it breaks.
   const rapidjson::Value* Typed(std::string_view name, bool (rapidjson::Value::*isType)() const,

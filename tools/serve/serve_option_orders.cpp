@@ -5,6 +5,7 @@
 #include "forms/opening_option_model.h"
 #include "game/game_state.h"
 #include "game/option_entry.h"
+#include "game/trade_record_lookup.h"
 #include "serve_answers.h"
 #include "serve_form.h"
 #include "serve_host.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kIdName = "id";
 std::unique_ptr<OpeningOptionModel> FilledOpeningForm(ServeGame& game, const RequestFields& f) {
   const int number = static_cast<int>(f.Whole(kSeriesName, 1, kSeriesCount));
   const std::optional<std::size_t> action = f.OptionalChoice(kActionName, {"buy", "sell"});
-  if (!action) throw ProtocolError(f.Name() + ": \"action\" is missing");
+  if (!action) throw ProtocolError(f.Name() + ": \"action\" is missing", "missing-field");
   const CompanyC* company = NamesIndex(f) ? nullptr : &ListedCompany(game.State(), f);
   AvailableOptionsModel list(game.session);
   const ActionResult selected = list.SelectSeries(company, number);
@@ -50,8 +51,10 @@ void OpeningAnswer(JsonWriter& w, const OpeningOptionModel& model) {
 // Exercise opens it on the position, with the fields the request gives typed
 // in and left.
 std::unique_ptr<ClosingOptionModel> FilledClosingForm(ServeGame& game, const RequestFields& f, bool exercise) {
-  const ClosingRequest opened = ClosingRequestFor(game.State(), f.Id(kIdName), exercise);
-  if (!opened.position) throw ProtocolError(opened.refusal);
+  const std::uint64_t id = f.Id(kIdName);
+  const ClosingRequest opened = ClosingRequestFor(game.State(), id, exercise);
+  if (!opened.position)
+    throw ProtocolError(opened.refusal, FindTradeRecord(game.State(), id) ? "refused" : "unknown-id");
   auto model = std::make_unique<ClosingOptionModel>(game.session, *opened.position, opened.action);
   f.AllowOnly(FormRequestNames(*model, {kIdName}));
   FillForm(*model, f);

@@ -4,6 +4,8 @@
 // the engine functions that window calls, and answers what they did. A
 // request the game refuses throws ProtocolError with the game's message,
 // and the game is as it was.
+#include <string_view>
+
 #include "json/json_writer.h"
 #include "serve_fields.h"
 
@@ -24,6 +26,9 @@ using RequestHandler = void (*)(ServeGame& game, const RequestFields& fields, Js
 // state {what: summary | account | companies | company (with symbol) |
 // options | index | economy | bank | prefs | personal | news | ticker}
 void StateRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
+
+// What a bot sees of the game in one answer; it only reads.
+void ObserveRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
 // The stock order forms and the trading account's Cancel.
 void AnalyseBuyRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
@@ -49,6 +54,8 @@ void PaybackRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w)
 void SetPrefsRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 void SetPersonalRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w);
 
+// Symbols the same but for their padding blanks and the case of letters.
+bool SameSymbol(std::string_view a, std::string_view b);
 // The first listed company whose stock has the symbol in "symbol".
 const CompanyC& ListedCompany(const GameState& state, const RequestFields& fields);
 // What option requests call the composite index in "symbol".

@@ -3,23 +3,29 @@
 #include <istream>
 #include <ostream>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "forms/trading_account_model.h"
 #include "game/saved_game.h"
 #include "serve_answers.h"
 #include "serve_requests.h"
 
 namespace {
 
-enum class Handling { Game, Advance, Save, Quit };
+enum class Handling { Game, Advance, Save, Version, Quit };
 
 struct RequestKind {
   std::string_view name;
   Handling handling;
   RequestHandler handler = nullptr;  // for the requests on the game
+  bool afterGameOver = false;  // still answered once the game has ended
 };
 
 const RequestKind kRequests[] = {
     {"advance", Handling::Advance},
-    {"state", Handling::Game, StateRequest},
+    {"state", Handling::Game, StateRequest, true},
+    {"observe", Handling::Game, ObserveRequest, true},
     {"analyse-buy", Handling::Game, AnalyseBuyRequest},
     {"buy", Handling::Game, BuyRequest},
     {"analyse-sell", Handling::Game, AnalyseSellRequest},
@@ -36,8 +42,9 @@ const RequestKind kRequests[] = {
     {"payback", Handling::Game, PaybackRequest},
     {"set-prefs", Handling::Game, SetPrefsRequest},
     {"set-personal", Handling::Game, SetPersonalRequest},
-    {"save", Handling::Save},
-    {"quit", Handling::Quit},
+    {"save", Handling::Save, nullptr, true},
+    {"version", Handling::Version, nullptr, true},
+    {"quit", Handling::Quit, nullptr, true},
 };
 
 const RequestKind& KindOf(const std::string& name) {
@@ -46,7 +53,7 @@ const RequestKind& KindOf(const std::string& name) {
   }
   std::string known;
   for (const RequestKind& kind : kRequests) known += (known.empty() ? "" : ", ") + std::string(kind.name);
-  throw ProtocolError("unknown request \"" + name + "\"; the requests are " + known);
+  throw ProtocolError("unknown request \"" + name + "\"; the requests are " + known, "unknown-request");
 }
 
 }  // namespace
@@ -61,8 +68,14 @@ ServeSession::ServeSession(ClockTime start) : host_(start), session_(host_), tim
       const auto day = w.Object("day");
       DayAnswer(w, session_.State());
     }
-    const auto summary = w.Object("summary");
-    SummaryAnswer(w, session_.State());
+    {
+      const auto summary = w.Object("summary");
+      SummaryAnswer(w, session_.State());
+    }
+    const auto account = w.Object("account");
+    TradingAccountModel model(session_);
+    model.Refresh();
+    AccountAnswer(w, model);
   };
   host_.onAutoSave = [this] { AutoSave(); };
 }
@@ -88,17 +101,25 @@ void ServeSession::AutoSave() {
   if (!SaveGame(session_, gameFile_, error)) host_.ShowError(error);
 }
 
+void ServeSession::WriteOpening(JsonWriter& w, bool ok) {
+  w.Flag("ok", ok);
+  if (!versionTold_) w.Number("protocolVersion", kProtocolVersion);
+  if (!tag_.empty()) w.Raw("tag", tag_);
+}
+
 const std::string& ServeSession::Answer(std::string_view line) {
   std::string& answer = answer_;
   answer.clear();
+  tag_.clear();
   try {
     std::string error;
-    if (!request_.Parse(line, error)) throw ProtocolError("not JSON: " + error);
+    if (!request_.Parse(line, error)) throw ProtocolError("not JSON: " + error, "not-json");
+    CopyTag(request_.Root());
     const RequestFields fields(request_.Root());
     host_.BeginRequest(fields.AnswerYes());
     JsonWriter w(answer);
     const auto top = w.Object();
-    w.Flag("ok", true);
+    WriteOpening(w, true);
     Run(fields, w);
     host_.WriteShown(w, fields.Name() == "advance");
   } catch (const ProtocolError& refused) {
@@ -106,10 +127,35 @@ const std::string& ServeSession::Answer(std::string_view line) {
     answer.clear();
     JsonWriter w(answer);
     const auto top = w.Object();
-    w.Flag("ok", false);
+    WriteOpening(w, false);
+    w.Text("code", refused.Code());
     w.Text("error", refused.what());
   }
+  versionTold_ = true;
   return answer;
+}
+
+std::string ServeSession::TooLongAnswer() {
+  std::string answer;
+  JsonWriter w(answer);
+  {
+    const auto top = w.Object();
+    WriteOpening(w, false);
+    w.Text("code", "too-long");
+    w.Text("error", "a request line holds at most " + std::to_string(kMostRequestBytes) + " bytes");
+  }
+  versionTold_ = true;
+  return answer;
+}
+
+void ServeSession::CopyTag(const rapidjson::Value& request) {
+  if (!request.IsObject()) return;
+  const rapidjson::Value* tag = FindMember(request, "tag");
+  if (!tag) return;
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  tag->Accept(writer);
+  tag_.assign(buffer.GetString(), buffer.GetSize());
 }
 
 void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
@@ -119,10 +165,17 @@ void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
     quitting_ = true;
     return;
   }
-  if (gameOver_) throw ProtocolError(fields.Name() + ": the game is over; quit is all that is left");
+  if (gameOver_ && !kind.afterGameOver)
+    throw ProtocolError(fields.Name() + ": the game is over; state, observe, save, version and quit are left",
+                        "game-over");
   switch (kind.handling) {
     case Handling::Advance: return Advance(fields, w);
     case Handling::Save: return Save(fields, w);
+    case Handling::Version:
+      fields.AllowOnly({});
+      w.Number("protocolVersion", kProtocolVersion);
+      w.Text("program", "taviro-tool serve");
+      return;
     default: {
       ServeGame game{session_, host_};
       kind.handler(game, fields, w);
@@ -134,7 +187,8 @@ void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"days", "seconds"});
   const std::optional<std::int64_t> days = fields.OptionalWhole("days", 1, kMostAdvanceDays);
   const std::optional<std::int64_t> seconds = fields.OptionalWhole("seconds", 1, kMostAdvanceSeconds);
-  if (days.has_value() == seconds.has_value()) throw ProtocolError("advance: give \"days\" or \"seconds\", one of them");
+  if (days.has_value() == seconds.has_value())
+    throw ProtocolError("advance: give \"days\" or \"seconds\", one of them", "bad-field");
 
   const std::int64_t until =
       host_.ElapsedMs() + (days ? *days * kMostMsPerAdvancedDay : *seconds * 1000);
@@ -159,7 +213,7 @@ void ServeSession::Save(const RequestFields& fields, JsonWriter& w) {
   fields.AllowOnly({"file"});
   const std::string path = fields.Path("file");
   std::string error;
-  if (!SaveGame(session_, path, error)) throw ProtocolError(error);
+  if (!SaveGame(session_, path, error)) throw ProtocolError(error, "save-failed");
   gameFile_ = path;
   w.Utf8("file", path);
 }
@@ -194,7 +248,7 @@ void ServeLines(ServeSession& session, std::istream& in, std::ostream& out) {
   bool tooLong = false;
   while (!session.Quitting() && ReadLine(in, line, tooLong)) {
     if (tooLong) {
-      out << "{\"ok\":false,\"error\":\"a request line holds at most " << kMostRequestBytes << " bytes\"}\n";
+      out << session.TooLongAnswer() << '\n';
     } else {
       out << session.Answer(line) << '\n';
     }

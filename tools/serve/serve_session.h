@@ -15,6 +15,9 @@
 #include "serve_host.h"
 #include "headless/virtual_timers.h"
 
+// The version of the protocol, which the first answer and `version` give.
+inline constexpr int kProtocolVersion = 2;
+
 // The most an advance may ask for at once: more than a whole game.
 inline constexpr std::int64_t kMostAdvanceDays = 10000;
 inline constexpr std::int64_t kMostAdvanceSeconds = 1000000;
@@ -34,6 +37,8 @@ class ServeSession {
   // The answer to one request line, as one line of JSON without its end;
   // it stays valid until the next request.
   const std::string& Answer(std::string_view line);
+  // The answer to a line longer than the protocol allows.
+  std::string TooLongAnswer();
   // A quit has been answered.
   bool Quitting() const { return quitting_; }
   // The game served, for a caller that drives serve in its own process and
@@ -45,6 +50,10 @@ class ServeSession {
   void Advance(const RequestFields& fields, JsonWriter& w);
   void Save(const RequestFields& fields, JsonWriter& w);
   void AutoSave();
+  // "ok", then the version on the first answer and the request's tag.
+  void WriteOpening(JsonWriter& w, bool ok);
+  // Keeps the request's "tag", as JSON, for its answer.
+  void CopyTag(const rapidjson::Value& request);
 
   ServeHost host_;
   GameSession session_;
@@ -52,6 +61,8 @@ class ServeSession {
   std::string gameFile_;  // the file the game was opened from or last saved to
   bool gameOver_ = false;
   bool quitting_ = false;
+  bool versionTold_ = false;  // the first answer, which carries the version, has been given
+  std::string tag_;  // the request's "tag" as JSON; empty when it has none
   JsonDocument request_;  // the request read, kept between requests for its room
   std::string answer_;  // kept between requests, so that its room is reused
   std::string final_;  // the day line and summary, as JSON, of the game as its end found it

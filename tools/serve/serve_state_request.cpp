@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,28 @@ std::string_view WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
+bool SameSymbol(std::string_view a, std::string_view b) {
+  a = WithoutBlanks(a);
+  b = WithoutBlanks(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
 const CompanyC& ListedCompany(const GameState& state, const RequestFields& fields) {
   // Company files pad their symbols with blanks (" ABC "); a request may
   // give the symbol with or without them.
   const std::string symbol = fields.GameText("symbol", kStockSymbolCapacity);
   for (const auto& company : state.Companies) {
-    if (WithoutBlanks(company->Stock.sSymbol) == WithoutBlanks(symbol)) return *company;
+    if (SameSymbol(company->Stock.sSymbol, symbol)) return *company;
   }
-  throw ProtocolError(fields.Name() + ": no listed company has the symbol \"" + symbol + "\"");
+  throw ProtocolError(fields.Name() + ": no listed company has the symbol \"" + symbol + "\"", "unknown-symbol");
 }
 
 bool NamesIndex(const RequestFields& fields) {
-  return WithoutBlanks(fields.GameText("symbol", kStockSymbolCapacity)) == kIndexSymbol;
+  return SameSymbol(fields.GameText("symbol", kStockSymbolCapacity), kIndexSymbol);
 }
 
 namespace {
@@ -76,7 +87,7 @@ void StateRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) {
   std::vector<std::string_view> words;
   for (const StateView& view : kStateViews) words.push_back(view.what);
   const std::optional<std::size_t> what = fields.OptionalChoice("what", words);
-  if (!what) throw ProtocolError("state: \"what\" is missing");
+  if (!what) throw ProtocolError("state: \"what\" is missing", "missing-field");
   const StateView& view = kStateViews[*what];
   if (view.what == "company") {
     fields.AllowOnly({"what", "symbol"});

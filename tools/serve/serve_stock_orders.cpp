@@ -30,7 +30,7 @@ std::unique_ptr<SellStockModel> FilledSellForm(ServeGame& game, const RequestFie
   const std::uint64_t id = fields.Id("id");
   const GameState& state = game.State();
   const std::string refusal = PositionCommandRefusal(state, id, PositionCommand::Sell);
-  if (!refusal.empty()) throw ProtocolError(refusal);
+  if (!refusal.empty()) throw ProtocolError(refusal, FindTradeRecord(state, id) ? "refused" : "unknown-id");
   const TradeRecordC& position = *FindTradeRecord(state, id);
   auto model = std::make_unique<SellStockModel>(game.session, position, *PositionCompany(state, position));
   fields.AllowOnly(FormRequestNames(*model, {"id"}));
@@ -80,7 +80,7 @@ void CancelRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w) 
   const TradingAccountModel::CancelAsk asked = account.AskCancel(id);
   switch (asked.step) {
     case TradingAccountModel::CancelAsk::Step::Gone:
-      throw ProtocolError("cancel: no unfilled order has id " + IntToText(static_cast<long long>(id)));
+      throw ProtocolError("cancel: no unfilled order has id " + IntToText(static_cast<long long>(id)), "unknown-id");
     case TradingAccountModel::CancelAsk::Step::Refuse: throw ProtocolError(asked.sText);
     case TradingAccountModel::CancelAsk::Step::Ask: break;
   }
