@@ -157,14 +157,14 @@ class Observation:
     @classmethod
     def from_json(cls, j):
         options = j.get("options")
-        return cls(j["date"], j["dateText"], j["clock"], j["elapsedMs"], j["daysPlayed"], j["cash"],
+        return cls(j["date"], j["dateText"], j.get("clock"), j.get("elapsedMs"), j["daysPlayed"], j["cash"],
                    j["netWorth"], j["marketValue"], j["brokerLoan"], j["bankLoan"], j["capitalGains"],
                    j["index"], j["average"], Loan.from_json(j["loan"]),
                    [Position.from_json(p) for p in j["positions"]],
                    [WaitingOrder.from_json(o) for o in j["orders"]],
                    [Company.from_json(c) for c in j["companies"]],
                    {} if options is None else {k: [Series.from_json(s) for s in v] for k, v in options.items()},
-                   j["gameOver"])
+                   j.get("gameOver", False))
 
     def company(self, symbol):
         """The company of `symbol`, matched without regard to case, or None."""
@@ -207,7 +207,7 @@ class Day:
 
     @classmethod
     def from_json(cls, j):
-        return cls(j["dateIso"], j["date"], j["index"], j["average"], j["cash"])
+        return cls(j.get("dateIso"), j["date"], j["index"], j["average"], j["cash"])
 
 
 @dataclass(frozen=True)
@@ -224,7 +224,7 @@ class Advance:
 
     @classmethod
     def from_json(cls, j):
-        return cls([Day.from_json(d) for d in j["days"]], [Event.from_json(e) for e in j["events"]],
+        return cls([Day.from_json(d) for d in j["days"]], [Event.from_json(e) for e in j.get("events", ())],
                    j["messages"], j["questions"], j["mails"], j["commentary"], j["gameOver"], j.get("final"))
 
     def of_kind(self, kind):

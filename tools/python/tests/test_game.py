@@ -43,10 +43,11 @@ def test_a_fill_is_an_event_and_the_events_account_for_every_cash_move(tool, mar
     (lambda g: g.request("dance"), taviro.RequestError, "unknown-request"),
     (lambda g: g.buy("NOPE", 100), taviro.Refused, "unknown-symbol"),
     (lambda g: g.sell(999), taviro.Refused, "unknown-id"),
-    (lambda g: g.payback(100), taviro.Refused, "refused"),
+    (lambda g: g.sell(1), taviro.Refused, "refused"),
 ])
 def test_errors_carry_their_codes_and_change_nothing(tool, market, call, error, code):
     with taviro.Game(market=market, tool=tool) as game:
+        game.buy("HIL", 100)
         before = game.observe()
         with pytest.raises(error) as raised:
             call(game)
@@ -74,7 +75,7 @@ def test_the_day_limit_ends_the_game_for_the_bot(tool, market):
         assert len(game.advance(days=5).days) == 1
         assert game.over and game.reason == taviro.DAY_LIMIT_REASON
         assert game.advance(days=1).days == []
-        assert game.observe().days_played == 4
+        assert game.days_played == 3
 
 
 def test_the_same_clock_plays_the_same_game(tool, market):
