@@ -92,14 +92,14 @@ class BankFormTest : public QObject {
     w.Press("BorrowButton");
     QCOMPARE(game.dialogs.informations,
              (QStringList{"Enter an amount to borrow!",
-                          "You're credit rating in not good\nenough to borrow money right now!"}));
+                          "Your credit rating is not good\nenough to borrow money right now!"}));
     QCOMPARE(game.dialogs.captions.back(), QStringLiteral("Bad Credit!"));
     QCOMPARE(game.State().Bank->Loan.dLoanPrin, 0.0);
   }
 
   void borrowingPastTheLimitOffersTheMostThatIsLeft() {
     const QString question = QStringLiteral(
-        "You can't borrow that much!\nYou're monthly income is too low.\n"
+        "You can't borrow that much!\nYour monthly income is too low.\n"
         "The most you can borrow is $ 500.\nDo you want to borrow that amount?");
     const struct { bool yes; double principal; } cases[] = {{false, 12000}, {true, 12500}};
     for (const auto& c : cases) {
