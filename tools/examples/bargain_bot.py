@@ -33,10 +33,9 @@ def play(game):
     """Plays the game to its end."""
     month = None
     while True:
-        game.advance(days=1)
+        observation = game.advance(days=1, observe=True).observation
         if game.over:
             return
-        observation = game.observe()
         this_month = observation.date[:7]
         if this_month != month:
             month = this_month

@@ -221,11 +221,13 @@ class Advance:
     commentary: list
     game_over: bool
     final: Optional[dict]
+    observation: Optional[Observation] = None
 
     @classmethod
-    def from_json(cls, j):
+    def from_json(cls, j, observation=None):
         return cls([Day.from_json(d) for d in j["days"]], [Event.from_json(e) for e in j.get("events", ())],
-                   j["messages"], j["questions"], j["mails"], j["commentary"], j["gameOver"], j.get("final"))
+                   j["messages"], j["questions"], j["mails"], j["commentary"], j["gameOver"], j.get("final"),
+                   observation)
 
     def of_kind(self, kind):
         return [e for e in self.events if e.kind == kind]

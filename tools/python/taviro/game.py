@@ -92,19 +92,27 @@ class Game:
 
     # Time.
 
-    def advance(self, days=None, seconds=None, answer=None):
+    def advance(self, days=None, seconds=None, answer=None, observe=False):
         """Plays on by `days` game days or `seconds` of the virtual clock; answers what happened.
-        With a day limit, an advance by days stops at the limit."""
+        With a day limit, an advance by days stops at the limit. `observe` also observes the game
+        after it, in the same exchange with serve: the answer's `observation`."""
         if self.over:
-            return Advance([], [], [], [], [], [], True, self.final)
+            return Advance([], [], [], [], [], [], True, self.final, self.observe() if observe else None)
         if days is not None and self.days_limit is not None:
             days = min(days, self.days_limit - self.days_played)
-        return self.advanced(self.request("advance", **_fields(days=days, seconds=seconds, answer=answer)))
+        request = {"request": "advance", **_fields(days=days, seconds=seconds, answer=answer)}
+        if not observe:
+            return self.advanced(self.request(**request))
+        advanced, observed = self.pipeline([request, {"request": "observe"}])
+        for answer in (advanced, observed):
+            if isinstance(answer, Exception):
+                raise answer
+        return self.advanced(advanced, Observation.from_json(observed))
 
-    def advanced(self, answer):
+    def advanced(self, answer, observation=None):
         """Takes the answer of an advance (sent by `advance` or in a pipeline) into the game's
         count of days and end, and answers it typed."""
-        result = Advance.from_json(answer)
+        result = Advance.from_json(answer, observation)
         self.days_played += len(result.days)
         if result.game_over:
             self.over, self.reason, self.final = True, result.reason, result.final
