@@ -81,7 +81,8 @@ def test_the_day_limit_ends_the_game_for_the_bot(tool, market):
 def test_the_same_clock_plays_the_same_game(tool, market):
     def played(clock):
         with taviro.Game(market=market, tool=tool, clock=clock) as game:
-            game.advance(days=10)
-            return game.observe()
+            observation = game.advance(days=10, observe=True).observation
+            assert observation == game.observe()
+            return observation
     assert played("10:00:00.00") == played("10:00:00.00")
     assert played("10:00:00.00") != played("10:00:00.01")
