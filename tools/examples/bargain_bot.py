@@ -21,17 +21,22 @@ def buy_cheapest(game, observation, count, cash_share):
             game.buy(company.symbol, quantity)
 
 
-def sell_winners(game, observation, gain):
+def sell_winners(game, observation, gain, on_sale):
     """Puts a sale order on every stock position whose market price stands
-    `gain` above its purchase price, unless one is already on it."""
+    `gain` above its purchase price, unless the bot already put one on it
+    (`on_sale`, the ids it did)."""
+    prices = {c.symbol: c.last_trade for c in observation.companies}
+    on_sale &= {p.id for p in observation.positions}
     for position in observation.positions:
-        if position.type == "Long Equity" and position.order is None and position.market_price >= position.price * gain:
+        if position.type == "Long Equity" and position.id not in on_sale and prices[position.symbol] >= position.price * gain:
             game.sell(position.id)
+            on_sale.add(position.id)
 
 
 def play(game):
     """Plays the game to its end."""
     month = None
+    on_sale = set()
     while True:
         observation = game.advance(days=1, observe=True).observation
         if game.over:
@@ -40,7 +45,7 @@ def play(game):
         if this_month != month:
             month = this_month
             buy_cheapest(game, observation, count=3, cash_share=0.25)
-        sell_winners(game, observation, gain=1.10)
+        sell_winners(game, observation, gain=1.10, on_sale=on_sale)
 
 
 def main():

@@ -56,8 +56,8 @@ class Position:
     @classmethod
     def from_json(cls, j):
         return cls(j["id"], j["symbol"], j["type"], j["quantity"], j["price"], j["date"], j["commission"],
-                   j["marketPrice"], j["marketValue"], j["margin"], j["loan"],
-                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j["order"]))
+                   j.get("marketPrice"), j.get("marketValue"), j["margin"], j["loan"],
+                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j.get("order")))
 
 
 @dataclass(frozen=True)
@@ -78,7 +78,7 @@ class WaitingOrder:
 
     @classmethod
     def from_json(cls, j):
-        return cls(j["id"], j["symbol"], j["type"], j["action"], j["quantity"], j["price"], j["limit"],
+        return cls(j["id"], j["symbol"], j["type"], j.get("action"), j["quantity"], j["price"], j["limit"],
                    j["margin"], j["fill"], j["time"], j["date"], OptionTerms.from_json(j["option"]))
 
 
@@ -133,7 +133,8 @@ class Series:
 
 @dataclass(frozen=True)
 class Observation:
-    """One look at the game: everything a step-style bot reads."""
+    """One look at the game: everything a step-style bot reads. A member serve did not give
+    (an older serve of the same protocol) is None."""
     date: str
     date_text: str
     clock: str
@@ -164,7 +165,7 @@ class Observation:
                    [WaitingOrder.from_json(o) for o in j["orders"]],
                    [Company.from_json(c) for c in j["companies"]],
                    {} if options is None else {k: [Series.from_json(s) for s in v] for k, v in options.items()},
-                   j.get("gameOver", False))
+                   j.get("gameOver"))
 
     def company(self, symbol):
         """The company of `symbol`, matched without regard to case, or None."""
