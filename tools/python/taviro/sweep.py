@@ -49,10 +49,11 @@ def progress_bar(done, total, started, out):
     out.flush()
 
 
-def run_games(client, bot_file, market_file, clocks, tool, days_limit, out=sys.stderr):
+def run_games(client, bot_file, market_file, clocks, tool, days_limit, out=None):
     """Plays a game at each of `clocks` and answers their rows in that order, drawing a progress bar
     on `out`. The bot's source and the company file's bytes go to the workers once."""
     from distributed import as_completed
+    out = out or sys.stderr
     with open(bot_file) as f:
         bot_source = f.read()
     bot_name = os.path.basename(bot_file)

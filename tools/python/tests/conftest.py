@@ -23,3 +23,12 @@ def market():
 @pytest.fixture(scope="session")
 def bargain_bot_file():
     return str(CHECKOUT / "tools" / "examples" / "bargain_bot.py")
+
+
+@pytest.fixture(scope="session")
+def events(tool, market):
+    """Skips a test of the advance's events with a taviro-tool whose advance answers none."""
+    import taviro
+    with taviro.Game(market=market, tool=tool) as game:
+        if "events" not in game.request("advance", days=1):
+            pytest.skip("this taviro-tool answers advance without events")

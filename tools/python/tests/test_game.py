@@ -8,17 +8,28 @@ import taviro
 def test_a_new_game_observed_in_one_request(tool, market):
     with taviro.Game(market=market, tool=tool) as game:
         assert game.protocol_version >= 2
-        seen = game.observe(options=["Index"])
+        seen = game.observe()
     assert re.fullmatch(r"\d{4}-\d\d-\d\d", seen.date)
     assert seen.cash == seen.net_worth == 10000
     assert seen.positions == [] and seen.orders == []
     assert seen.companies and all(c.symbol == c.symbol.strip() for c in seen.companies)
-    assert len(seen.options["Index"]) == 8
     assert seen.company(seen.companies[0].symbol.lower()) == seen.companies[0]
     assert not seen.game_over
 
 
-def test_a_fill_is_an_event_and_the_events_account_for_every_cash_move(tool, market):
+def test_options_observed_on_request(tool, market):
+    with taviro.Game(market=market, tool=tool) as game:
+        try:
+            seen = game.observe(options=["index", seen_symbol := game.observe().companies[0].symbol.lower()])
+        except taviro.RequestError as error:
+            if error.code != "unknown-field":
+                raise
+            pytest.skip("this taviro-tool observes no options")
+    assert [s.series for s in seen.options["index"]] == list(range(1, 9))
+    assert seen_symbol in seen.options
+
+
+def test_a_fill_is_an_event_and_the_events_account_for_every_cash_move(tool, market, events):
     with taviro.Game(market=market, tool=tool) as game:
         before = game.observe()
         cheapest = min((c for c in before.companies if c.close > 0), key=lambda c: c.close)
