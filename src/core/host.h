@@ -3,6 +3,8 @@
 // window implements it, tests use a recording fake.
 #include <string>
 
+#include "core/game_event.h"
+
 // The time of day as the platform clock gives it, to the hundredth of a second.
 struct ClockTime {
   int hours = 0;
@@ -68,4 +70,7 @@ class HostInterface {
   // told after the game-over messages and before the game is replaced. A
   // host with no player to tell has nothing to show.
   virtual void ShowGameResult(const std::string& /*text*/) {}
+
+  // Something the day step did; a host that keeps no record of it ignores it.
+  virtual void ReportEvent(const GameEvent& /*event*/) {}
 };

@@ -118,6 +118,7 @@ void YearlyStep(GameState& state, GameContext& context) {
   context.host.BroadcastToWindows(kYearDoneCode);
   state.Government->YearlyUpdate(context);
   state.PersonalInfo->YearlyUpdate(*state.Government);
+  context.host.ReportEvent({GameEventKind::YearEndTax});
   state.Economy->YearlyReset();
 }
 
@@ -129,8 +130,10 @@ bool MonthlyStep(GameSession& session) {
   for (const auto& company : state.Companies) company->MonthEnd(*state.Timer);
   context.host.BroadcastToWindows(kMonthDoneCode);
   state.Bank->CloseMonth(state.PersonalInfo->dAvailCash, state.Timer->Today, context);
+  context.host.ReportEvent({GameEventKind::BankMonth});
   state.Government->MonthlyUpdate(context);
   state.PersonalInfo->MonthlyUpdate(state.Timer->iYearsPlayed, *state.Government);
+  context.host.ReportEvent({GameEventKind::Income});
   state.Economy->MonthlyUpdate(context);
   state.AverageStats->MonthlyUpdate();
   state.IndexStats->MonthlyUpdate();

@@ -44,7 +44,7 @@ bool GameOverCheck(GameSession& session) {
   HostInterface& host = session.context.host;
   for (const std::string& message : messages) host.ShowInformation(message, kGameOverCaption);
   host.ShowGameResult(GameResultText(session.State()));
-  session.ReplaceGame();
+  session.EndGame();
   host.SetStatusText(kGameClosedStatus);
   host.SetDateBar(kNoGameDateText);
   return true;

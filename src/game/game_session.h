@@ -21,7 +21,14 @@ class GameSession {
   // Closes every child window, destroys the game state and creates a fresh
   // one, and puts the ticker and news bars back to their texts of no game.
   void ReplaceGame();
+  // Game over: replaces the game as ReplaceGame does, but keeps the ended
+  // one until the next replacement, for a host that still shows it.
+  void EndGame();
+  // Puts the game that game over ended back in place, to be looked at and
+  // saved; false when there is none.
+  bool RestoreEndedGame();
 
  private:
   std::unique_ptr<GameState> state_;
+  std::unique_ptr<GameState> ended_;
 };

@@ -19,7 +19,9 @@ void WeeklyMarginCheck(RecordStep& step) {
     r.dMargin += call;
     r.dLoan -= call;
     message += "Amount taken from available cash.";
+    step.context.host.ReportEvent({GameEventKind::MarginCall, &r, 0.0, call, false});
   } else {
+    step.context.host.ReportEvent({GameEventKind::MarginCall, &r, 0.0, call, true});
     // Sold out at the market price, with no fill check and no fill gate.
     r.enTradeKind = tkSellStock;
     r.SecDate = step.state.Timer->Today;

@@ -139,6 +139,7 @@ void ExpireBought(RecordStep& step) {
   const double loss = -(x.liQuantity * x.dPrice * x.liMultiplier + x.dOpenComm);
   step.state.PersonalInfo->RecordTradeResult(loss);
   x.bFinished = 1;
+  step.context.host.ReportEvent({GameEventKind::Expiry, &x, loss});
   step.context.host.AddCommentary(CutText(
       ExpiryLine(x, "purchased ") + "for loss (prem paid + comm) $ " + FloatToText(std::fabs(loss)),
       kDescribeTradeCapacity));
@@ -149,6 +150,7 @@ void ExpireWritten(RecordStep& step) {
   const double gain = x.liQuantity * x.dPrice * x.liMultiplier - x.dOpenComm;
   step.state.PersonalInfo->RecordTradeResult(gain);
   x.bFinished = 1;
+  step.context.host.ReportEvent({GameEventKind::Expiry, &x, gain});
   step.context.host.AddCommentary(CutText(
       ExpiryLine(x, "sold ") + "for profit (prem rec'd - comm) $ " + FloatToText(gain), kDescribeTradeCapacity));
 }

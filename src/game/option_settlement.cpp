@@ -22,6 +22,7 @@ std::string SettleClosingQuietly(RecordStep& step, double gain, const std::strin
     series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liSecQuantity, r.dSecPrice);
   }
   std::string line = r.DescribeTradeText(note, gain);
+  step.context.host.ReportEvent({GameEventKind::Trade, &r, gain, 0.0, false, &note});
   if (r.liSecQuantity < r.liQuantity) {
     const std::int32_t rest = r.liQuantity - r.liSecQuantity;
     // The rest keeps what the closed contracts' share left of the commission.

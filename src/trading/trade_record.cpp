@@ -146,6 +146,7 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
 void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain) const {
   const std::string text = DescribeTradeText(note, gain);
   if (!text.empty()) host.AddCommentary(text);
+  host.ReportEvent({GameEventKind::Trade, this, gain, 0.0, false, &note});
 }
 
 std::string TradeRecordC::TickerText() const {

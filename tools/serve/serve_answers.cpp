@@ -414,3 +414,34 @@ void QuickAnalysisAnswer(JsonWriter& w, const QuickAnalysis& analysis, const std
   }
   w.Text("status", status);
 }
+
+std::string Unpadded(const std::string& symbol) {
+  const std::size_t first = symbol.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return symbol.substr(first, symbol.find_last_not_of(' ') - first + 1);
+}
+
+namespace {
+
+void OptionTerms(JsonWriter& w, const TradeRecordC& r) {
+  if (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock) {
+    w.Null("option");
+    return;
+  }
+  const auto option = w.Object("option");
+  w.Number("series", r.iSeries);
+  w.Flag("call", !r.bIsPut);
+  w.Number("strike", r.dStrike);
+  w.Text("expiry", IsoDate(r.ExpiryDate));
+  w.Flag("index", r.bIsIndex != 0);
+  w.Number("shares", r.liMultiplier);
+}
+
+}  // namespace
+
+void RecordIdentity(JsonWriter& w, const TradeRecordC& r) {
+  w.Number("id", static_cast<double>(r.Serial()));
+  w.Text("symbol", Unpadded(r.sSymbol));
+  w.Text("type", r.SecurityType());
+  OptionTerms(w, r);
+}

@@ -18,6 +18,12 @@ struct QuickAnalysis;
 struct SellAnalysis;
 struct SellAvailability;
 
+// A symbol without the blanks a company file pads it with.
+std::string Unpadded(const std::string& symbol);
+// The record's identity, security type and its option's terms, for
+// `observe` and the events: `id`, `symbol`, `type` and `option` (null for stock).
+void RecordIdentity(JsonWriter& w, const TradeRecordC& record);
+
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
 void DayAnswer(JsonWriter& w, const GameState& state);

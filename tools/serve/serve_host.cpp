@@ -1,5 +1,6 @@
 #include "serve_host.h"
 
+#include "game/game_over.h"
 #include "game/game_prefs.h"
 #include "game/game_session.h"
 #include "serve_answers.h"
@@ -23,6 +24,7 @@ void ServeHost::BeginRequest(bool answerYes) {
   questions_.clear();
   mails_.clear();
   commentary_.clear();
+  events_.Begin(session_ && session_->GameIsOpen() ? &session_->State() : nullptr);
 }
 
 std::string ServeHost::MessageTexts() const {
@@ -35,6 +37,7 @@ std::string ServeHost::MessageTexts() const {
 }
 
 void ServeHost::WriteShown(JsonWriter& w, bool always) const {
+  if (always) WriteList(w, "events", events_.Events(), true);
   WriteList(w, "messages", messages_, always);
   WriteList(w, "questions", questions_, always);
   WriteList(w, "mails", mails_, always);
@@ -54,6 +57,7 @@ void ServeHost::AddMessage(const std::string& caption, const std::string& text) 
 void ServeHost::ShowInformation(const std::string& text, const std::string& caption) {
   NoteInformation(caption);
   AddMessage(caption, text);
+  if (caption == kGameOverCaption && session_ && session_->GameIsOpen()) events_.GameOver(text, session_->State());
 }
 
 void ServeHost::ShowError(const std::string& text) { AddMessage("Error", text); }
@@ -77,4 +81,8 @@ void ServeHost::AddCommentary(const std::string& text) { commentary_.push_back(t
 void ServeHost::ShowConfirmationMail(const TradeRecordC& record) {
   // Taken now: the record may be purged before the request ends.
   if (session_) mails_.push_back(MailJson(record, session_->State(), session_->context));
+}
+
+void ServeHost::ReportEvent(const GameEvent& event) {
+  if (session_ && session_->GameIsOpen()) events_.Report(event, session_->State());
 }

@@ -9,6 +9,7 @@
 
 #include "json/json_writer.h"
 #include "headless/virtual_clock_host.h"
+#include "serve_events.h"
 
 class GameSession;
 
@@ -27,7 +28,7 @@ class ServeHost : public VirtualClockHost {
   std::string MessageTexts() const;
   // What the game showed since the request began, as the members
   // "messages", "questions", "mails" and "commentary"; lists with nothing in
-  // them only when `always`.
+  // them only when `always`, which also writes the "events".
   void WriteShown(JsonWriter& w, bool always) const;
 
   // Runs when the auto-save question is answered Yes.
@@ -39,6 +40,7 @@ class ServeHost : public VirtualClockHost {
   void BroadcastToWindows(int code) override;
   void AddCommentary(const std::string& text) override;
   void ShowConfirmationMail(const TradeRecordC& record) override;
+  void ReportEvent(const GameEvent& event) override;
 
  private:
   void AddMessage(const std::string& caption, const std::string& text);
@@ -51,4 +53,5 @@ class ServeHost : public VirtualClockHost {
   std::vector<std::string> questions_;
   std::vector<std::string> mails_;
   std::vector<std::string> commentary_;  // the lines as the game gave them
+  ServeEvents events_;
 };

@@ -1,55 +1,25 @@
 // The `observe` request: what a bot needs to see of the game in one answer.
 // It reads only: no refresh, no draw, nothing the saved game holds changes.
-#include <cstdio>
 #include <string>
 
 #include "bank/loan.h"
-#include "core/date.h"
+#include "core/date_format.h"
 #include "game/game_session.h"
 #include "game/game_state.h"
 #include "game/summary.h"
+#include "serve_answers.h"
 #include "serve_requests.h"
 
 namespace {
 
-// "2006-03-13" for game year 6: the game counts its years from 2000.
-std::string IsoDate(const DateC& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", 2000 + date.iYear, date.bMonth, date.iDay);
-  return text;
-}
-
-std::string Unpadded(const std::string& symbol) {
-  const std::size_t first = symbol.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return symbol.substr(first, symbol.find_last_not_of(' ') - first + 1);
-}
-
-void OptionTerms(JsonWriter& w, const TradeRecordC& r) {
-  if (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock) {
-    w.Null("option");
-    return;
-  }
-  const auto option = w.Object("option");
-  w.Number("series", r.iSeries);
-  w.Flag("call", !r.bIsPut);
-  w.Number("strike", r.dStrike);
-  w.Text("expiry", IsoDate(r.ExpiryDate));
-  w.Flag("index", r.bIsIndex != 0);
-  w.Number("shares", r.liMultiplier);
-}
-
 void RecordMembers(JsonWriter& w, const TradeRecordC& r) {
-  w.Number("id", static_cast<double>(r.Serial()));
-  w.Text("symbol", Unpadded(r.sSymbol));
-  w.Text("type", r.SecurityType());
+  RecordIdentity(w, r);
   w.Number("quantity", r.liQuantity);
   w.Number("price", r.dPrice);
   w.Text("date", IsoDate(r.OpenDate));
   w.Number("commission", r.dOpenComm);
   w.Number("margin", r.dMargin);
   w.Number("loan", r.dLoan);
-  OptionTerms(w, r);
 }
 
 }  // namespace

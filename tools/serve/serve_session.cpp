@@ -204,6 +204,8 @@ void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
     }
   }
   gameOver_ = !session_.GameIsOpen();
+  // The ended game stays to be looked at and saved.
+  if (gameOver_) session_.RestoreEndedGame();
   if (seconds && !gameOver_) host_.SetElapsedMs(until);
   w.Flag("gameOver", gameOver_);
   if (gameOver_) w.Raw("final", final_);

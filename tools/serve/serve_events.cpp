@@ -1,0 +1,133 @@
+#include "serve_events.h"
+
+#include "bank/loan.h"
+#include "core/date_format.h"
+#include "game/game_state.h"
+#include "serve_answers.h"
+
+namespace {
+
+bool Opening(const TradeRecordC& r) { return r.enTradeKind <= tkShortOption; }
+
+// What a settled trade of a record of this kind was.
+const char* TradeEventKind(const TradeRecordC& r, const GameEvent& event) {
+  switch (r.enTradeKind) {
+    case tkCalledFrom:
+    case tkPutTo: return "assignment";
+    case tkExerciseCall:
+    case tkExercisePut: return "exercise";
+    default: break;
+  }
+  if (event.note && !event.note->empty()) return r.enTradeKind == tkSellStock ? "cover-sale" : "cover-purchase";
+  return "fill";
+}
+
+const char* Action(const TradeRecordC& r) {
+  switch (r.enTradeKind) {
+    case tkLongEquity:
+    case tkLongOption: return "buy";
+    case tkShortOption: return "write";
+    case tkSellStock: return "sell";
+    default: return "close-out";
+  }
+}
+
+}  // namespace
+
+void ServeEvents::Begin(const GameState* state) {
+  events_.clear();
+  if (!state || !state->PersonalInfo) return;
+  cash_ = state->PersonalInfo->dAvailCash;
+  rating_ = state->Bank->Loan.enCredRate;
+}
+
+void ServeEvents::Common(JsonWriter& w, const char* kind, const GameState& state) {
+  const double cash = state.PersonalInfo->dAvailCash;
+  w.Text("event", kind);
+  w.Text("date", IsoDate(state.Timer->Today));
+  w.Text("dateText", state.Timer->Today.sText);
+  w.Number("cash", cash);
+  w.Number("cashChange", cash - cash_);
+  cash_ = cash;
+}
+
+void ServeEvents::Report(const GameEvent& event, const GameState& state) {
+  Write(event, state);
+  const LoanC& loan = state.Bank->Loan;
+  if (event.kind != GameEventKind::BankMonth || loan.enCredRate == rating_) return;
+  JsonWriter w(events_.emplace_back());
+  const auto object = w.Object();
+  Common(w, "rating", state);
+  w.Text("from", CreditRatingText(rating_));
+  w.Text("to", CreditRatingText(loan.enCredRate));
+  rating_ = loan.enCredRate;
+}
+
+void ServeEvents::Write(const GameEvent& event, const GameState& state) {
+  const PersonalInfoC& personal = *state.PersonalInfo;
+  const LoanC& loan = state.Bank->Loan;
+  const double change = personal.dAvailCash - cash_;
+  std::string& out = events_.emplace_back();
+  JsonWriter w(out);
+  const auto object = w.Object();
+  switch (event.kind) {
+    case GameEventKind::Trade: {
+      const TradeRecordC& r = *event.record;
+      const char* kind = TradeEventKind(r, event);
+      Common(w, kind, state);
+      RecordIdentity(w, r);
+      const bool opening = Opening(r);
+      w.Text("side", opening ? "open" : "close");
+      w.Text("action", Action(r));
+      w.Number("quantity", opening ? r.liQuantity : r.liSecQuantity);
+      w.Number("price", opening ? r.dPrice : r.dSecPrice);
+      w.Number("commission", opening ? r.dOpenComm : r.dSecComm);
+      w.Number("gain", event.gain);
+      w.Flag("partial", !opening && r.liSecQuantity < r.liQuantity);
+      w.Number("remaining", opening ? r.liQuantity : r.liQuantity - r.liSecQuantity);
+      w.Text("note", event.note ? *event.note : std::string());
+      return;
+    }
+    case GameEventKind::Expiry:
+      Common(w, "expiry", state);
+      RecordIdentity(w, *event.record);
+      w.Number("quantity", event.record->liQuantity);
+      w.Number("gain", event.gain);
+      return;
+    case GameEventKind::MarginCall:
+      Common(w, "margin-call", state);
+      RecordIdentity(w, *event.record);
+      w.Number("quantity", event.record->liQuantity);
+      w.Number("amount", event.amount);
+      w.Flag("soldOut", event.soldOut);
+      return;
+    case GameEventKind::BankMonth:
+      Common(w, "loan-repayment", state);
+      w.Number("amount", -change);
+      w.Number("principal", loan.dLoanPrin);
+      w.Number("interest", loan.dLoanInt);
+      w.Number("arrears", loan.dArrears);
+      w.Text("creditRating", CreditRatingText(loan.enCredRate));
+      return;
+    case GameEventKind::Income:
+      Common(w, "income", state);
+      w.Number("gross", personal.dMosInc);
+      w.Number("expenses", personal.dMosExp);
+      w.Number("tax", personal.dMosInc - personal.dMosExp - change);
+      return;
+    case GameEventKind::YearEndTax:
+      Common(w, "capital-gains-tax", state);
+      w.Number("amount", -change);
+      return;
+  }
+}
+
+void ServeEvents::GameOver(const std::string& reason, const GameState& state) {
+  if (gameOverTold_) return;
+  gameOverTold_ = true;
+  std::string& out = events_.emplace_back();
+  JsonWriter w(out);
+  const auto object = w.Object();
+  Common(w, "game-over", state);
+  w.Text("reason", reason);
+}
