@@ -52,13 +52,15 @@ class Replay:
         pass
 
 
-def median_time(run, repetitions):
-    times = []
+def median_times(runs, repetitions):
+    """The median time of each of `runs`, run in turn so that all meet the same machine load."""
+    times = [[] for _ in runs]
     for _ in range(repetitions):
-        started = time.perf_counter()
-        run()
-        times.append(time.perf_counter() - started)
-    return statistics.median(times)
+        for run, kept in zip(runs, times):
+            started = time.perf_counter()
+            run()
+            kept.append(time.perf_counter() - started)
+    return [statistics.median(kept) for kept in times]
 
 
 def main():
@@ -98,10 +100,8 @@ def main():
             with taviro.Game(market=args.market, clock=args.clock, tool=args.tool):
                 pass
 
-        package = median_time(through_package, args.repetitions)
-        stub = median_time(against_stub, args.repetitions)
-        engine = median_time(engine_alone, args.repetitions)
-        start = median_time(start_alone, 5 * args.repetitions)
+        package, stub, engine = median_times([through_package, against_stub, engine_alone], args.repetitions)
+        start, = median_times([start_alone], 5 * args.repetitions)
     floor = stub + engine
     print(f"requests in the game:          {requests} in {len(exchanges)} exchanges")
     print(f"through the package:           {package * 1000:8.1f} ms")
