@@ -214,4 +214,27 @@ void EngineFiveYearsForTheBargainBot(benchmark::State& bench) {
 }
 BENCHMARK(EngineFiveYearsForTheBargainBot)->Unit(benchmark::kMillisecond);
 
+// One `observe` of a game a year into the bargain bot's play, with its
+// positions: reading the request and writing the answer. The engine's part
+// (the net worth, a pass over the positions) is small beside it.
+void ObserveOnTheStandardMarket(benchmark::State& bench) {
+  ServeSession session(kStart);
+  GameStart start;
+  start.companyFile = kStandardMarket;
+  start.clock = kStart;
+  std::ostringstream err;
+  if (!session.Start(start, err)) {
+    bench.SkipWithError("no shipped market");
+    return;
+  }
+  for (const char* symbol : {"HIL", "JOR", "ISS"}) {
+    session.Answer(std::string(R"({"request":"buy","symbol":")") + symbol + R"(","quantity":100,"margin":2000})");
+  }
+  session.Answer(R"({"request":"advance","days":250})");
+  std::size_t bytes = 0;
+  for (auto _ : bench) bytes = session.Answer(R"({"request":"observe"})").size();
+  bench.counters["answerBytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(ObserveOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

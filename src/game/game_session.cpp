@@ -3,21 +3,23 @@
 GameSession::GameSession(HostInterface& host)
     : context(host), state_(std::make_unique<GameState>(context)) {}
 
-void GameSession::ReplaceGame() {
+void GameSession::ReplaceGame() { Replace(false); }
+
+void GameSession::EndGame() { Replace(true); }
+
+void GameSession::Replace(bool keepEnded) {
   ended_.reset();
   context.host.BroadcastToWindows(kCloseAllWindowsCode);
-  state_.reset();
+  if (keepEnded) {
+    ended_ = std::move(state_);
+  } else {
+    state_.reset();
+  }
   state_ = std::make_unique<GameState>(context);
   // No trade or news of the game that went stays on the bars.
   context.TickerBarText = kTickerBarStartText;
   context.host.SetTickerBar(context.TickerBarText);
   context.host.SetNewsBar(kNewsBarStartText);
-}
-
-void GameSession::EndGame() {
-  std::unique_ptr<GameState> ended = std::move(state_);
-  ReplaceGame();
-  ended_ = std::move(ended);
 }
 
 bool GameSession::RestoreEndedGame() {

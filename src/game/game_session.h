@@ -29,6 +29,8 @@ class GameSession {
   bool RestoreEndedGame();
 
  private:
+  void Replace(bool keepEnded);
+
   std::unique_ptr<GameState> state_;
   std::unique_ptr<GameState> ended_;
 };
