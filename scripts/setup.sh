@@ -14,6 +14,7 @@ packages=(
   clang-tidy
   xvfb xauth
   appstream desktop-file-utils dpkg-dev
+  python3-venv python3-setuptools python3-wheel python3-pytest python3-distributed
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)

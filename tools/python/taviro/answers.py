@@ -1,0 +1,251 @@
+"""Typed answers of serve: what `observe`, `advance` and the order requests give back."""
+from dataclasses import dataclass, field
+from typing import Optional
+
+
+@dataclass(frozen=True)
+class OptionTerms:
+    series: int
+    call: bool
+    strike: float
+    expiry: str
+    index: bool
+    shares: int
+
+    @classmethod
+    def from_json(cls, j):
+        if j is None:
+            return None
+        return cls(j["series"], j["call"], j["strike"], j["expiry"], j["index"], j["shares"])
+
+
+@dataclass(frozen=True)
+class SecondaryOrder:
+    """The sale, closing or exercise order a position carries."""
+    action: str
+    quantity: int
+    price: float
+    limit: float
+    fill: str
+    time: str
+    date: Optional[str]
+
+    @classmethod
+    def from_json(cls, j):
+        if j is None:
+            return None
+        return cls(j["action"], j["quantity"], j["price"], j["limit"], j["fill"], j["time"], j["date"])
+
+
+@dataclass(frozen=True)
+class Position:
+    id: int
+    symbol: str
+    type: str
+    quantity: int
+    price: float
+    date: Optional[str]
+    commission: float
+    market_price: float
+    market_value: float
+    margin: float
+    loan: float
+    option: Optional[OptionTerms]
+    order: Optional[SecondaryOrder]
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j["id"], j["symbol"], j["type"], j["quantity"], j["price"], j["date"], j["commission"],
+                   j.get("marketPrice"), j.get("marketValue"), j["margin"], j["loan"],
+                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j.get("order")))
+
+
+@dataclass(frozen=True)
+class WaitingOrder:
+    """An opening order not filled yet."""
+    id: int
+    symbol: str
+    type: str
+    action: str
+    quantity: int
+    price: float
+    limit: float
+    margin: float
+    fill: str
+    time: str
+    date: Optional[str]
+    option: Optional[OptionTerms]
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j["id"], j["symbol"], j["type"], j.get("action"), j["quantity"], j["price"], j["limit"],
+                   j["margin"], j["fill"], j["time"], j["date"], OptionTerms.from_json(j["option"]))
+
+
+@dataclass(frozen=True)
+class Company:
+    symbol: str
+    last_trade: float
+    close: float
+    high: float
+    low: float
+    volume: int
+    trades_options: bool
+    defunct: bool
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j["symbol"], j["lastTrade"], j["close"], j["high"], j["low"], j["volume"],
+                   j["tradesOptions"], j["defunct"])
+
+
+@dataclass(frozen=True)
+class Loan:
+    """The bank loan as booked."""
+    principal: float
+    interest: float
+    rate: float
+    total: float
+    arrears: float
+    credit_rating: str
+    loan_date: Optional[str]
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j["principal"], j["interest"], j["rate"], j["total"], j["arrears"], j["creditRating"],
+                   j["loanDate"])
+
+
+@dataclass(frozen=True)
+class Series:
+    series: int
+    call: bool
+    strike: float
+    expiry: str
+    last: float
+    volume: int
+    open_interest: int
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j["series"], j["call"], j["strike"], j["expiry"], j["last"], j["volume"], j["openInterest"])
+
+
+@dataclass(frozen=True)
+class Observation:
+    """One look at the game: everything a step-style bot reads. A member serve did not give
+    (an older serve of the same protocol) is None."""
+    date: str
+    date_text: str
+    clock: str
+    elapsed_ms: int
+    days_played: int
+    cash: float
+    net_worth: float
+    market_value: float
+    broker_loan: float
+    bank_loan: float
+    capital_gains: float
+    index: float
+    average: float
+    loan: Loan
+    positions: list
+    orders: list
+    companies: list
+    options: dict
+    game_over: bool
+
+    @classmethod
+    def from_json(cls, j):
+        options = j.get("options")
+        return cls(j["date"], j["dateText"], j.get("clock"), j.get("elapsedMs"), j["daysPlayed"], j["cash"],
+                   j["netWorth"], j["marketValue"], j["brokerLoan"], j["bankLoan"], j["capitalGains"],
+                   j["index"], j["average"], Loan.from_json(j["loan"]),
+                   [Position.from_json(p) for p in j["positions"]],
+                   [WaitingOrder.from_json(o) for o in j["orders"]],
+                   [Company.from_json(c) for c in j["companies"]],
+                   {} if options is None else {k: [Series.from_json(s) for s in v] for k, v in options.items()},
+                   j.get("gameOver"))
+
+    def company(self, symbol):
+        """The company of `symbol`, matched without regard to case, or None."""
+        wanted = symbol.strip().upper()
+        return next((c for c in self.companies if c.symbol.upper() == wanted), None)
+
+
+@dataclass(frozen=True)
+class Event:
+    """Something that happened during an advance: `kind` is serve's `event`, `members` its own
+    members by their protocol names (e.g. `members["quantity"]`)."""
+    kind: str
+    date: str
+    date_text: str
+    cash: float
+    cash_change: float
+    members: dict = field(default_factory=dict)
+
+    @classmethod
+    def from_json(cls, j):
+        members = dict(j)
+        return cls(members.pop("event"), members.pop("date"), members.pop("dateText"), members.pop("cash"),
+                   members.pop("cashChange"), members)
+
+    def __getitem__(self, name):
+        return self.members[name]
+
+    def get(self, name, default=None):
+        return self.members.get(name, default)
+
+
+@dataclass(frozen=True)
+class Day:
+    """A game day that started during an advance."""
+    date: str
+    date_text: str
+    index: float
+    average: float
+    cash: float
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j.get("dateIso"), j["date"], j["index"], j["average"], j["cash"])
+
+
+@dataclass(frozen=True)
+class Advance:
+    """What an advance played: its days and events in order, and the game's end where it came."""
+    days: list
+    events: list
+    messages: list
+    questions: list
+    mails: list
+    commentary: list
+    game_over: bool
+    final: Optional[dict]
+    observation: Optional[Observation] = None
+
+    @classmethod
+    def from_json(cls, j, observation=None):
+        return cls([Day.from_json(d) for d in j["days"]], [Event.from_json(e) for e in j.get("events", ())],
+                   j["messages"], j["questions"], j["mails"], j["commentary"], j["gameOver"], j.get("final"),
+                   observation)
+
+    def of_kind(self, kind):
+        return [e for e in self.events if e.kind == kind]
+
+    @property
+    def reason(self):
+        """The game-over message, when the game ended."""
+        over = self.of_kind("game-over")
+        return over[-1]["reason"] if over else None
+
+
+@dataclass(frozen=True)
+class PlacedOrder:
+    """An order recorded by `buy`, `sell`, `option-order`, `close-out` or `exercise`."""
+    id: int
+    form: dict
+
+    @classmethod
+    def from_json(cls, j):
+        return cls(j["id"], j["form"])

@@ -1,0 +1,99 @@
+import re
+
+import pytest
+
+import taviro
+
+
+def test_a_new_game_observed_in_one_request(tool, market):
+    with taviro.Game(market=market, tool=tool) as game:
+        assert game.protocol_version >= 2
+        seen = game.observe()
+    assert re.fullmatch(r"\d{4}-\d\d-\d\d", seen.date)
+    assert seen.cash == seen.net_worth == 10000
+    assert seen.positions == [] and seen.orders == []
+    assert seen.companies and all(c.symbol == c.symbol.strip() for c in seen.companies)
+    assert seen.company(seen.companies[0].symbol.lower()) == seen.companies[0]
+    assert not seen.game_over
+
+
+def test_options_observed_on_request(tool, market):
+    with taviro.Game(market=market, tool=tool) as game:
+        try:
+            seen = game.observe(options=["index", seen_symbol := game.observe().companies[0].symbol.lower()])
+        except taviro.RequestError as error:
+            if error.code != "unknown-field":
+                raise
+            pytest.skip("this taviro-tool observes no options")
+    assert [s.series for s in seen.options["index"]] == list(range(1, 9))
+    assert seen_symbol in seen.options
+
+
+def test_a_fill_is_an_event_and_the_events_account_for_every_cash_move(tool, market, events):
+    with taviro.Game(market=market, tool=tool) as game:
+        before = game.observe()
+        cheapest = min((c for c in before.companies if c.close > 0), key=lambda c: c.close)
+        order = game.buy(cheapest.symbol.lower(), 100)
+        assert order.form["quantity"] == 100
+        assert [o.id for o in game.observe().orders] == [order.id]
+        moves = []
+        for _ in range(40):
+            moves += game.advance(days=1).events
+        after = game.observe()
+    fills = [e for e in moves if e.kind == "fill" and e["id"] == order.id]
+    assert fills and fills[0]["action"] == "buy" and fills[0]["quantity"] == 100
+    assert fills[0].cash_change < 0
+    assert round(before.cash + sum(e.cash_change for e in moves), 2) == round(after.cash, 2)
+    held = [p for p in after.positions if p.id == order.id]
+    assert held and held[0].symbol == cheapest.symbol and held[0].option is None
+
+
+@pytest.mark.parametrize("call, error, code", [
+    (lambda g: g.buy("HIL", -5), taviro.RequestError, "bad-field"),
+    (lambda g: g.request("buy", symbol="HIL", colour="red"), taviro.RequestError, "unknown-field"),
+    (lambda g: g.request("dance"), taviro.RequestError, "unknown-request"),
+    (lambda g: g.buy("NOPE", 100), taviro.Refused, "unknown-symbol"),
+    (lambda g: g.sell(999), taviro.Refused, "unknown-id"),
+    (lambda g: g.sell(1), taviro.Refused, "refused"),
+])
+def test_errors_carry_their_codes_and_change_nothing(tool, market, call, error, code):
+    with taviro.Game(market=market, tool=tool) as game:
+        game.buy("HIL", 100)
+        before = game.observe()
+        with pytest.raises(error) as raised:
+            call(game)
+        assert raised.value.code == code and raised.value.message
+        assert game.observe() == before
+
+
+def test_a_start_that_fails_says_why(tool, tmp_path):
+    with pytest.raises(taviro.ServeEnded, match="status 1"):
+        taviro.Game(market=tmp_path / "missing.cos", tool=tool)
+
+
+def test_a_pipeline_answers_in_order_without_raising(tool, market):
+    with taviro.Game(market=market, tool=tool) as game:
+        answers = game.pipeline([{"request": "buy", "symbol": "NOPE"}, {"request": "version"},
+                                 {"request": "observe"}])
+    assert isinstance(answers[0], taviro.Refused) and answers[0].code == "unknown-symbol"
+    assert answers[1]["protocolVersion"] == game.protocol_version
+    assert answers[2]["cash"] == 10000
+
+
+def test_the_day_limit_ends_the_game_for_the_bot(tool, market):
+    with taviro.Game(market=market, tool=tool, days_limit=3) as game:
+        assert len(game.advance(days=2).days) == 2
+        assert len(game.advance(days=5).days) == 1
+        assert game.over and game.reason == taviro.DAY_LIMIT_REASON
+        assert game.advance(days=1).days == []
+        assert game.days_played == 3
+
+
+def test_the_same_clock_plays_the_same_game(tool, market):
+    def played(clock):
+        with taviro.Game(market=market, tool=tool, clock=clock) as game:
+            observation = game.advance(days=10, observe=True).observation
+            assert observation == game.observe()
+            return observation
+    assert played("10:00:00.00") == played("10:00:00.00")
+    assert played("10:00:00.00") != played("10:00:00.01")
