@@ -28,7 +28,9 @@ Json Asked(ServeProcess& serve, const std::string& line) {
 void Order(ServeProcess& serve, const std::string& line) {
   const Json answer = Json::parse(serve.Ask(line), nullptr, false);
   ASSERT_TRUE(answer.is_object()) << line;
-  if (!answer.value("ok", false)) EXPECT_EQ(answer.value("code", ""), "refused") << answer.dump();
+  if (!answer.value("ok", false)) {
+    EXPECT_EQ(answer.value("code", ""), "refused") << answer.dump();
+  }
 }
 
 bool Cents(double a, double b) { return std::fabs(a - b) < 0.005; }
