@@ -38,6 +38,7 @@ void TChildForm::Notify(int code) {
 
 void TChildForm::AttachTo(QMdiSubWindow* frame) {
   frame_ = frame;
+  frameObject_ = frame;
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->installEventFilter(this);
   OnAttached();
@@ -57,7 +58,7 @@ void TChildForm::PlayMoveOrResizeTune(bool isMove) {
 }
 
 bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frame_ && !closing_) {
+  if (IsFrame(watched) && !closing_) {
     switch (event->type()) {
       case QEvent::Show:
         if (!shown_ && creationResizeSounds_) services_.PlayTuneIfSoundsOn(kResizeTune);

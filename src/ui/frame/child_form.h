@@ -51,6 +51,10 @@ class TChildForm : public QWidget {
   // Called by the main window once the form sits in its sub-window.
   void AttachTo(QMdiSubWindow* frame);
   QMdiSubWindow* Frame() const { return frame_; }
+  // Whether an event filter's object is the form's sub-window. It compares
+  // untyped pointers, so it holds while the sub-window is being destroyed and
+  // is no longer a QMdiSubWindow.
+  bool IsFrame(const QObject* watched) const { return watched && watched == frameObject_.data(); }
   // Closes the window with its close effects.
   void CloseWindow();
   // Whether the window moves something at idle moments; while one does, the
@@ -86,4 +90,5 @@ class TChildForm : public QWidget {
   bool closing_ = false;
   bool closeTune_ = true;
   QPointer<QMdiSubWindow> frame_;
+  QPointer<QObject> frameObject_;  // the same sub-window, untyped
 };

@@ -137,7 +137,7 @@ bool TAvailableOptionsForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == Frame() && event->type() == QEvent::Resize && !IsClosing()) {
+  if (IsFrame(watched) && event->type() == QEvent::Resize && !IsClosing()) {
     if (FrameResized(*static_cast<QResizeEvent*>(event))) return false;
   }
   return TChildForm::eventFilter(watched, event);

@@ -90,7 +90,7 @@ void TGridForm::SetCell(int row, int column, const std::string& text) {
 }
 
 bool TGridForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Frame() && !IsClosing()) {
+  if (IsFrame(watched) && !IsClosing()) {
     if (event->type() == QEvent::Show && keptWidth_ == 0) keptWidth_ = Frame()->width();
     if (event->type() == QEvent::Resize && keptWidth_ > 0) {
       const auto* resize = static_cast<QResizeEvent*>(event);

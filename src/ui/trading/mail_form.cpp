@@ -172,7 +172,7 @@ void TMailForm::OnAttached() {
 }
 
 bool TMailForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Frame() && !IsClosing() && event->type() == QEvent::Move && moveSound_)
+  if (IsFrame(watched) && !IsClosing() && event->type() == QEvent::Move && moveSound_)
     services_.PlayTuneIfSoundsOn(kMoveTune);
   return TChildForm::eventFilter(watched, event);
 }

@@ -172,7 +172,7 @@ void TOrderForm::ShowModel() {
 }
 
 bool TOrderForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && watched != Frame()) {
+  if (event->type() == QEvent::KeyRelease && !IsFrame(watched)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) QuickAnalysis();
   }

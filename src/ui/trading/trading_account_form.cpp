@@ -336,7 +336,7 @@ void TTradingAccountForm::RefuseLargerSize() {
 }
 
 bool TTradingAccountForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Frame() && event->type() == QEvent::Resize) {
+  if (IsFrame(watched) && event->type() == QEvent::Resize) {
     QMetaObject::invokeMethod(this, &TTradingAccountForm::RefuseLargerSize, Qt::QueuedConnection);
   }
   return TChildForm::eventFilter(watched, event);
