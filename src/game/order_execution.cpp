@@ -1,6 +1,5 @@
 #include "game/order_execution.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -93,12 +92,10 @@ CompanyC* HintedCompany(const CompanyIndex& companies, GameState& state, TradeRe
   const bool unique = companies.SymbolsUnique();
   if (unique && record.companyHint < list.size() && list[record.companyHint]->Stock.sSymbol == record.sSymbol)
     return list[record.companyHint].get();
-  CompanyC* found = companies.WithSymbol(record.sSymbol);
-  if (found && unique) {
-    const auto at = std::find_if(list.begin(), list.end(), [found](const auto& c) { return c.get() == found; });
-    record.companyHint = static_cast<std::uint32_t>(at - list.begin());
-  }
-  return found;
+  const std::size_t position = companies.SymbolPosition(record.sSymbol);
+  if (position == CompanyIndex::kNone) return nullptr;
+  if (unique) record.companyHint = static_cast<std::uint32_t>(position);
+  return list[position].get();
 }
 
 bool Unprocessed(const TradeRecordC& record) { return record.bFinished || record.enTradeKind >= kTradeKindCount; }
