@@ -99,6 +99,11 @@ bool DateC::IsValid() const {
 bool DateC::IsLastDayOfMonth() const { return iDay == 31 || iDay == DaysInMonth(bMonth); }
 
 void DateC::NextDay() {
+  NextCalendarDay();
+  RefreshText();
+}
+
+void DateC::NextCalendarDay() {
   if (IsLastDayOfMonth()) {
     iDay = 1;
     if (bMonth == 12) {
@@ -111,7 +116,6 @@ void DateC::NextDay() {
     ++iDay;
   }
   bDayOfWeek = bDayOfWeek == kSaturday ? kSunday : static_cast<std::uint8_t>(bDayOfWeek + 1);
-  RefreshText();
 }
 
 void DateC::PreviousDay() {

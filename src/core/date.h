@@ -98,6 +98,9 @@ class DateC {
   // from a damaged file may be none.
   bool IsValid() const;
   void NextDay();
+  // NextDay without the text, which stays as it was: for dates that are only
+  // compared.
+  void NextCalendarDay();
   void PreviousDay();
   bool IsLastDayOfMonth() const;
   // Strictly later than the other date (year, month, day).
