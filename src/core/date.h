@@ -104,7 +104,12 @@ class DateC {
   void PreviousDay();
   bool IsLastDayOfMonth() const;
   // Strictly later than the other date (year, month, day).
-  bool IsLaterThan(const DateC& other) const;
+  // Inline: every order's daily check compares its date with today.
+  bool IsLaterThan(const DateC& other) const {
+    if (iYear != other.iYear) return iYear > other.iYear;
+    if (bMonth != other.bMonth) return bMonth > other.bMonth;
+    return iDay > other.iDay;
+  }
   // Days from the other date to this one; 0 when the other is later.
   std::uint16_t DaysSince(const DateC& other) const;
   // Copies day, month, year and weekday; the text stays as it was. Inline:
