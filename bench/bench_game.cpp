@@ -41,7 +41,7 @@ std::string WriteMarket(std::size_t size) {
   }
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "taviro-bench";
   std::filesystem::create_directories(folder);
-  const std::string path = (folder / ("market-" + std::to_string(size) + ".cos")).string();
+  std::string path = (folder / ("market-" + std::to_string(size) + ".cos")).string();
   std::string error;
   if (!WriteCompanyFile(path, companies, "benchmark market", error)) throw std::runtime_error(error);
   return path;

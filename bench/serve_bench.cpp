@@ -94,7 +94,8 @@ class BargainBot {
   rapidjson::Document Ask(const std::string& line) {
     ++requests_;
     rapidjson::Document answer;
-    answer.Parse(session_.Answer(line).c_str());
+    const auto& text = session_.Answer(line);
+    answer.Parse(text.data(), text.size());
     return answer;
   }
 

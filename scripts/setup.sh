@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev nlohmann-json3-dev
+  clang-tidy
   xvfb xauth
   appstream desktop-file-utils dpkg-dev
 )

@@ -71,7 +71,8 @@ void BM_NetWorthHistoryHover(benchmark::State& state) {
   int x = 0;
   for (auto _ : state) {
     x = (x + 1) % chart->width();
-    const QPointF at(x, chart->height() / 2);
+    const int middle = chart->height() / 2;  // the middle pixel row
+    const QPointF at(x, middle);
     QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(chart, &move);
     chart->render(&image);

@@ -18,7 +18,7 @@ void BankerC::Refresh(const DateC& today, GameContext& context) {
 BankResult BankerC::RequestBorrow(double amount, double monthlyIncome, double& cash, const DateC& today,
                                   GameContext& context) {
   if (!(amount > 0)) return RefuseWith(context.host, kEnterAmountToBorrow, kBankCaption);
-  const BankResult result = Loan.Borrow(amount, monthlyIncome, cash, today, context.host);
+  BankResult result = Loan.Borrow(amount, monthlyIncome, cash, today, context.host);
   Refresh(today, context);
   return result;
 }
@@ -26,7 +26,7 @@ BankResult BankerC::RequestBorrow(double amount, double monthlyIncome, double& c
 BankResult BankerC::RequestPayback(double amount, double& cash, const DateC& today, GameContext& context) {
   if (Loan.dLoanTtl == 0) return RefuseWith(context.host, "You don't owe anything!", kBankCaption);
   if (!(amount > 0)) return RefuseWith(context.host, "Enter an amount to payback!", kBankCaption);
-  const BankResult result = Loan.MakePayment(amount, today, cash, context.host);
+  BankResult result = Loan.MakePayment(amount, today, cash, context.host);
   Refresh(today, context);
   return result;
 }

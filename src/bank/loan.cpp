@@ -130,7 +130,7 @@ double LoanC::ApplyPayment(double& amount, const DateC& today, double& cash) {
 BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today,
                          HostInterface& host) {
   if (enCredRate < kRatingR2)
-    return RefuseWith(host, "You're credit rating in not good\nenough to borrow money right now!", "Bad Credit!");
+    return RefuseWith(host, "Your credit rating is not good\nenough to borrow money right now!", "Bad Credit!");
   if (amount < 0) return RefuseWith(host, "You can't borrow a negative amount!", "Wrong Amount!");
   if (amount == 0) return RefuseWith(host, kEnterAmountToBorrow, kBankCaption);
   AccrueInterest(today);
@@ -145,7 +145,7 @@ BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, con
                             ",\nthe most your monthly income allows.",
                         "Credit Limit Reached!");
     }
-    const bool takeMost = host.Confirm("You can't borrow that much!\nYou're monthly income is too low.\n"
+    const bool takeMost = host.Confirm("You can't borrow that much!\nYour monthly income is too low.\n"
                                        "The most you can borrow is $ " +
                                        FloatToText(most) + ".\nDo you want to borrow that amount?");
     if (!takeMost) return {};

@@ -12,13 +12,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/shown_text.h"
+
 namespace {
 
 // No game or company file comes near this; anything larger is not ours.
 constexpr off_t kLargestReadableFile = off_t{1} << 30;
 
-std::string FileError(const std::string& what, const std::string& path, int err) {
-  return what + " \"" + path + "\": " + std::strerror(err);
+// "<what> "<path>": <step><the system's reason>", the step naming what
+// failed where it was not the file itself.
+std::string FileError(const std::string& what, const std::string& path, int err, const std::string& step = {}) {
+  return what + " \"" + path + "\": " + step + std::strerror(err);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -100,19 +104,6 @@ void KeepOwner(int fd, const struct stat& existing) {
   static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), existing.st_gid));
 }
 
-// The path as a message shows it, a NUL byte written as \0.
-std::string Printable(const std::string& path) {
-  std::string text;
-  for (char c : path) {
-    if (c == '\0') {
-      text += "\\0";
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string ReadFileError(const std::string& path, const std::string& reason) {
@@ -159,7 +150,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
                          std::string& error) {
   if (path.find('\0') != std::string::npos) {
-    error = "Cannot write file \"" + Printable(path) + "\": the file name holds a NUL byte";
+    error = "Cannot write file \"" + WithNulsShown(path) + "\": the file name holds a NUL byte";
     return false;
   }
   std::string target;
@@ -180,7 +171,9 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   // A new file gets the mode the umask leaves of 0666, as any new file does.
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
-    error = FileError("Cannot create file", path, errno);
+    // The target itself is not touched yet: what failed is its temporary.
+    const int err = errno;
+    error = FileError("Cannot write file", path, err, "cannot create a temporary file in \"" + folder + "\": ");
     return false;
   }
   const auto fail = [&](const char* what) {

@@ -16,7 +16,7 @@ constexpr double kLowestCappedIncome = 2500;
 std::string RaiseCappedMessage(const std::string& typedText, double capped) {
   return "$" + typedText + " per month, huh?! That's quite an\n" +
          "increase. How about a 20% increase for now.\n" +
-         "You're monthly income will be set to $" + FloatToText(capped);
+         "Your monthly income will be set to $" + FloatToText(capped);
 }
 
 std::string AboveMaximumMessage(const std::string& typedText, double maximum) {

@@ -29,12 +29,14 @@ class EntryField {
   KeyFilter Filter() const { return rule_.filter; }
   double ArrowStepSize() const { return rule_.arrowStep; }
 
-  // Whether the key filter keeps a key typed into the field as it stands.
-  bool TakesKey(char typed) const { return FilterKey(rule_.filter, typed, text_); }
+  // Whether the key filter keeps a key typed into `into`, the field's text
+  // once the key has replaced its selection.
+  bool TakesKey(char typed, const std::string& into) const { return FilterKey(rule_.filter, typed, into); }
   // Whether an edit of the text (keys typed, text pasted or deleted) is
-  // taken: every character passes the key filter, and the text is no longer
-  // than the field's length, unless the edit only deletes from a longer
-  // text the program set.
+  // taken: each character it puts in passes the key filter, typed into the
+  // text it goes into (what the field held is not judged again), and typing
+  // never makes the text longer than the field's length; deleting, even
+  // from a longer text the program set, always acts.
   bool TakesEdit(const std::string& edited) const;
   // Whether the text can be typed into the emptied field.
   bool TakesTyped(const std::string& typed) const;

@@ -33,14 +33,15 @@ bool FilterKey(KeyFilter filter, char typed, const std::string& text) {
   return true;
 }
 
-bool FilterKeeps(KeyFilter filter, const std::string& text) {
-  std::string typed;
-  for (char c : text) {
+bool FilterKeeps(KeyFilter filter, const std::string& text) { return FilterKeepsTypedInto(filter, text, {}); }
+
+bool FilterKeepsTypedInto(KeyFilter filter, const std::string& typed, std::string into) {
+  for (char c : typed) {
     // Enter, Backspace, Tab and the other control keys edit or leave a
     // field; no line holds them as characters.
     if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
-    if (!FilterKey(filter, c, typed)) return false;
-    typed += c;
+    if (!FilterKey(filter, c, into)) return false;
+    into += c;
   }
   return true;
 }

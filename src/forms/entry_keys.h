@@ -26,6 +26,8 @@ bool FilterKey(KeyFilter filter, char typed, const std::string& text);
 // Whether typing the text key by key into an emptied field keeps every key;
 // a control character is never a typed character.
 bool FilterKeeps(KeyFilter filter, const std::string& text);
+// The same for typing the text key by key into a field holding `into`.
+bool FilterKeepsTypedInto(KeyFilter filter, const std::string& typed, std::string into);
 
 enum class ArrowKey { None, Left = 37, Up = 38, Right = 39, Down = 40 };
 

@@ -42,7 +42,7 @@ EntryField& PreferencesModel::AddRate(std::string name, KeyFilter filter, double
 }
 
 std::string PreferencesModel::RateExit(const std::string& text) {
-  const std::string typed = text.empty() ? std::string("0") : text;
+  std::string typed = text.empty() ? std::string("0") : text;
   std::string error;
   const std::optional<double> rate = ReadRate(typed, error);
   if (!rate) {

@@ -127,7 +127,7 @@ OpeningOrderAnalysis AnalyseOpeningOrder(const GameState& state, const OpeningOr
 
 std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const OpeningOrderForm& form,
                               const CompanyC* company) {
-  const std::string problem = OpeningSeriesProblem(state, form, company);
+  std::string problem = OpeningSeriesProblem(state, form, company);
   if (!problem.empty()) return problem;
   FieldReader fields(kEmptyAsZero);
   const double premium = fields.Amount(form.premiumText);
@@ -138,7 +138,7 @@ std::string PlaceOpeningOrder(GameState& state, HostInterface& host, const Openi
   if (quantity <= 0) return kInvalidQuantity;
   const double limit = fields.Amount(form.limitText);
   if (!fields.Error().empty()) return fields.Error();
-  const std::string full = NewOrderRoomProblem(state, true);
+  std::string full = NewOrderRoomProblem(state, true);
   if (!full.empty()) return full;
 
   auto record = std::make_unique<TradeRecordC>();

@@ -18,6 +18,7 @@
 #include "game/game_prefs.h"
 #include "game/notification_codes.h"
 #include "ui/data_folder.h"
+#include "ui/discarded_settings.h"
 #include "ui/frame/child_form.h"
 #include "ui/frame/help_file.h"
 #include "ui/frame/help_form.h"
@@ -74,6 +75,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  DiscardQtSettings();
   if (setup_.dialogs) {
     dialogs_ = setup_.dialogs;
   } else {
@@ -116,6 +118,10 @@ void TMainForm::BuildBars() {
   mdi_ = new QMdiArea;
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A closing window hands the activation to the window right behind it:
+  // the one the player came from, as activating a window brings it to the
+  // front, and never a mail that went behind the others as it came.
+  mdi_->setActivationOrder(QMdiArea::StackingOrder);
   layout->addWidget(mdi_, 1);
 
   tickerBar_ = MakeBar(ToQt(kTickerBarStartText), 25, true);
@@ -265,6 +271,8 @@ void TMainForm::ShowHelp(int context) {
       return;
     }
     help_ = new THelpForm(this, std::move(*file));
+    // Over the window area, clear of the menu bar.
+    help_->PlaceIn(QRect(mdi_->mapToGlobal(QPoint(0, 0)), mdi_->size()));
   }
   help_->ShowContext(context);
 }

@@ -103,7 +103,7 @@ bool TMainForm::FileSaveItemClick() {
   }
   gameFolder_ = QFileInfo(saveFileName_).absolutePath();
   if (!gameFiles_->SaveGame(PathToEngine(saveFileName_), *session_)) return false;
-  ShowStatus(QStringLiteral("Game successfully save as ") + saveFileName_);
+  ShowStatus(QStringLiteral("Game successfully saved as ") + saveFileName_);
   return true;
 }
 

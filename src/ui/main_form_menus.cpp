@@ -145,7 +145,7 @@ void TMainForm::ListedCompaniesCommand() {
     };
     commands.tradingAccount = [this] { TradingAccountCommand(); };
     commands.options = [this] { BuyOrSellOptionsCommand(); };
-    auto* form = new TCompanyForm(*this, std::move(names), std::move(commands));
+    auto* form = new TCompanyForm(*this, names, std::move(commands));
     AddChild(form, TCompanyForm::InitialGeometry(size()));
   });
 }

@@ -282,7 +282,7 @@ TEST_F(LoanTest, BorrowingTakesUpTheOfferedTerms) {
 
 TEST_F(LoanTest, BorrowingPastFiveMonthsIncomeOffersTheMostThatIsLeft) {
   const std::string question =
-      "You can't borrow that much!\nYou're monthly income is too low.\n"
+      "You can't borrow that much!\nYour monthly income is too low.\n"
       "The most you can borrow is $ 500.\nDo you want to borrow that amount?";
   for (bool yes : {false, true}) {
     LoanC l;
@@ -335,8 +335,8 @@ TEST_F(LoanTest, BorrowRefusalsForCreditAndAmount) {
     const char* text;
   };
   const Case cases[] = {
-      {kRatingR3, 1000, "Bad Credit!", "You're credit rating in not good\nenough to borrow money right now!"},
-      {kRatingR9, 1000, "Bad Credit!", "You're credit rating in not good\nenough to borrow money right now!"},
+      {kRatingR3, 1000, "Bad Credit!", "Your credit rating is not good\nenough to borrow money right now!"},
+      {kRatingR9, 1000, "Bad Credit!", "Your credit rating is not good\nenough to borrow money right now!"},
       {kRatingR2, -5, "Wrong Amount!", "You can't borrow a negative amount!"},
       {kRatingR1, 0, "Bank Loan", "Enter an amount to borrow!"},
   };

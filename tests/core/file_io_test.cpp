@@ -104,6 +104,27 @@ TEST(AtomicWrite, RefusesWhatIsNoRegularFileAndNamesWithANulByte) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
 }
 
+// A file in a folder where no file can be made, and a folder that is not
+// there: the message names the temporary file that could not be created
+// rather than the target, which is left as it was.
+TEST(AtomicWrite, NamesTheTemporaryItCannotCreate) {
+  const struct {
+    const char* path;
+    const char* error;
+  } cases[] = {
+      {"/proc/version",
+       "Cannot write file \"/proc/version\": cannot create a temporary file in \"/proc\": No such file or directory"},
+      {"/nonexistent-folder/game.gam",
+       "Cannot write file \"/nonexistent-folder/game.gam\": cannot create a temporary file in "
+       "\"/nonexistent-folder\": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(c.path, {1}, error)) << c.path;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 // A process that has ended, and one still running.
 pid_t EndedProcess() {
   const pid_t child = ::fork();

@@ -116,7 +116,7 @@ TEST_F(PersonalInfoTest, YearEndTaxesGainsNotLossesAndStartsAgainAtZero) {
 const char* const kRaiseMessage4000 =
     "$4000 per month, huh?! That's quite an\n"
     "increase. How about a 20% increase for now.\n"
-    "You're monthly income will be set to $3000";
+    "Your monthly income will be set to $3000";
 
 std::string MaximumMessage(const std::string& typed) {
   return "$" + typed +

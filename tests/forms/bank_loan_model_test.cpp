@@ -61,3 +61,19 @@ TEST_F(BankLoanModelTest, AnAmountOfNothingIsRefusedWithoutARefresh) {
   EXPECT_EQ(host.errors, std::vector<std::string>{empty.sMessage});
   EXPECT_EQ(Loan().dLoanPrin, 0.0);
 }
+
+// The opening "1000.00" holds a point the key filter would not type: the
+// player's keys still delete from it and type over part of it.
+TEST_F(BankLoanModelTest, TheOpeningAmountGivesWayToThePlayersKeys) {
+  BankLoanModel model(session);
+  EXPECT_TRUE(model.Edit(model.Amount(), "1000.0"));
+  EXPECT_TRUE(model.Edit(model.Amount(), "1000.3"));
+  EXPECT_FALSE(model.Edit(model.Amount(), "1000.3."));
+  EXPECT_EQ(model.Amount().Text(), "1000.3");
+  for (const char* shorter : {"1000.", "1000", ""}) EXPECT_TRUE(model.Edit(model.Amount(), shorter)) << shorter;
+  ASSERT_TRUE(model.Edit(model.Amount(), "2"));
+  ASSERT_TRUE(model.Edit(model.Amount(), "25"));
+  model.Leave(model.Amount());
+  ASSERT_TRUE(model.Borrow().bDone);
+  EXPECT_EQ(Loan().dLoanPrin, 25.0);
+}

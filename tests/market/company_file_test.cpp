@@ -53,7 +53,7 @@ class CompanyFileTest : public ::testing::Test {
   }
 
   std::string Store(const std::vector<std::uint8_t>& bytes, const std::string& name = "market.cos") {
-    const std::string path = folder.PathOf(name);
+    std::string path = folder.PathOf(name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;

@@ -117,31 +117,31 @@ TEST(JsonReaderTest, MembersKeepTheirOrderAndAreFoundByKey) {
 }
 
 TEST(JsonTextTest, GameTextsCrossBetweenLatin1AndUtf8) {
-  std::string json;
+  rapidjson::StringBuffer json;
   {
     JsonWriter w(json);
     const auto top = w.Object();
     w.Text("text", "Caf\xe9 \xa3 \"\x85\n");
   }
-  EXPECT_EQ(json, "{\"text\":\"Caf\u00e9 \u00a3 \\\"\u0085\\n\"}");
+  EXPECT_EQ(TextOf(json), "{\"text\":\"Caf\u00e9 \u00a3 \\\"\u0085\\n\"}");
   EXPECT_EQ(Utf8ToLatin1("Caf\u00e9 \u00a3"), "Caf\xe9 \xa3");
   EXPECT_EQ(Utf8ToLatin1("\u20ac"), std::nullopt);  // the euro sign has no Latin-1 byte
   EXPECT_EQ(Utf8ToLatin1("\xc3"), std::nullopt);
 }
 
 TEST(JsonWriterTest, WholeNumbersInFullAndNumbersJsonCannotHoldAsStrings) {
-  std::string out;
+  rapidjson::StringBuffer out;
   {
     JsonWriter w(out);
     const auto list = w.Array();
     for (double value : {0.1 + 0.2, 1.0 / 0.0, -1.0 / 0.0, 0.0 / 0.0, 2000000.0, -1e15, 1e17, 12.375})
       w.NumberItem(value);
   }
-  EXPECT_EQ(out, "[0.30000000000000004,\"Infinity\",\"-Infinity\",\"NaN\",2000000,-1000000000000000,1e+17,12.375]");
+  EXPECT_EQ(TextOf(out), "[0.30000000000000004,\"Infinity\",\"-Infinity\",\"NaN\",2000000,-1000000000000000,1e+17,12.375]");
 }
 
 TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
-  std::string out = "kept ";
+  rapidjson::StringBuffer out;
   {
     JsonWriter w(out);
     const auto top = w.Object();
@@ -157,7 +157,7 @@ TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
     }
     const auto empty = w.Object("empty");
   }
-  EXPECT_EQ(out, "kept {\"ok\":true,\"none\":null,\"file\":\"caf\u00e9.gam\",\"final\":{\"day\":1},"
+  EXPECT_EQ(TextOf(out), "{\"ok\":true,\"none\":null,\"file\":\"caf\u00e9.gam\",\"final\":{\"day\":1},"
                  "\"items\":[\"a\",{},{}],\"empty\":{}}");
 }
 

@@ -106,7 +106,7 @@ TEST(MakeMarket, RefusesACompanyTooCheapForOptions) {
 class MakeMarketCommand : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = dir_.PathOf(name);
+    std::string path = dir_.PathOf(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }

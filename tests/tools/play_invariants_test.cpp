@@ -148,7 +148,7 @@ class TradingPlayer {
   void Refused(const std::string& message) {
     if (!message.empty()) refusals.push_back(message);
   }
-  void Buy(GameState& g, HostInterface& host, const CompanyC& company, BuyOrderForm form) {
+  void Buy(GameState& g, HostInterface& host, const CompanyC& company, const BuyOrderForm& form) {
     const OrderEntryResult result = EnterBuyOrder(g, host, company, form);
     if (!result.bAccepted) refusals.push_back(result.sMessage);
   }

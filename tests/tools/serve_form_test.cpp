@@ -50,13 +50,13 @@ TEST(ServeForm, FieldsAreTypedInAndLeftAndChoicesClicked) {
   EXPECT_EQ(model.name.Text(), "Ann Lee");
   EXPECT_EQ(model.income.Text(), "1000");
   EXPECT_EQ(model.tolerance.SelectedWord(), "Low");
-  std::string answer;
+  rapidjson::StringBuffer answer;
   {
     JsonWriter w(answer);
     const auto top = w.Object();
     FormAnswer(w, model);
   }
-  EXPECT_EQ(answer, R"({"form":{"name":"Ann Lee","income":1000,"stressTolerance":"Low"}})");
+  EXPECT_EQ(TextOf(answer), R"({"form":{"name":"Ann Lee","income":1000,"stressTolerance":"Low"}})");
 }
 
 TEST(ServeForm, WhatNoPlayerCouldTypeIsRefusedBeforeAnythingIsTyped) {

@@ -210,7 +210,13 @@ const BadLine kBadLines[] = {
     {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters"},
     {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false"},
     {R"({"request":"save","file":""})", "save: \"file\" must be a file name"},
-    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})", ""},
+    {R"({"request":"save","file":"/nonexistent-folder/game.gam"})",
+     "Cannot write file \"/nonexistent-folder/game.gam\": cannot create a temporary file in \"/nonexistent-folder\": "},
+    {R"({"request":"save","file":"/proc/version"})",
+     "Cannot write file \"/proc/version\": cannot create a temporary file in \"/proc\": "},
+    {R"({"request":"analyse-buy","symbol":"HI\u0000L","quantity":100})",
+     "analyse-buy: no listed company has the symbol \"HI\\0L\""},
+    {R"({"request":"buy","symbol":"JOR","quan\u0000tity":100})", "buy: \"quan\\0tity\" is no field of this request"},
     {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request"},
 };
 

@@ -35,7 +35,7 @@ TEST_F(TradeRecordTest, EveryRecordHasASerialOfItsOwnThatNoCopyOrLoadTakes) {
   TradeRecordC a;
   TradeRecordC b;
   EXPECT_NE(a.Serial(), b.Serial());
-  const TradeRecordC copy(a);
+  const TradeRecordC copy(a);  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tested
   EXPECT_NE(copy.Serial(), a.Serial());
   const std::uint64_t own = b.Serial();
   b = a;

@@ -50,7 +50,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(dialogs.saveQuestions[0].defaultSuffix, QStringLiteral("gam"));
     QCOMPARE(files.saved, (std::vector<std::string>{Game("one.gam").toStdString(),
                                                     Game("one.gam").toStdString()}));
-    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + Game("one.gam"));
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully saved as " + Game("one.gam"));
   }
 
   void saveWithTheDialogCancelledSaysSo() {
@@ -123,7 +123,7 @@ class FileCommandsTest : public QObject {
     const QString file = Game("real.gam");
     dialogs.saveFiles = {file};
     form.FileSaveItemClick();
-    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + file);
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully saved as " + file);
     QVERIFY(dialogs.errors.isEmpty());
     const std::string savedDate = form.Session().State().Timer->Today.sText;
     form.DayTimerTimer();
@@ -159,7 +159,7 @@ class FileCommandsTest : public QObject {
     QVERIFY(QFile::link(QFileInfo(real).fileName(), link));
     dialogs.saveFiles = {link};
     form.FileSaveAsItemClick();
-    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + link);
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully saved as " + link);
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(QFileInfo(real).isFile());
     QVERIFY(QFileInfo(real).size() > 0);
@@ -175,7 +175,7 @@ class FileCommandsTest : public QObject {
     const QString file = dir_.filePath(QString::fromUtf8("Spiel \u00fc \u0416.gam"));
     dialogs.saveFiles = {file};
     QVERIFY(form.FileSaveItemClick());
-    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully save as " + file);
+    QCOMPARE(form.StatusBarLabel()->text(), "Game successfully saved as " + file);
     dialogs.answers = {false};
     dialogs.openFiles = {file};
     form.FileOpenItemClick();

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "fake_game_files.h"
 #include "game/day_cycle.h"
@@ -20,6 +21,7 @@
 #include "test_main_form.h"
 #include "ui/data_folder.h"
 #include "ui/frame/help_form.h"
+#include "ui/frame/list_form.h"
 #include "ui/frame/tunes.h"
 #include "ui/market/company_form.h"
 
@@ -518,6 +520,45 @@ class MainFormTest : public QObject {
     form.HelpViewer()->ShowContext(1);
     QTest::keyRelease(form.StatusBarLabel(), Qt::Key_F1);
     QCOMPARE(form.HelpViewer()->CurrentContext(), 1);
+  }
+
+  // The viewer belongs to the main window, which keeps it above itself: it
+  // opens over the window area, clear of the menu bar, comes forward for each
+  // topic F1 asks for, and stays open over a question.
+  void theHelpViewerStaysOverTheMainWindowClearOfItsMenus() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    form.setGeometry(20, 20, 1000, 760);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    StartGame(form, dialogs);
+    auto* companies = qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
+    QTest::keyRelease(companies->List(), Qt::Key_F1);
+    THelpForm* help = form.HelpViewer();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(help->parentWidget(), &form);
+    QCOMPARE(help->windowType(), Qt::Dialog);
+    QCOMPARE(help->windowHandle()->transientParent(), form.windowHandle());
+    const QRect menus(form.menuBar()->mapToGlobal(QPoint(0, 0)), form.menuBar()->size());
+    QVERIFY(help->frameGeometry().top() > menus.bottom());
+    QVERIFY(form.geometry().contains(help->frameGeometry()));
+
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* ticker = qobject_cast<TListForm*>(form.FindChild(QStringLiteral("Market Trading History")));
+    QTest::keyRelease(ticker->List(), Qt::Key_F1);
+    QCOMPARE(help->CurrentContext(), 85);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+
+    bool openDuringQuestion = false;
+    dialogs.duringQuestion = [&] { openDuringQuestion = help->isVisible(); };
+    dialogs.answers = {false};
+    form.BroadcastToWindows(kAutoSavePromptCode);
+    QCOMPARE(dialogs.questions.size(), 1);
+    QVERIFY(openDuringQuestion);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->CurrentContext(), 85);
   }
 
   void helpOnCurrentTopicWithoutAWindowShowsTheContents() {

@@ -25,17 +25,17 @@ class StrictJsonHandler {
     return Encoded({text, length}) && document_.String(text, length, copy);
   }
   bool Key(const char* text, rapidjson::SizeType length, bool copy) {
-    if (!Encoded({text, length})) return false;
-    if (!json_.keys_[depth_ - 1].emplace(text, length).second) return Refuse("duplicate key");
-    return document_.Key(text, length, copy);
+    return Encoded({text, length}) && NewKey({text, length}) && document_.Key(text, length, copy);
   }
   bool StartObject() {
     if (!Enter()) return false;
-    json_.keys_[depth_ - 1].clear();
+    json_.objectStarts_.push_back(json_.keys_.size());
     return document_.StartObject();
   }
   bool EndObject(rapidjson::SizeType members) {
     --depth_;
+    json_.keys_.resize(json_.objectStarts_.back());
+    json_.objectStarts_.pop_back();
     return document_.EndObject(members);
   }
   bool StartArray() { return Enter() && document_.StartArray(); }
@@ -52,10 +52,35 @@ class StrictJsonHandler {
 
   bool Enter() {
     if (depth_ == kJsonMostDepth) return Refuse("nested too deeply");
-    if (json_.keys_.size() <= static_cast<std::size_t>(depth_)) json_.keys_.emplace_back();
     ++depth_;
     return true;
   }
+
+  // A key not given before in the object open now; its few keys are
+  // searched one by one, many in a set, so that no line costs more than
+  // its length.
+  bool NewKey(std::string_view key) {
+    std::vector<std::string_view>& keys = json_.keys_;
+    const std::size_t start = json_.objectStarts_.back();
+    const std::size_t count = keys.size() - start;
+    if (count < kFewKeys) {
+      for (std::size_t i = start; i < keys.size(); ++i)
+        if (keys[i] == key) return Refuse("duplicate key");
+    } else {
+      const std::size_t level = json_.objectStarts_.size() - 1;
+      if (json_.manyKeys_.size() <= level) json_.manyKeys_.resize(level + 1);
+      std::unordered_set<std::string_view>& set = json_.manyKeys_[level];
+      if (count == kFewKeys) {
+        set.clear();
+        set.insert(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end());
+      }
+      if (!set.insert(key).second) return Refuse("duplicate key");
+    }
+    keys.push_back(key);
+    return true;
+  }
+
+  static constexpr std::size_t kFewKeys = 16;
 
   // RapidJSON checks the bytes of a string but writes the escape of a lone
   // low surrogate (\udc00) as its three UTF-8 bytes, which are none.
@@ -105,7 +130,9 @@ const char* ErrorWords(rapidjson::ParseErrorCode code, std::string_view text, st
 bool JsonDocument::Parse(std::string_view text, std::string& error) {
   // The values of the text read before go with the room they took.
   document_.SetNull();
-  document_.GetAllocator().Clear();
+  allocator_.Clear();
+  keys_.clear();
+  objectStarts_.clear();
   std::size_t at = text.find('\0');
   const char* why = at == std::string_view::npos ? nullptr : "NUL byte";
   if (!why) {

@@ -16,6 +16,10 @@ inline constexpr int kJsonMostDepth = 32;
 
 class JsonDocument {
  public:
+  JsonDocument() = default;
+  JsonDocument(const JsonDocument&) = delete;
+  JsonDocument& operator=(const JsonDocument&) = delete;
+
   // Reads the text in place of the one read before; false, with the error
   // (what was wrong and at which character, counted from 1), when it is no
   // JSON by these rules.
@@ -27,9 +31,15 @@ class JsonDocument {
   friend class StrictJsonHandler;
 
   std::string text_;  // the text read, its strings decoded where they stand
-  rapidjson::Document document_;
-  // The keys of each open object, for the duplicate check; kept for their room.
-  std::vector<std::unordered_set<std::string_view>> keys_;
+  // A request's values fit in this room, used again for every text.
+  char room_[4096];
+  rapidjson::MemoryPoolAllocator<> allocator_{room_, sizeof room_};
+  rapidjson::Document document_{&allocator_};
+  // The keys of the open objects, for the duplicate check, and where each
+  // object's begin; an object of many keys also keeps them in a set.
+  std::vector<std::string_view> keys_;
+  std::vector<std::size_t> objectStarts_;
+  std::vector<std::unordered_set<std::string_view>> manyKeys_;
 };
 
 // The member of an object with that key; nullptr when there is none.

@@ -1,6 +1,9 @@
 #include "json_writer.h"
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 
@@ -26,9 +29,17 @@ const char* NonFiniteName(double value) {
   return nullptr;
 }
 
-JsonWriter::JsonWriter(std::string& out) : out_(out), writer_(out_, &gLevelAllocator) {}
+JsonWriter::JsonWriter(rapidjson::StringBuffer& out) : writer_(out, &gLevelAllocator) {}
 
-void JsonWriter::Key(std::string_view key) { writer_.Key(key.data(), Length(key)); }
+void JsonWriter::Writer::OwnKey(std::string_view key) {
+  assert(std::none_of(key.begin(), key.end(), [](char c) { return c == '"' || c == '\\' || c < ' '; }));
+  Prefix(rapidjson::kStringType);
+  char* at = os_->Push(key.size() + 2);
+  at[0] = '"';
+  std::memcpy(at + 1, key.data(), key.size());
+  at[key.size() + 1] = '"';
+  EndValue(true);
+}
 
 void JsonWriter::WriteNumber(double value) {
   if (const char* name = NonFiniteName(value)) {

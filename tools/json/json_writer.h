@@ -1,13 +1,14 @@
 #pragma once
-// Writes compact JSON (no blanks between tokens) straight into a string with
+// Writes compact JSON (no blanks between tokens) straight into a buffer with
 // RapidJSON's streaming writer, for answers that are built once and sent:
 // objects and arrays are opened by a scope that closes them when it ends,
 // members are written by their key. A caller that clears and reuses the
-// string keeps its room from one answer to the next.
+// buffer keeps its room from one answer to the next.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 // Doubles in the tools' JSON: whole numbers a double holds exactly are
@@ -18,9 +19,12 @@ bool IsWrittenWhole(double value);
 // "NaN", "Infinity" or "-Infinity"; nullptr for a finite value.
 const char* NonFiniteName(double value);
 
+// The JSON a buffer holds.
+inline std::string_view TextOf(const rapidjson::StringBuffer& json) { return {json.GetString(), json.GetSize()}; }
+
 class JsonWriter {
  public:
-  explicit JsonWriter(std::string& out);
+  explicit JsonWriter(rapidjson::StringBuffer& out);
 
   // Closes the object or array it opened when it goes out of scope.
   class [[nodiscard]] Scope {
@@ -59,24 +63,19 @@ class JsonWriter {
   void RawItem(std::string_view json);
 
  private:
-  // RapidJSON's output stream: appends to the string.
-  class Appender {
+  // RapidJSON's writer, which also takes a key of the program's own: a name
+  // in plain ASCII that needs no escape, copied in whole.
+  class Writer : public rapidjson::Writer<rapidjson::StringBuffer> {
    public:
-    using Ch = char;
-    explicit Appender(std::string& out) : out_(out) {}
-    void Put(char c) { out_ += c; }
-    void Flush() {}
-
-   private:
-    std::string& out_;
+    using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
+    void OwnKey(std::string_view key);
   };
 
-  void Key(std::string_view key);
+  void Key(std::string_view key) { writer_.OwnKey(key); }
   void WriteNumber(double value);
   void WriteText(std::string_view latin1);
   void Close(bool array);
 
-  Appender out_;
-  rapidjson::Writer<Appender> writer_;
+  Writer writer_;
   std::string utf8_;  // a game text converted, its room reused
 };

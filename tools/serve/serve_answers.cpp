@@ -358,14 +358,16 @@ std::string MailJson(const TradeRecordC& record, const GameState& state, const G
   // which shows no mail, makes them.
   GameContext scratch = context;
   const ConfirmationMail mail = ComposeConfirmationMail(record, state.PersonalInfo->sName, *state.Timer, scratch);
-  std::string json;
-  JsonWriter w(json);
-  const auto shown = w.Object();
-  w.Number("id", static_cast<double>(record.Serial()));
-  w.Text("type", record.SecurityType());
-  GameTexts(w, "letter", mail.sLabels);
-  w.Text("quip", mail.sQuip);
-  return json;
+  rapidjson::StringBuffer json;
+  {
+    JsonWriter w(json);
+    const auto shown = w.Object();
+    w.Number("id", static_cast<double>(record.Serial()));
+    w.Text("type", record.SecurityType());
+    GameTexts(w, "letter", mail.sLabels);
+    w.Text("quip", mail.sQuip);
+  }
+  return std::string(TextOf(json));
 }
 
 void BuyAnalysisAnswer(JsonWriter& w, const BuyAnalysis& a) {

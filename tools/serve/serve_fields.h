@@ -15,14 +15,17 @@
 
 #include <rapidjson/document.h>
 
+#include "core/shown_text.h"
 #include "forms/entry_field.h"
 #include "forms/setting_choices.h"
 
 // A request that cannot be carried out; the text, a game text in Latin-1
-// like the game's own messages, is the answer's error.
+// like the game's own messages, is the answer's error. A NUL byte that a
+// request's text brought into it is shown as \0, so the error is not cut
+// where the byte stands.
 class ProtocolError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ProtocolError(const std::string& text) : std::runtime_error(WithNulsShown(text)) {}
 };
 
 // A name from a request as an error names it.

@@ -18,7 +18,7 @@ ActionResult BankRequest(ServeGame& game, const RequestFields& fields, JsonWrite
   fields.AllowOnly(FormRequestNames(model, {}));
   FillForm(model, fields);
   model.RefreshLoan();
-  const ActionResult result = press(model);
+  ActionResult result = press(model);
   if (!result.sMessage.empty()) throw ProtocolError(result.sMessage);
   BankAnswer(w, game.State());
   return result;

@@ -45,10 +45,14 @@ void ServeHost::WriteShown(JsonWriter& w, bool always) const {
 
 void ServeHost::AddMessage(const std::string& caption, const std::string& text) {
   messageTexts_.push_back(text);
-  JsonWriter w(messages_.emplace_back());
-  const auto message = w.Object();
-  w.Text("caption", caption);
-  w.Text("text", text);
+  rapidjson::StringBuffer json;
+  {
+    JsonWriter w(json);
+    const auto message = w.Object();
+    w.Text("caption", caption);
+    w.Text("text", text);
+  }
+  messages_.emplace_back(TextOf(json));
 }
 
 void ServeHost::ShowInformation(const std::string& text, const std::string& caption) {
@@ -59,10 +63,14 @@ void ServeHost::ShowInformation(const std::string& text, const std::string& capt
 void ServeHost::ShowError(const std::string& text) { AddMessage("Error", text); }
 
 bool ServeHost::Confirm(const std::string& question) {
-  JsonWriter w(questions_.emplace_back());
-  const auto asked = w.Object();
-  w.Text("text", question);
-  w.Text("answer", answerYes_ ? "yes" : "no");
+  rapidjson::StringBuffer json;
+  {
+    JsonWriter w(json);
+    const auto asked = w.Object();
+    w.Text("text", question);
+    w.Text("answer", answerYes_ ? "yes" : "no");
+  }
+  questions_.emplace_back(TextOf(json));
   return answerYes_;
 }
 

@@ -54,7 +54,7 @@ const RequestKind& KindOf(const std::string& name) {
 ServeSession::ServeSession(ClockTime start) : host_(start), session_(host_), timers_(session_, host_) {
   host_.AttachSession(session_);
   host_.onGameOver = [this] {
-    final_.clear();
+    final_.Clear();
     JsonWriter w(final_);
     const auto ended = w.Object();
     {
@@ -88,9 +88,9 @@ void ServeSession::AutoSave() {
   if (!SaveGame(session_, gameFile_, error)) host_.ShowError(error);
 }
 
-const std::string& ServeSession::Answer(std::string_view line) {
-  std::string& answer = answer_;
-  answer.clear();
+std::string_view ServeSession::Answer(std::string_view line) {
+  rapidjson::StringBuffer& answer = answer_;
+  answer.Clear();
   try {
     std::string error;
     if (!request_.Parse(line, error)) throw ProtocolError("not JSON: " + error);
@@ -103,13 +103,13 @@ const std::string& ServeSession::Answer(std::string_view line) {
     host_.WriteShown(w, fields.Name() == "advance");
   } catch (const ProtocolError& refused) {
     // Whatever the answer held so far goes: a refused request answers only why.
-    answer.clear();
+    answer.Clear();
     JsonWriter w(answer);
     const auto top = w.Object();
     w.Flag("ok", false);
     w.Text("error", refused.what());
   }
-  return answer;
+  return TextOf(answer);
 }
 
 void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
@@ -152,7 +152,7 @@ void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
   gameOver_ = !session_.GameIsOpen();
   if (seconds && !gameOver_) host_.SetElapsedMs(until);
   w.Flag("gameOver", gameOver_);
-  if (gameOver_) w.Raw("final", final_);
+  if (gameOver_) w.Raw("final", TextOf(final_));
 }
 
 void ServeSession::Save(const RequestFields& fields, JsonWriter& w) {

@@ -33,7 +33,7 @@ class ServeSession {
   bool Start(const GameStart& start, std::ostream& err);
   // The answer to one request line, as one line of JSON without its end;
   // it stays valid until the next request.
-  const std::string& Answer(std::string_view line);
+  std::string_view Answer(std::string_view line);
   // A quit has been answered.
   bool Quitting() const { return quitting_; }
   // The game served, for a caller that drives serve in its own process and
@@ -53,8 +53,8 @@ class ServeSession {
   bool gameOver_ = false;
   bool quitting_ = false;
   JsonDocument request_;  // the request read, kept between requests for its room
-  std::string answer_;  // kept between requests, so that its room is reused
-  std::string final_;  // the day line and summary, as JSON, of the game as its end found it
+  rapidjson::StringBuffer answer_;  // kept between requests, so that its room is reused
+  rapidjson::StringBuffer final_;  // the day line and summary, as JSON, of the game as its end found it
 };
 
 // The longest request line read; a longer one is answered with an error.

@@ -163,7 +163,7 @@ void ReleaseEffect(QWidget* window) {
 }
 
 void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
-                     std::function<bool()> effectsOn) {
+                     const std::function<bool()>& effectsOn) {
   window->setAutoFillBackground(true);
   const QPalette opened = window->palette();
   QObject::connect(button, &QPushButton::pressed, window, [window, colour, effectsOn] {
@@ -180,7 +180,7 @@ void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
 }
 
 void BindPressEffect(QPushButton* button, QWidget* window, PressDrawing drawing,
-                     std::function<bool()> effectsOn) {
+                     const std::function<bool()>& effectsOn) {
   QObject::connect(button, &QPushButton::pressed, window, [window, drawing, effectsOn] {
     if (!effectsOn()) return;
     switch (drawing) {

@@ -22,12 +22,12 @@ inline const QColor kPressCloseColour{255, 0, 255};
 // While the button is held down the window takes the colour; on release it
 // takes back the colour it had when the binding was made.
 void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
-                     std::function<bool()> effectsOn);
+                     const std::function<bool()>& effectsOn);
 
 enum class PressDrawing { Ok, Cancel, Close };
 // Draws the pressed-button effect while the button is held down, when effectsOn says so.
 void BindPressEffect(QPushButton* button, QWidget* window, PressDrawing drawing,
-                     std::function<bool()> effectsOn);
+                     const std::function<bool()>& effectsOn);
 
 // Fills the window with a random colour and a dotted grid of random colours,
 // shows it briefly, and leaves it covered for the close.

@@ -12,6 +12,7 @@ TChildForm::TChildForm(WindowServices& services, const QString& caption, int hel
       helpContext_(helpContext),
       playsMoveTune_(skip.moves != kAllEvents),
       playsResizeTune_(skip.shared ? skip.moves != kAllEvents : skip.resizes != kAllEvents),
+      creationResizeSounds_(!skip.shared && skip.resizes == 0),
       closeWipe_(closeWipe) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -59,6 +60,7 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && !closing_) {
     switch (event->type()) {
       case QEvent::Show:
+        if (!shown_ && creationResizeSounds_) services_.PlayTuneIfSoundsOn(kResizeTune);
         shown_ = true;
         break;
       case QEvent::Move:

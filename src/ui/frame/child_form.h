@@ -13,11 +13,13 @@
 
 inline constexpr int kHelpRequestCode = 1137;
 
-// How many move and resize events a window's creation brings, as its Part
-// counts them. Qt brings a number of its own, so the window does not count
-// them: it takes every event before it is first shown silently, as its
-// creation, and plays the tune of each later one. A count of kAllEvents
-// (kAllResizes) instead keeps that kind of event silent for good.
+// Which move and resize events of a window sound. The numbers say how many
+// of each its creation brings; the window does not count them, as Qt brings
+// a number of its own while placing a window: it takes every event before it
+// is first shown as its creation, silently, and plays the tune of each later
+// one. A count of kAllEvents (kAllResizes) keeps that kind silent for good; a
+// resize count of 0 means the creation's resize sounds too, once, as the
+// window is first shown.
 struct CreationEventSkip {
   int moves = 0;
   int resizes = 0;
@@ -34,8 +36,9 @@ inline constexpr int kAllResizes = kAllEvents;
 class TChildForm : public QWidget {
   Q_OBJECT
  public:
-  // The window takes its whole creation silently, so that the player's first
-  // move or resize plays its tune (unless the skip keeps that kind silent).
+  // The window takes its whole creation silently (but for a creation resize
+  // that sounds), so that the player's first move or resize plays its tune
+  // (unless the skip keeps that kind silent).
   TChildForm(WindowServices& services, const QString& caption, int helpContext,
              CreationEventSkip skip, bool closeWipe);
   ~TChildForm() override;
@@ -75,6 +78,7 @@ class TChildForm : public QWidget {
   int helpContext_;
   bool playsMoveTune_;
   bool playsResizeTune_;
+  bool creationResizeSounds_;
   bool closeWipe_;
   // Set by the sub-window's first show, which follows the move and resize
   // events of its placing.

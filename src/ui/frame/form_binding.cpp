@@ -104,7 +104,10 @@ bool TFormBinding::KeyPressed(BoundEdit& bound, int key, const QString& text) {
   const char16_t ch = text.at(0).unicode();
   if (ch == 127) return false;
   const char typed = ch < 256 ? static_cast<char>(ch) : '\0';
-  if (field.TakesKey(typed)) return false;
+  // A key typed over a selection goes into the text without it.
+  QString into = bound.edit->text();
+  if (bound.edit->hasSelectedText()) into.remove(bound.edit->selectionStart(), bound.edit->selectionLength());
+  if (field.TakesKey(typed, FromQt(into))) return false;
   beep_();
   return true;
 }

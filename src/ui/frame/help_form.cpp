@@ -5,9 +5,19 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// Room left between the viewer and the edges of the area it is placed in.
+constexpr int kPlaceInset = 12;
+// A dialog of its owner, so that window managers keep it above the owner;
+// with the buttons of a window of its own.
+constexpr Qt::WindowFlags kViewerFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}  // namespace
 
 THelpForm::THelpForm(QWidget* parent, HelpFile help)
-    : QWidget(parent, Qt::Window), help_(std::move(help)), browser_(new QTextBrowser),
+    : QWidget(parent, kViewerFlags), help_(std::move(help)), browser_(new QTextBrowser),
       back_(new QPushButton(QStringLiteral("&Back"))) {
   auto* contents = new QPushButton(QStringLiteral("&Contents"));
   auto* close = new QPushButton(QStringLiteral("C&lose"));
@@ -34,6 +44,12 @@ void THelpForm::ShowContext(int context) {
   show();
   raise();
   activateWindow();
+}
+
+void THelpForm::PlaceIn(const QRect& area) {
+  const QRect room = area.adjusted(kPlaceInset, kPlaceInset, -kPlaceInset, -kPlaceInset);
+  resize(size().boundedTo(room.size()));
+  move(std::max(room.left(), room.right() + 1 - width()), room.top());
 }
 
 void THelpForm::Display(int context) {

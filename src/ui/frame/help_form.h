@@ -1,6 +1,7 @@
 #pragma once
 // The help viewer: a window of its own that shows one topic of the help file
-// at a time, follows links between topics and goes back.
+// at a time, follows links between topics and goes back. Owned by the main
+// window, it stays above it, question boxes and all.
 #include <QWidget>
 #include <vector>
 
@@ -16,8 +17,12 @@ class THelpForm : public QWidget {
  public:
   THelpForm(QWidget* parent, HelpFile help);
 
-  // Shows the topic of the context (the contents when there is none).
+  // Shows the topic of the context (the contents when there is none) and
+  // brings the viewer forward.
   void ShowContext(int context);
+  // Puts the viewer in the top right corner of the area (in screen
+  // coordinates), no larger than it.
+  void PlaceIn(const QRect& area);
   int CurrentContext() const { return current_; }
   QTextBrowser* Browser() const { return browser_; }
 

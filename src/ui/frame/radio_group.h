@@ -1,6 +1,8 @@
 #pragma once
 // A titled group of radio buttons laid out in columns, filled column by
-// column; at most one item is selected, and it may be none.
+// column; at most one item is selected, and it may be none. The group is one
+// Tab stop: Tab reaches its selected item (the first when none is), and the
+// arrow keys move round it in the items' order, choosing as they go.
 #include <QGroupBox>
 #include <QStringList>
 #include <array>
@@ -27,6 +29,13 @@ class TRadioGroup : public QGroupBox {
   void Clicked(int index);
 
  private:
+  // Only the selected item (or the first) takes the focus by Tab; the
+  // others take it by a click or an arrow key.
+  void PlaceTabStop();
+  // An arrow key on the item: the previous (step -1) or next item, round
+  // the group, takes the focus and is chosen.
+  void Step(int from, int step);
+
   QButtonGroup* buttons_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// A read-only teal field that shows a value; the player cannot tab into it.
+// A read-only teal field that shows a value whole; the player cannot tab
+// into it.
 #include <QLineEdit>
 
 QLineEdit* MakeShowField(QWidget* parent);

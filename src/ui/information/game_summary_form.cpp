@@ -4,7 +4,8 @@
 #include "game/summary.h"
 
 namespace {
-// The first two moves come with the window's creation; every resize plays.
+// The first two moves come with the window's creation; every resize plays,
+// the one of its creation included.
 constexpr CreationEventSkip kGameSummarySkip{2, 0, false};
 constexpr int kGameSummaryHelp = 35;
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int kCompanyHelp = 75;
 constexpr QPoint kKeyPopUpOffset(80, 40);
 }  // namespace
 
-TCompanyForm::TCompanyForm(WindowServices& services, std::vector<std::string> names,
+TCompanyForm::TCompanyForm(WindowServices& services, const std::vector<std::string>& names,
                            CompanyCommands commands)
     : TListForm(services, kListedCompaniesCaption, kCompanyHelp, kCompanySkip, true),
       commands_(std::move(commands)), popUp_(new QMenu(this)) {

@@ -21,7 +21,7 @@ struct CompanyCommands {
 class TCompanyForm : public TListForm {
   Q_OBJECT
  public:
-  TCompanyForm(WindowServices& services, std::vector<std::string> names, CompanyCommands commands);
+  TCompanyForm(WindowServices& services, const std::vector<std::string>& names, CompanyCommands commands);
   static QRect InitialGeometry(QSize mainWindow);
 
   QMenu* TradePopUp() const { return popUp_; }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/frame/text_convert.h"
+#include "ui/frame/whole_text_field.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Quick Analysis:");
@@ -48,6 +49,7 @@ void QuickAnalysisView::AddRow(QGroupBox* group, int number, int gridRow, int gr
   value->setFocusPolicy(Qt::NoFocus);
   value->setAlignment(Qt::AlignRight);
   value->setFixedWidth(kValueWidth);
+  KeepTextWhole(value);
   value->setObjectName(QStringLiteral("Row%1Value").arg(number));
   grid->addWidget(caption, gridRow, gridColumn);
   grid->addWidget(value, gridRow, gridColumn + 1);

@@ -108,6 +108,9 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
 
 QWidget* TBrokerForm::AddPage(const QString& title) {
   auto* page = new QWidget;
+  // The page paints the window's colour, so that the colour of a held OK or
+  // Cancel button shows over the page as well as round the tabs.
+  page->setAutoFillBackground(true);
   auto* column = new QVBoxLayout(page);
   auto* content = new QWidget;
   column->addWidget(content, 1);

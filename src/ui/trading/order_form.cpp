@@ -10,6 +10,7 @@
 #include "ui/frame/show_field.h"
 #include "ui/frame/text_convert.h"
 #include "ui/frame/tunes.h"
+#include "ui/frame/whole_text_field.h"
 
 namespace {
 // The order forms sound from the fourth move on; they are never resized.
@@ -95,11 +96,14 @@ QLineEdit* TOrderForm::AddEntry(const QString& name, const QString& label, Entry
   field->setObjectName(name);
   field->setFixedWidth(kFieldWidth);
   field->setAlignment(Qt::AlignRight);
+  // The margin takes the minimum margin the window works out, of any length.
+  KeepTextWhole(field);
   binding_->Bind(field, entry);
   field->installEventFilter(this);
   const int row = entries_->rowCount();
   entries_->addWidget(new QLabel(label), row, 0);
   entries_->addWidget(field, row, 1);
+  if (!firstEntry_) firstEntry_ = field;
   return field;
 }
 
@@ -107,7 +111,14 @@ QLineEdit* TOrderForm::AddReadOnly(QGridLayout* grid, const QString& name, const
                                    QLabel** labelOut) {
   QLineEdit* field = MakeShowField(nullptr);
   field->setObjectName(name);
-  field->setFixedWidth(kFieldWidth);
+  // In the "Quick Analysis:" group a figure takes the room its caption
+  // leaves; beside the entries it is as wide as they are.
+  if (grid == analysis_) {
+    field->setMinimumWidth(kFieldWidth);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  } else {
+    field->setFixedWidth(kFieldWidth);
+  }
   field->setAlignment(Qt::AlignRight);
   auto* caption = new QLabel(label);
   if (labelOut) *labelOut = caption;
@@ -144,6 +155,14 @@ void TOrderForm::AddChoices() {
 std::uint8_t TOrderForm::FillHow() const { return model_->FillHow(); }
 
 std::uint8_t TOrderForm::TimeLimit() const { return model_->TimeLimit(); }
+
+void TOrderForm::OnAttached() {
+  // The window opens on its first field, its text selected so that the
+  // player's first keys replace it; Tab goes on round the fields, the
+  // choices and the buttons.
+  firstEntry_->setFocus();
+  firstEntry_->selectAll();
+}
 
 void TOrderForm::ShowText(QLineEdit* field, const std::string& text) { field->setText(ToQt(text)); }
 

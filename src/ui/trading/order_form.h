@@ -59,6 +59,7 @@ class TOrderForm : public TChildForm {
   virtual ActionResult Act() = 0;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void OnAttached() override;
 
  private:
   void ShowModel();
@@ -78,4 +79,5 @@ class TOrderForm : public TChildForm {
   QPushButton* actionButton_;
   QPushButton* cancelButton_;
   QPushButton* corpStatementButton_;
+  QLineEdit* firstEntry_ = nullptr;
 };

@@ -48,7 +48,7 @@ PlayerStep ClickRow(std::string grid, int row) {
 PlayerStep AnswerYes() { return {PlayerStep::Kind::AnswerYes, {}, {}}; }
 PlayerStep AnswerNo() { return {PlayerStep::Kind::AnswerNo, {}, {}}; }
 
-std::vector<PlayerStep> Enter(std::string edit, std::string text) { return {Type(edit, std::move(text)), Leave(edit)}; }
+std::vector<PlayerStep> Enter(const std::string& edit, std::string text) { return {Type(edit, std::move(text)), Leave(edit)}; }
 
 std::vector<PlayerStep> Steps(std::initializer_list<std::vector<PlayerStep>> parts) {
   std::vector<PlayerStep> steps;

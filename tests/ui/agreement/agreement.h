@@ -73,7 +73,7 @@ PlayerStep ClickRow(std::string grid, int row);
 PlayerStep AnswerYes();
 PlayerStep AnswerNo();
 // Types into the edit and leaves it: the two steps a serve field stands for.
-std::vector<PlayerStep> Enter(std::string edit, std::string text);
+std::vector<PlayerStep> Enter(const std::string& edit, std::string text);
 // The steps of several lists, one list after another.
 std::vector<PlayerStep> Steps(std::initializer_list<std::vector<PlayerStep>> parts);
 

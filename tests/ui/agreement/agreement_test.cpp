@@ -79,7 +79,7 @@ class AgreementTest : public QObject {
     std::string key;
     for (const std::string& request : setup) key += request + "\n";
     if (auto found = starts_.find(key); found != starts_.end()) return found->second;
-    const std::string path = Path("start" + std::to_string(starts_.size()) + ".gam");
+    std::string path = Path("start" + std::to_string(starts_.size()) + ".gam");
     ServeSession serve(kClock);
     std::ostringstream err;
     GameStart start{{}, kSmallMarket, kClock};

@@ -4,7 +4,7 @@
 #include "ui/trading/buy_stock_form.h"
 
 namespace {
-WindowOpener BuyWindow(std::string symbol) {
+WindowOpener BuyWindow(const std::string& symbol) {
   return [symbol](WindowSide& side) {
     auto* form = new TBuyStockForm(side.services, side.session, side.Company(symbol), {});
     side.Show(form);

@@ -37,18 +37,20 @@ int Count(const std::vector<int>& tunes, int tune) {
 class ChildFormTest : public QObject {
   Q_OBJECT
  private slots:
-  // Whatever creation counts a window's Part gives, the move and resize
-  // events of its placing are silent and the player's first move or resize
-  // plays its tune.
+  // Whatever creation counts a window gives, the move and resize events of
+  // its placing are silent, but for the one resize tune of a window whose
+  // creation's resize sounds; the player's first move or resize plays its tune.
   void creationIsSilentAndTheFirstMoveAndResizePlay() {
-    const CreationEventSkip counts[] = {{4, 0, true}, {2, 0, false}, {1, 1, false}, {0, 0, false}};
-    for (const CreationEventSkip& count : counts) {
+    const struct { CreationEventSkip count; std::vector<int> creationTunes; } cases[] = {
+        {{4, 0, true}, {}}, {{2, 0, false}, {kResizeTune}}, {{1, 1, false}, {}}, {{0, 0, false}, {kResizeTune}}};
+    for (const auto& c : cases) {
       FakeServices s;
-      Framed<ProbeForm> w(new ProbeForm(s, count, false));
+      Framed<ProbeForm> w(new ProbeForm(s, c.count, false));
       w.Move();
       w.Resize();
       w.ShowAtItsSize();
-      QVERIFY(s.tunes.empty());
+      QCOMPARE(s.tunes, c.creationTunes);
+      s.tunes.clear();
       w.frame->move(w.frame->pos() + QPoint(5, 5));
       QCOMPARE(s.tunes, std::vector<int>{kMoveTune});
       w.frame->resize(w.frame->size() + QSize(10, 10));

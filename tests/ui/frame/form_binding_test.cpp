@@ -20,12 +20,14 @@ class PriceModel : public FormModel {
                                             return text.empty() ? std::string("0") : text;
                                           }},
                        "15")),
+        quantity(AddField("quantity", EntryRule{7, KeyFilter::WholeNumber, 100, {}}, "1500")),
         fill(AddChoice("fill", "Fill instructions:", {"AON", "Any part"}, 0)) {}
   void ShowLong() {
     Set(price, "74999992.5");
     Changed();
   }
   EntryField& price;
+  EntryField& quantity;
   ChoiceField& fill;
 };
 
@@ -45,6 +47,7 @@ struct BoundWindow {
     layout->addWidget(next);
     layout->addWidget(group);
     binding.Bind(edit, model.price);
+    binding.Bind(next, model.quantity);
     binding.Bind(group, model.fill);
     widget.show();
     widget.activateWindow();
@@ -67,6 +70,24 @@ class FormBindingTest : public QObject {
     QTest::keyClicks(w.edit, QStringLiteral("9"));
     QCOMPARE(w.model.price.Text(), std::string("1.23456"));
     QCOMPARE(w.beeps, 2);
+  }
+
+  // Tab into a field selects its text; the keys typed then replace it, a
+  // point too where the selection held the field's point.
+  void keysTypedOverASelectionReplaceIt() {
+    BoundWindow w;
+    TypeInto(w.edit, QStringLiteral("1.5"));
+    Leave(w.edit);
+    QCOMPARE(w.next->selectedText(), QStringLiteral("1500"));
+    QTest::keyClicks(w.next, QStringLiteral("0"));
+    QCOMPARE(w.next->text(), QStringLiteral("0"));
+    QCOMPARE(w.model.quantity.Text(), std::string("0"));
+    QTest::keyClick(w.next, Qt::Key_Backtab);
+    QCOMPARE(w.edit->selectedText(), QStringLiteral("1.5"));
+    QTest::keyClicks(w.edit, QStringLiteral(".75"));
+    QCOMPARE(w.edit->text(), QStringLiteral(".75"));
+    QCOMPARE(w.model.price.Text(), std::string(".75"));
+    QCOMPARE(w.beeps, 0);
   }
 
   void aLongValueIsShownWholeAndAPasteStaysWithinTheField() {

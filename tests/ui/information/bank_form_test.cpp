@@ -92,14 +92,14 @@ class BankFormTest : public QObject {
     w.Press("BorrowButton");
     QCOMPARE(game.dialogs.informations,
              (QStringList{"Enter an amount to borrow!",
-                          "You're credit rating in not good\nenough to borrow money right now!"}));
+                          "Your credit rating is not good\nenough to borrow money right now!"}));
     QCOMPARE(game.dialogs.captions.back(), QStringLiteral("Bad Credit!"));
     QCOMPARE(game.State().Bank->Loan.dLoanPrin, 0.0);
   }
 
   void borrowingPastTheLimitOffersTheMostThatIsLeft() {
     const QString question = QStringLiteral(
-        "You can't borrow that much!\nYou're monthly income is too low.\n"
+        "You can't borrow that much!\nYour monthly income is too low.\n"
         "The most you can borrow is $ 500.\nDo you want to borrow that amount?");
     const struct { bool yes; double principal; } cases[] = {{false, 12000}, {true, 12500}};
     for (const auto& c : cases) {
@@ -161,6 +161,32 @@ class BankFormTest : public QObject {
     QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1234567"));
     w.Amount(QStringLiteral("1e3x"));
     QCOMPARE(w.Text("dAmountEdit"), QStringLiteral("1234567"));
+  }
+
+  // The opening "1000.00" holds a point no key types; Backspace, Delete and
+  // a key typed over part of it act on it all the same.
+  void theOpeningAmountGivesWayToBackspaceDeleteAndTyping() {
+    TestGame game;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    QLineEdit* amount = w.Edit("dAmountEdit");
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_End);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QCOMPARE(amount->text(), QStringLiteral("1000.0"));
+    QTest::keyClick(amount, Qt::Key_Home);
+    QTest::keyClick(amount, Qt::Key_Delete);
+    QCOMPARE(amount->text(), QStringLiteral("000.0"));
+    amount->setSelection(3, 2);  // ".0", as a drag of the mouse selects it
+    QTest::keyClicks(amount, QStringLiteral("3"));
+    QCOMPARE(amount->text(), QStringLiteral("0003"));
+    QTest::keyClick(amount, Qt::Key_End);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClicks(amount, QStringLiteral("2500"));
+    QCOMPARE(amount->text(), QStringLiteral("2500"));
+    QCOMPARE(game.form.beeps, 0);
+    w.Press("BorrowButton");
+    QCOMPARE(game.State().Bank->Loan.dLoanPrin, 2500.0);
   }
 
   void aTradingDayRefreshesTheAccount() {

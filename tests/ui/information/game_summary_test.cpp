@@ -103,10 +103,12 @@ class GameSummaryTest : public QObject {
     QMdiSubWindow* frame = w.form->Frame();
     QCOMPARE(frame->size(), QSize(286, 275));
     QCOMPARE(frame->geometry().center(), game.form.MdiArea()->viewport()->rect().center());
-    // Its creation is silent; the player's first resize plays.
-    QVERIFY(game.form.tunes.empty());
-    frame->resize(300, 300);
+    // The resize that comes with its creation plays, once; its moves do not.
     QCOMPARE(game.form.tunes, std::vector<int>{kResizeTune});
+    frame->resize(300, 300);
+    QCOMPARE(game.form.tunes, (std::vector<int>{kResizeTune, kResizeTune}));
+    frame->move(frame->pos() + QPoint(5, 5));
+    QCOMPARE(game.form.tunes, (std::vector<int>{kResizeTune, kResizeTune, kMoveTune}));
     QTest::keyRelease(w.form->List(), Qt::Key_F1);
     QCOMPARE(game.form.HelpViewer()->CurrentContext(), 35);
     game.form.tunes.clear();

@@ -42,8 +42,9 @@ void PlayDays(TestGame& game, int days, int ticksPerDay = 0) {
 }
 
 void MoveMouse(QWidget* widget, int x) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(x, widget->height() / 2), widget->mapToGlobal(QPointF(x, widget->height() / 2)),
-                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  const int middle = widget->height() / 2;  // the middle pixel row
+  const QPointF at(x, middle);
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &move);
 }
 }  // namespace

@@ -59,7 +59,7 @@ class PersonalInfoTest : public QObject {
     const QString capped = QStringLiteral(
         "$4000 per month, huh?! That's quite an\n"
         "increase. How about a 20% increase for now.\n"
-        "You're monthly income will be set to $3000");
+        "Your monthly income will be set to $3000");
     const QString maximum = QStringLiteral(
         "$21000 per month, huh?! Sure. Right.\n"
         "Maximum monthly income is $20000!\n"
@@ -103,6 +103,57 @@ class PersonalInfoTest : public QObject {
     QCOMPARE(player.enStressTol, kStressLow);
     QCOMPARE(player.bAdeqIns, 1);
     QCOMPARE(game.form.tunes, (std::vector<int>{kOkTune, kCloseTune}));
+  }
+
+  // Tab into the expenses selects "1500"; the keys typed replace it, and
+  // "0" leaves the field as its exit rule puts it.
+  void keysTypedOverTheSelectedExpensesReplaceThem() {
+    const struct { const char* typed; double expenses; } cases[] = {{"0", 1000}, {"750", 750}};
+    for (const auto& c : cases) {
+      TestGame game;
+      QVERIFY(game.ShowActive());
+      Window w(game);
+      QLineEdit* expenses = w.Edit("dMosExpEdit");
+      w.Edit("dMosIncEdit")->setFocus();
+      w.Leave("dMosIncEdit");
+      QCOMPARE(expenses->selectedText(), QStringLiteral("1500"));
+      QTest::keyClicks(expenses, QString::fromLatin1(c.typed));
+      w.Leave("dMosExpEdit");
+      w.Press("OkayButton");
+      QCOMPARE(game.State().PersonalInfo->dMosExp, c.expenses);
+    }
+  }
+
+  // Tab reaches each choice at the player's item, so that Space there keeps
+  // it; the arrow keys move within the choice and choose as they go.
+  void tabReachesTheChosenItemsAndArrowsMoveWithinAChoice() {
+    TestGame game;
+    game.State().PersonalInfo->enStressTol = kStressLow;
+    game.State().PersonalInfo->bAdeqIns = 0;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    TRadioGroup* stress = w.Group("RBStressTol");
+    TRadioGroup* insurance = w.Group("RBAdeqIns");
+    w.Edit("dMosExpEdit")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), stress->Item(2));  // Low
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), insurance->Item(1));  // No
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), stress->Item(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), stress->Item(1));
+    QCOMPARE(w.Text("sStressLevelEdit"), QStringLiteral("Average"));
+    // Tab leaves the choice at once and comes back to the new item.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), insurance->Item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), stress->Item(1));
+    w.Press("OkayButton");
+    QCOMPARE(game.State().PersonalInfo->enStressTol, kStressAverage);
+    QCOMPARE(game.State().PersonalInfo->bAdeqIns, 0);
   }
 
   void heldButtonsStayUnderTheMouse() {

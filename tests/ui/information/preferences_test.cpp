@@ -1,5 +1,6 @@
 // The Preferences window: what it shows, the rate edits, the effect switches,
 // OK and Cancel, and the idle circle.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -52,6 +53,27 @@ class PreferencesTest : public QObject {
     QCOMPARE(w.Group("RBDayEquals")->ItemIndex(), -1);
     w.Press("OkayButton");
     QCOMPARE(game.State().Timer->liDayLength, 45000);
+  }
+
+  // Tab goes from the ticker speed's chosen item to the day length, whose
+  // first item stands for the group while none is chosen; Up there goes
+  // round to the last item and chooses it.
+  void tabReachesAChoiceWithNoItemAtItsFirst() {
+    TestGame game;
+    game.State().Timer->liDayLength = 45000;
+    game.State().Timer->enTickerSpeed = kTickerSlow;
+    QVERIFY(game.ShowActive());
+    Window w(game);
+    w.Group("RBTickerSpeed")->Item(3)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Group("RBDayEquals")->Item(0));
+    QCOMPARE(w.Group("RBDayEquals")->ItemIndex(), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), w.Group("RBDayEquals")->Item(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Group("RBAutoSave")->Item(1));  // 15 minutes
+    w.Press("OkayButton");
+    QCOMPARE(game.State().Timer->liDayLength, 90000);
   }
 
   void cancelAfterTurningSoundOffKeepsItOff() {

@@ -42,6 +42,18 @@ inline bool StaysInPlaceWhileHeld(QPushButton* button) {
   return stays;
 }
 
+// Whether the player sees all of the field's text: its first character
+// stands at the field's left edge or right of it, its last at the right edge
+// or left of it, none cut off by the frame.
+inline bool ShowsWholeText(QLineEdit* field) {
+  field->setCursorPosition(static_cast<int>(field->text().size()));
+  // The field places its text as it draws it.
+  field->grab();
+  const int middle = field->height() / 2;
+  return field->cursorPositionAt(QPoint(3, middle)) == 0 &&
+         field->cursorPositionAt(QPoint(field->width() - 4, middle)) == field->text().size();
+}
+
 // Puts the focus in the field, wipes its text and types the new one key by key.
 inline void TypeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();

@@ -44,7 +44,7 @@ QString WriteTestMarket(const QString& folder, const std::vector<std::string>& n
     company->Stock.dLastTrade = 20.0 + static_cast<double>(i);
     companies.push_back(std::move(company));
   }
-  const QString path = QDir(folder).filePath(QStringLiteral("test.cos"));
+  QString path = QDir(folder).filePath(QStringLiteral("test.cos"));
   std::string error;
   WriteCompanyFile(path.toStdString(), companies, "test market", error);
   return path;

@@ -94,6 +94,40 @@ class BrokerFormTest : public QObject {
     QCOMPARE(form->Pages()->currentIndex(), 0);
   }
 
+  // Holding OK or Cancel colours the whole window, its pages included, not
+  // only the fields' borders; releasing off the button gives the window back
+  // its own colour and stores nothing.
+  void aHeldButtonColoursTheWholeWindow() {
+    const struct { int page; bool ok; QColor colour; } cases[] = {
+        {0, true, QColor(0, 128, 0)}, {1, false, QColor(128, 0, 0)}, {2, true, QColor(0, 128, 0)}};
+    for (const auto& c : cases) {
+      TradingGame g;
+      auto* form = g.Show(new TBrokerForm(g.services, g.session));
+      form->Pages()->setCurrentIndex(c.page);
+      // The share of the window in the colour or a shade of it (the group
+      // boxes draw a slightly darker one).
+      const auto share = [form](QColor colour) {
+        const QImage image = form->grab().toImage();
+        int inColour = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            inColour += std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                            std::abs(p.blue() - colour.blue()) <
+                        40;
+          }
+        }
+        return double(inColour) / (image.width() * image.height());
+      };
+      QPushButton* button = c.ok ? form->OkButton(c.page) : form->CancelButton(c.page);
+      QTest::mousePress(button, Qt::LeftButton);
+      QVERIFY2(share(c.colour) > 0.5, qPrintable(QString::number(share(c.colour))));
+      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+      QCOMPARE(share(c.colour), 0.0);
+      QVERIFY(form->isVisible());
+    }
+  }
+
   void cancelStoresNothing() {
     TradingGame g;
     auto* form = g.Show(new TBrokerForm(g.services, g.session));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "game/notification_codes.h"
+#include "player_input.h"
 #include "trading_game.h"
 #include "ui/frame/tunes.h"
 #include "ui/trading/buy_stock_form.h"
@@ -65,6 +66,38 @@ class BuyStockFormTest : public QObject {
       QCOMPARE(Edit(form, name)->palette().color(QPalette::Base), QColor(0, 128, 128));
     }
     QVERIFY(!form->CorpStatementButton()->isEnabled());
+  }
+
+  // The figures of the largest order the fields take are shown whole, each
+  // in a smaller size of the font where it needs one; ordinary figures keep
+  // the window's font.
+  void everyFigureIsShownWholeAtOrdinaryAndLargeValues() {
+    TradingGame g;
+    auto* form = g.Show(new TBuyStockForm(g.services, g.session, g.Company(0), {}));
+    const char* shown[] = {"sMargin", "sMinMarginReqd", "sMarginReqd2", "sLoanCalc", "sPurchPriceCalc",
+                           "sFrontCommCalc", "sTotalPaidCalc1", "sBackCommCalc", "sTotalPaidCalc2"};
+    for (const char* name : shown) {
+      QVERIFY2(ShowsWholeText(Edit(form, name)), name);
+      QCOMPARE(Edit(form, name)->font().pixelSize(), 13);
+    }
+    const QSize ordinary = Edit(form, "sPurchPriceCalc")->size();
+    for (const char* name : {"sQuantity1", "sPrice1"}) {
+      TypeInto(Edit(form, name), QStringLiteral("9999999"));
+      LeaveField(Edit(form, name));
+    }
+    TypeInto(Edit(form, "sMargin"), QStringLiteral("1"));
+    LeaveField(Edit(form, "sMargin"));
+    QCOMPARE(Field(form, "sPurchPriceCalc"), QStringLiteral("99999980000001"));
+    QCOMPARE(Field(form, "sMinMarginReqd"), QStringLiteral("49999990000000.5"));
+    QCOMPARE(Field(form, "sMargin"), QStringLiteral("49999990000000.5"));
+    for (const char* name : shown) QVERIFY2(ShowsWholeText(Edit(form, name)), name);
+    for (const char* name : {"sQuantity1", "sPrice1"}) QVERIFY2(ShowsWholeText(Edit(form, name)), name);
+    QCOMPARE(Edit(form, "sPurchPriceCalc")->size(), ordinary);
+    QCOMPARE(form->size(), QSize(441, 405));
+    // Back to an ordinary order, the window's font again.
+    TypeInto(Edit(form, "sQuantity1"), QStringLiteral("100"));
+    LeaveField(Edit(form, "sQuantity1"));
+    QCOMPARE(Edit(form, "sPurchPriceCalc")->font().pixelSize(), 13);
   }
 
   void aMarginOutsideTheMinimumAndThePriceIsReplaced() {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "game/notification_codes.h"
+#include "player_input.h"
 #include "trading_game.h"
 #include "ui/frame/tunes.h"
 #include "ui/trading/secondary_form1.h"
@@ -51,6 +52,28 @@ class SecondaryForm1Test : public QObject {
     QCOMPARE(Caption(form, "Label10"), QStringLiteral("= Net profit:"));
     QCOMPARE(form->StatusBar()->text(),
              QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
+  }
+
+  // The figures of the largest sale the fields take are shown whole.
+  void everyFigureIsShownWholeAtOrdinaryAndLargeValues() {
+    const char* shown[] = {"sPurchPriceEdit", "sPurchCommEdit", "sSalePriceEdit", "sSaleCommEdit", "sNetProfitEdit"};
+    {
+      Sale g;
+      auto* form = g.Open();
+      for (const char* name : shown) {
+        QVERIFY2(ShowsWholeText(Edit(form, name)), name);
+        QCOMPARE(Edit(form, name)->font().pixelSize(), 13);
+      }
+    }
+    TradingGame g;
+    TradeRecordC& r = g.AddPosition(9999999, 9999999, 45.0);
+    auto* form = g.Show(new TSecondaryForm1(g.services, g.session, r, g.Company(0), {}));
+    TypeInto(Edit(form, "sPrice2"), QStringLiteral("1"));
+    LeaveField(Edit(form, "sPrice2"));
+    QCOMPARE(Field(form, "sPurchPriceEdit"), QStringLiteral("99999980000001"));
+    QCOMPARE(Caption(form, "Label10"), QStringLiteral("= Net loss:"));
+    for (const char* name : shown) QVERIFY2(ShowsWholeText(Edit(form, name)), name);
+    QCOMPARE(form->size(), QSize(394, 403));
   }
 
   void aLowerPriceShowsTheNetLoss() {

@@ -2,7 +2,9 @@
 // Companies pop-up that lead to the trading windows, the sell window opened
 // from the statement, the confirmation mail of a day step, and closing the
 // game with these windows open.
+#include <QApplication>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,24 @@ void SelectCompany(TMainForm& form, const QString& name) {
   QListWidget* list = companies->List();
   const QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).front();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// What has the focus: a field or button by its name, a radio item by its caption.
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return QStringLiteral("(none)");
+  if (auto* item = qobject_cast<QRadioButton*>(focus)) return item->text();
+  return focus->objectName();
+}
+
+// The controls the focus meets from where it is, pressing Tab after each.
+QStringList TabWalk(int steps) {
+  QStringList met;
+  for (int i = 0; i < steps; ++i) {
+    met << FocusName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  return met;
 }
 
 QAction* PopUpItem(TMainForm& form, const QString& caption) {
@@ -135,6 +155,70 @@ class TradingMenusTest : public QObject {
       QVERIFY(std::abs(centre - form.MdiArea()->viewport()->width() / 2) <= 1);
       QVERIFY(!buy->Frame()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     }
+  }
+
+  // A player who opens an order window types the quantity at once: it
+  // replaces the opening one. Tab then meets the entry fields, the checked
+  // item of each choice and the buttons, in the window's order.
+  void theOrderWindowsOpenOnTheQuantityAndTabInTheirOrder() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FilledPurchase(form, "Kestrel Foods");
+    form.MenuAction(QStringLiteral("&Trading account..."))->trigger();
+    TTradingAccountForm* account = Windows<TTradingAccountForm>(form).front();
+    QTest::mouseClick(account->SellButton(), Qt::LeftButton);
+    TSecondaryForm1* sell = Windows<TSecondaryForm1>(form).front();
+    QCOMPARE(FocusName(), QStringLiteral("sQuantity2"));
+    QCOMPARE(TabWalk(9), (QStringList{"sQuantity2", "sPrice2", "sPriceLimit", "AON", "GTC", "SellButton",
+                                      "CancelButton", "CorpStatementButton", "sQuantity2"}));
+    sell->CloseWindow();
+
+    SelectCompany(form, QStringLiteral("Kestrel Foods"));
+    form.MenuAction(QStringLiteral("Buy &stock..."))->trigger();
+    QCOMPARE(FocusName(), QStringLiteral("sQuantity1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    QCOMPARE(TabWalk(10), (QStringList{"sQuantity1", "sPrice1", "sMargin", "sPriceLimit", "AON", "GTC",
+                                       "BuyButton", "CancelButton", "CorpStatementButton", "sQuantity1"}));
+    QCOMPARE(FocusName(), QStringLiteral("sPrice1"));
+    TabWalk(5);
+    QCOMPARE(FocusName(), QStringLiteral("BuyButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const TradeRecordC& order = *form.Session().State().TradeRecords.back();
+    QCOMPARE(order.enTradeKind, tkLongEquity);
+    QCOMPARE(order.bOpenFilled, 0);
+    QCOMPARE(order.liQuantity, 500);
+  }
+
+  // Closing a window brings back the one the player came from, and so on
+  // back along the way, not the window opened first; a mail that came
+  // meanwhile stays behind.
+  void closingAWindowActivatesTheOneThePlayerCameFrom() {
+    ScriptedDialogs dialogs;
+    TestMainForm form(dialogs);
+    StartGame(form, dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FilledPurchase(form, "Kestrel Foods");
+    form.MenuAction(QStringLiteral("&Trading account..."))->trigger();
+    TTradingAccountForm* account = Windows<TTradingAccountForm>(form).front();
+    QTest::mouseClick(account->SellButton(), Qt::LeftButton);
+    TSecondaryForm1* sell = Windows<TSecondaryForm1>(form).front();
+    QTest::mouseClick(sell->CorpStatementButton(), Qt::LeftButton);
+    TChildForm* statement = form.FindChild(QStringLiteral("Kestrel Foods"));
+    QVERIFY(statement);
+    QCOMPARE(form.MdiArea()->activeSubWindow(), statement->Frame());
+    form.ShowConfirmationMail(*form.Session().State().TradeRecords.front());
+    QCOMPARE(Windows<TMailForm>(form).size(), 1);
+    QCOMPARE(form.MdiArea()->activeSubWindow(), statement->Frame());
+    QCoreApplication::processEvents();
+
+    statement->Frame()->close();
+    QCOMPARE(form.MdiArea()->activeSubWindow(), sell->Frame());
+    QTest::mouseClick(sell->CancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(Windows<TSecondaryForm1>(form).isEmpty());
+    QCOMPARE(form.MdiArea()->activeSubWindow(), account->Frame());
+    QVERIFY(account->isAncestorOf(QApplication::focusWidget()));
   }
 
   void thePopUpLeadsToTheStatementToo() {
