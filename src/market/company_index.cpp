@@ -1,24 +1,14 @@
 #include "market/company_index.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "market/company.h"
 
 namespace {
 
-// Eight bytes at a time, multiplied in as FNV-1a does a byte: a few
-// instructions for a symbol or a name, inline where the library's hash is a
-// call.
+// FNV-1a: a few instructions a byte for the short symbols and names, inline
+// where the library's hash is a call.
 std::uint64_t KeyHash(std::string_view key) {
-  constexpr std::uint64_t kPrime = 1099511628211ULL;
-  std::uint64_t hash = 14695981039346656037ULL ^ key.size();
-  for (std::size_t at = 0; at < key.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, key.data() + at, std::min(sizeof word, key.size() - at));
-    hash = (hash ^ word) * kPrime;
-    hash ^= hash >> 29;
-  }
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   return hash;
 }
 
