@@ -1,18 +1,8 @@
 #include "market/company_index.h"
 
+#include <functional>
+
 #include "market/company.h"
-
-namespace {
-
-// FNV-1a: a few instructions a byte for the short symbols and names, inline
-// where the library's hash is a call.
-std::uint64_t KeyHash(std::string_view key) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  return hash;
-}
-
-}  // namespace
 
 CompanyIndex::Table::Table(std::size_t keys) {
   // A power of two at least twice the keys: probes stay short and end at an
@@ -23,7 +13,7 @@ CompanyIndex::Table::Table(std::size_t keys) {
 }
 
 void CompanyIndex::Table::Add(std::string_view key, CompanyC* company, std::size_t position) {
-  const std::uint64_t hash = KeyHash(key);
+  const std::uint64_t hash = std::hash<std::string_view>{}(key);
   for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
     Slot& slot = slots_[i];
     if (!slot.company) {
@@ -38,7 +28,7 @@ void CompanyIndex::Table::Add(std::string_view key, CompanyC* company, std::size
 }
 
 const CompanyIndex::Table::Slot& CompanyIndex::Table::Find(std::string_view key) const {
-  const std::uint64_t hash = KeyHash(key);
+  const std::uint64_t hash = std::hash<std::string_view>{}(key);
   for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
     const Slot& slot = slots_[i];
     if (!slot.company || (slot.hash == hash && slot.key == key)) return slot;
