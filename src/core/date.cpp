@@ -11,6 +11,7 @@ const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+const int kDaysOfMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Day number of a date counted from day 1 of year 0. Out-of-range months and
 // days (only possible from a damaged file) are clamped, so date arithmetic
@@ -21,7 +22,7 @@ long long DayNumber(const DateC& d) {
   if (month > 12) month = 12;
   int day = d.iDay;
   if (day < 1) day = 1;
-  if (day > DaysInMonth(month)) day = DaysInMonth(month);
+  if (day > kDaysOfMonth[month - 1]) day = kDaysOfMonth[month - 1];
   return static_cast<long long>(d.iYear) * 365 + kDaysBeforeMonth[month - 1] + day;
 }
 
@@ -74,11 +75,7 @@ std::string operator+(std::string_view a, const DateText& b) {
 std::ostream& operator<<(std::ostream& out, const DateText& text) { return out << text.View(); }
 
 int DaysInMonth(int month) {
-  switch (month) {
-    case 2: return 28;
-    case 4: case 6: case 9: case 11: return 30;
-    default: return 31;
-  }
+  return month >= 1 && month <= 12 ? kDaysOfMonth[month - 1] : 31;
 }
 
 DateC::DateC(int day, int month, int year, int dayOfWeek)
@@ -99,6 +96,11 @@ bool DateC::IsValid() const {
 bool DateC::IsLastDayOfMonth() const { return iDay == 31 || iDay == DaysInMonth(bMonth); }
 
 void DateC::NextDay() {
+  NextCalendarDay();
+  RefreshText();
+}
+
+void DateC::NextCalendarDay() {
   if (IsLastDayOfMonth()) {
     iDay = 1;
     if (bMonth == 12) {
@@ -111,7 +113,6 @@ void DateC::NextDay() {
     ++iDay;
   }
   bDayOfWeek = bDayOfWeek == kSaturday ? kSunday : static_cast<std::uint8_t>(bDayOfWeek + 1);
-  RefreshText();
 }
 
 void DateC::PreviousDay() {
@@ -128,12 +129,6 @@ void DateC::PreviousDay() {
   }
   bDayOfWeek = bDayOfWeek == kSunday ? kSaturday : static_cast<std::uint8_t>(bDayOfWeek - 1);
   RefreshText();
-}
-
-bool DateC::IsLaterThan(const DateC& other) const {
-  if (iYear != other.iYear) return iYear > other.iYear;
-  if (bMonth != other.bMonth) return bMonth > other.bMonth;
-  return iDay > other.iDay;
 }
 
 std::uint16_t DateC::DaysSince(const DateC& other) const {

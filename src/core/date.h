@@ -98,10 +98,18 @@ class DateC {
   // from a damaged file may be none.
   bool IsValid() const;
   void NextDay();
+  // NextDay without the text, which stays as it was: for dates that are only
+  // compared.
+  void NextCalendarDay();
   void PreviousDay();
   bool IsLastDayOfMonth() const;
   // Strictly later than the other date (year, month, day).
-  bool IsLaterThan(const DateC& other) const;
+  // Inline: every order's daily check compares its date with today.
+  bool IsLaterThan(const DateC& other) const {
+    if (iYear != other.iYear) return iYear > other.iYear;
+    if (bMonth != other.bMonth) return bMonth > other.bMonth;
+    return iDay > other.iDay;
+  }
   // Days from the other date to this one; 0 when the other is later.
   std::uint16_t DaysSince(const DateC& other) const;
   // Copies day, month, year and weekday; the text stays as it was. Inline:

@@ -76,7 +76,20 @@ DateC TimerC::ExpiryNextMonth() const { return LastFridayOfMonthAhead(Today, 1);
 
 DateC TimerC::ExpiryMonthAfterNext() const { return LastFridayOfMonthAhead(Today, 2); }
 
+bool TimerC::StepToTradingDay(DateC& date) const {
+  int steps = 0;
+  for (; steps < kMostDaysWithoutTrading && !IsTradingDay(date); ++steps) date.NextCalendarDay();
+  return steps > 0;
+}
+
 void TimerC::AdvanceToTradingDay(DateC& date) const {
-  for (int i = 0; i < kMostDaysWithoutTrading && !IsTradingDay(date); ++i) date.NextDay();
+  if (StepToTradingDay(date)) date.RefreshText();
+}
+
+DateC TimerC::TradingDayAfter(const DateC& date) const {
+  DateC day = date;
+  day.NextCalendarDay();
+  StepToTradingDay(day);
+  return day;
 }
 

@@ -45,6 +45,9 @@ class TimerC {
   DateC ExpiryMonthAfterNext() const;
   // Moves the date on, day by day, until it is a trading day.
   void AdvanceToTradingDay(DateC& date) const;
+  // The first trading day after the date, as AdvanceToTradingDay finds it
+  // from the next day, its text left as the date's.
+  DateC TradingDayAfter(const DateC& date) const;
 
   static constexpr auto SavedFields() {
     return SavedTable("TimerC", SavedReal("dLastDayTime", &TimerC::dLastDayTime),
@@ -56,6 +59,11 @@ class TimerC {
                       SavedU8("enTickerSpeed", &TimerC::enTickerSpeed),
                       SavedU8("bWeekendTrading", &TimerC::bWeekendTrading));
   }
+
+ private:
+  // Moves the date's day on, its text left, until it is a trading day;
+  // whether it moved.
+  bool StepToTradingDay(DateC& date) const;
 };
 
 // The last Friday of the month `monthsAhead` months after the date's month.

@@ -1,6 +1,5 @@
 #include "game/order_execution.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -50,7 +49,7 @@ std::optional<RecordStep> StepWith(CompanyC* company, GameState& state, GameCont
 class StepFields {
  public:
   explicit StepFields(const TradeRecordC& r)
-      : reals_{r.dPrice, r.dOpenComm, r.dSecPrice, r.dSecComm, r.dMargin, r.dLoan},
+      : reals_(Reals(r)),
         liQuantity_(r.liQuantity),
         liSecQuantity_(r.liSecQuantity),
         bFinished_(r.bFinished),
@@ -58,16 +57,23 @@ class StepFields {
         bOpenFilled_(r.bOpenFilled),
         secDate_(r.SecDate) {}
 
-  bool Same(const StepFields& o) const {
+  // The record's fields are still these.
+  bool Unchanged(const TradeRecordC& r) const {
     // Bit for bit, as the numbers are saved.
-    for (std::size_t i = 0; i < reals_.size(); ++i)
-      if (std::bit_cast<std::uint64_t>(reals_[i]) != std::bit_cast<std::uint64_t>(o.reals_[i])) return false;
-    return liQuantity_ == o.liQuantity_ && liSecQuantity_ == o.liSecQuantity_ && bFinished_ == o.bFinished_ &&
-           enTradeKind_ == o.enTradeKind_ && bOpenFilled_ == o.bOpenFilled_ && secDate_.SavesAs(o.secDate_);
+    if (Reals(r) != reals_) return false;
+    return r.liQuantity == liQuantity_ && r.liSecQuantity == liSecQuantity_ && r.bFinished == bFinished_ &&
+           r.enTradeKind == enTradeKind_ && r.bOpenFilled == bOpenFilled_ && r.SecDate.SavesAs(secDate_);
   }
 
  private:
-  std::array<double, 6> reals_;
+  using RealBits = std::array<std::uint64_t, 6>;
+  static RealBits Reals(const TradeRecordC& r) {
+    return {std::bit_cast<std::uint64_t>(r.dPrice),    std::bit_cast<std::uint64_t>(r.dOpenComm),
+            std::bit_cast<std::uint64_t>(r.dSecPrice), std::bit_cast<std::uint64_t>(r.dSecComm),
+            std::bit_cast<std::uint64_t>(r.dMargin),   std::bit_cast<std::uint64_t>(r.dLoan)};
+  }
+
+  RealBits reals_;
   std::int32_t liQuantity_;
   std::int32_t liSecQuantity_;
   std::uint8_t bFinished_;
@@ -82,7 +88,7 @@ void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, GameConte
   if (!step) return;
   const StepFields before(record);
   steps[record.enTradeKind](*step);
-  if (!StepFields(record).Same(before)) context.host.BroadcastToWindows(kTradeListChangedCode);
+  if (!before.Unchanged(record)) context.host.BroadcastToWindows(kTradeListChangedCode);
 }
 
 // The first company with the record's stock symbol, else none. Where the
@@ -93,12 +99,10 @@ CompanyC* HintedCompany(const CompanyIndex& companies, GameState& state, TradeRe
   const bool unique = companies.SymbolsUnique();
   if (unique && record.companyHint < list.size() && list[record.companyHint]->Stock.sSymbol == record.sSymbol)
     return list[record.companyHint].get();
-  CompanyC* found = companies.WithSymbol(record.sSymbol);
-  if (found && unique) {
-    const auto at = std::find_if(list.begin(), list.end(), [found](const auto& c) { return c.get() == found; });
-    record.companyHint = static_cast<std::uint32_t>(at - list.begin());
-  }
-  return found;
+  const std::size_t position = companies.SymbolPosition(record.sSymbol);
+  if (position == CompanyIndex::kNone) return nullptr;
+  if (unique) record.companyHint = static_cast<std::uint32_t>(position);
+  return list[position].get();
 }
 
 bool Unprocessed(const TradeRecordC& record) { return record.bFinished || record.enTradeKind >= kTradeKindCount; }

@@ -12,36 +12,33 @@ CompanyIndex::Table::Table(std::size_t keys) {
   slots_.resize(size);
 }
 
-std::size_t CompanyIndex::Table::First(std::string_view key) const {
-  return std::hash<std::string_view>{}(key) & (slots_.size() - 1);
-}
-
-void CompanyIndex::Table::Add(std::string_view key, CompanyC* company) {
-  for (std::size_t i = First(key);; i = (i + 1) & (slots_.size() - 1)) {
+void CompanyIndex::Table::Add(std::string_view key, CompanyC* company, std::size_t position) {
+  const std::uint64_t hash = std::hash<std::string_view>{}(key);
+  for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
     Slot& slot = slots_[i];
     if (!slot.company) {
-      slot = {key, company};
+      slot = {key, hash, company, position};
       return;
     }
-    if (slot.key == key) {
+    if (slot.hash == hash && slot.key == key) {
       repeated_ = true;
       return;
     }
   }
 }
 
-CompanyC* CompanyIndex::Table::Find(std::string_view key) const {
-  for (std::size_t i = First(key);; i = (i + 1) & (slots_.size() - 1)) {
+const CompanyIndex::Table::Slot& CompanyIndex::Table::Find(std::string_view key) const {
+  const std::uint64_t hash = std::hash<std::string_view>{}(key);
+  for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
     const Slot& slot = slots_[i];
-    if (!slot.company) return nullptr;
-    if (slot.key == key) return slot.company;
+    if (!slot.company || (slot.hash == hash && slot.key == key)) return slot;
   }
 }
 
 CompanyIndex::CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies)
     : bySymbol_(companies.size()), byName_(companies.size()) {
-  for (const auto& company : companies) {
-    bySymbol_.Add(company->Stock.sSymbol, company.get());
-    byName_.Add(company->sName, company.get());
+  for (std::size_t i = 0; i < companies.size(); ++i) {
+    bySymbol_.Add(companies[i]->Stock.sSymbol, companies[i].get(), i);
+    byName_.Add(companies[i]->sName, companies[i].get(), i);
   }
 }

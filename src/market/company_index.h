@@ -4,6 +4,7 @@
 // name, as a search would find it. An index serves the list as it was when
 // the index was made; a pass over the trade records makes one for the pass.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -15,30 +16,38 @@ class CompanyIndex {
   explicit CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies);
 
   // nullptr when no company has it.
-  CompanyC* WithSymbol(std::string_view symbol) const { return bySymbol_.Find(symbol); }
-  CompanyC* Named(std::string_view name) const { return byName_.Find(name); }
+  CompanyC* WithSymbol(std::string_view symbol) const { return bySymbol_.Find(symbol).company; }
+  CompanyC* Named(std::string_view name) const { return byName_.Find(name).company; }
+  // Where in the list the first company with the symbol stands; kNone when
+  // no company has it.
+  std::size_t SymbolPosition(std::string_view symbol) const { return bySymbol_.Find(symbol).position; }
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   // No two companies share a stock symbol: a company with the symbol is the
   // first with it.
   bool SymbolsUnique() const { return !bySymbol_.Repeated(); }
 
  private:
   // An open-addressing table of views of the companies' own texts: one
-  // allocation for the whole table, one comparison for most finds.
+  // allocation for the whole table; each slot keeps its key's hash, so that
+  // a find compares the texts only where the hashes agree.
   class Table {
    public:
+    struct Slot {
+      std::string_view key;
+      std::uint64_t hash = 0;
+      CompanyC* company = nullptr;
+      std::size_t position = kNone;
+    };
+
     explicit Table(std::size_t keys);
     // Keeps the first company given a key.
-    void Add(std::string_view key, CompanyC* company);
-    CompanyC* Find(std::string_view key) const;
+    void Add(std::string_view key, CompanyC* company, std::size_t position);
+    // The key's slot, or an empty one (no company, position kNone).
+    const Slot& Find(std::string_view key) const;
     // A key was given more than once.
     bool Repeated() const { return repeated_; }
 
    private:
-    struct Slot {
-      std::string_view key;
-      CompanyC* company = nullptr;
-    };
-    std::size_t First(std::string_view key) const;
 
     std::vector<Slot> slots_;
     bool repeated_ = false;

@@ -35,8 +35,9 @@ void TickerC::SetText(const std::string& text) { sText = CutText(text, kTickerTe
 
 void TickerC::PushHistory() {
   if (History.empty()) return;
-  // The oldest line's place becomes the newest, and its text is replaced.
-  std::rotate(History.rbegin(), History.rbegin() + 1, History.rend());
+  // Each line moves one place down over the oldest, which goes; the moves
+  // hand the lines' buffers on rather than copying their texts.
+  std::move_backward(History.begin(), History.end() - 1, History.end());
   History.front() = sText;
 }
 

@@ -14,13 +14,7 @@ namespace {
 // date, and dated fewer than 30 days ago.
 bool OrderInForce(std::uint8_t timeLimit, const DateC& dated, const TimerC& timer) {
   const DateC& today = timer.Today;
-  if (timeLimit != tlGoodTillCancelled) {
-    DateC firstTradingDay;
-    firstTradingDay.CopyDateFrom(dated);
-    firstTradingDay.NextDay();
-    timer.AdvanceToTradingDay(firstTradingDay);
-    if (today.IsLaterThan(firstTradingDay)) return false;
-  }
+  if (timeLimit != tlGoodTillCancelled && today.IsLaterThan(timer.TradingDayAfter(dated))) return false;
   return today.DaysSince(dated) < kOrderLifeDays;
 }
 

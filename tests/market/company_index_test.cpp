@@ -37,6 +37,9 @@ TEST_F(CompanyIndexTest, FindsTheFirstCompanyWithASymbolOrAName) {
   EXPECT_EQ(index.WithSymbol("acme"), nullptr);
   EXPECT_EQ(index.Named(""), nullptr);
   EXPECT_EQ(CompanyIndex({}).WithSymbol("ACME"), nullptr);
+  EXPECT_EQ(index.SymbolPosition("BOLT"), 1U);
+  EXPECT_EQ(index.SymbolPosition("ACM2"), 2U);
+  EXPECT_EQ(index.SymbolPosition("Index"), CompanyIndex::kNone);
 }
 
 // A market's worth of companies, each found by its own symbol and name.
@@ -46,6 +49,7 @@ TEST_F(CompanyIndexTest, FindsEveryCompanyOfALargeMarket) {
   for (int i = 0; i < 200; ++i) {
     EXPECT_EQ(index.WithSymbol("C" + std::to_string(i)), companies[static_cast<std::size_t>(i)].get()) << i;
     EXPECT_EQ(index.Named("Company " + std::to_string(i)), companies[static_cast<std::size_t>(i)].get()) << i;
+    EXPECT_EQ(index.SymbolPosition("C" + std::to_string(i)), static_cast<std::size_t>(i)) << i;
   }
   EXPECT_EQ(index.WithSymbol("C200"), nullptr);
 }
