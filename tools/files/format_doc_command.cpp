@@ -160,7 +160,7 @@ class FormatDocWriter {
 
   template <class T>
   void Nested() {
-    ForEachSavedField<T>([this](const auto& field) {
+    ForEachSavedField<T>([&](const auto& field) {
       using F = std::remove_cvref_t<decltype(field)>;
       if constexpr (F::kind == SavedKind::kRecord) Record<SavedRecordType<F>>();
       else if constexpr (F::kind == SavedKind::kList) Record<SavedListType<F>>();

@@ -91,7 +91,7 @@ TTradingAccountForm::TTradingAccountForm(WindowServices& services, GameSession& 
   sAvailCash_ = MakeValue(QStringLiteral("sAvailCash"), true);
   sAvailCash_->setMinimumWidth(70);
   actions->addWidget(sAvailCash_, 1);
-  const auto button = [this, actions](const QString& caption, const QString& name) {
+  const auto button = [actions](const QString& caption, const QString& name) {
     auto* b = new QPushButton(caption);
     b->setObjectName(name);
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
