@@ -174,18 +174,23 @@ void SellWinnersDirect(GameState& state, HostInterface& host) {
   }
 }
 
+// Starts the session's game on the standard market, or marks the benchmark
+// skipped when the shipped market is missing.
+bool StartOnTheStandardMarket(ServeSession& session, benchmark::State& bench) {
+  GameStart start;
+  start.companyFile = kStandardMarket;
+  start.clock = kStart;
+  std::ostringstream err;
+  if (session.Start(start, err)) return true;
+  bench.SkipWithError("no shipped market");
+  return false;
+}
+
 void ServeFiveYearsToTheBargainBot(benchmark::State& bench) {
   int requests = 0;
   for (auto _ : bench) {
     ServeSession session(kStart);
-    GameStart start;
-    start.companyFile = kStandardMarket;
-    start.clock = kStart;
-    std::ostringstream err;
-    if (!session.Start(start, err)) {
-      bench.SkipWithError("no shipped market");
-      break;
-    }
+    if (!StartOnTheStandardMarket(session, bench)) break;
     requests = BargainBot(session).Play();
   }
   bench.counters["requests"] = requests;
@@ -220,14 +225,7 @@ BENCHMARK(EngineFiveYearsForTheBargainBot)->Unit(benchmark::kMillisecond);
 // (the net worth, a pass over the positions) is small beside it.
 void ObserveOnTheStandardMarket(benchmark::State& bench) {
   ServeSession session(kStart);
-  GameStart start;
-  start.companyFile = kStandardMarket;
-  start.clock = kStart;
-  std::ostringstream err;
-  if (!session.Start(start, err)) {
-    bench.SkipWithError("no shipped market");
-    return;
-  }
+  if (!StartOnTheStandardMarket(session, bench)) return;
   for (const char* symbol : {"HIL", "JOR", "ISS"}) {
     session.Answer(std::string(R"({"request":"buy","symbol":")") + symbol + R"(","quantity":100,"margin":2000})");
   }
