@@ -26,8 +26,8 @@ constexpr int kFieldHeight = 22;
 constexpr int kLabelLeft = 34;
 constexpr int kFieldLeft = 224;
 constexpr int kTermsFieldLeft = 330;
-constexpr int kRateLabelLeft = 328;
-constexpr int kRateFieldLeft = 370;
+constexpr int kRateLabelLeft = 316;
+constexpr int kRateFieldLeft = 356;
 constexpr int kCircleLeft = 8;
 
 int RowTop(int row) { return kTop + row * kRowHeight; }
@@ -47,8 +47,8 @@ TBankForm::TBankForm(WindowServices& services, GameSession& session)
       rating_(AddField("sCredRateEdit", "Credit rating:", 1, kLabelLeft, kFieldLeft, 130)),
       principal_(AddField("dLoanPrinEdit", "Current loan principal:", 2, kLabelLeft, kFieldLeft,
                           110)),
-      interest_(AddField("dLoanIntEdit", "Interest to date:", 3, kLabelLeft, kFieldLeft, 100)),
-      rate_(AddField("dIntRateEdit", "Rate:", 3, kRateLabelLeft, kRateFieldLeft, 34)),
+      interest_(AddField("dLoanIntEdit", "Interest to date:", 3, kLabelLeft, kFieldLeft, 88)),
+      rate_(AddField("dIntRateEdit", "Rate:", 3, kRateLabelLeft, kRateFieldLeft, 48)),
       total_(AddField("dLoanTtlEdit", "Total loan owing:", 4, kLabelLeft, kFieldLeft, 110)),
       arrears_(AddField("dArrearsEdit", "Payment arrears:", 5, kLabelLeft, kFieldLeft, 110)),
       newRate_(AddField("dNewIntRateEdit", "Annual interest rate:", 7, kLabelLeft,
