@@ -1,7 +1,5 @@
 #include "market/ticker.h"
 
-#include <algorithm>
-
 #include "core/binary_io.h"
 #include "core/game_context.h"
 
@@ -33,13 +31,7 @@ int TickerC::NextPick(GameContext& context, int companyCount) {
 
 void TickerC::SetText(const std::string& text) { sText = CutText(text, kTickerTextCapacity); }
 
-void TickerC::PushHistory() {
-  if (History.empty()) return;
-  // Each line moves one place down over the oldest, which goes; the moves
-  // hand the lines' buffers on rather than copying their texts.
-  std::move_backward(History.begin(), History.end() - 1, History.end());
-  History.front() = sText;
-}
+void TickerC::PushHistory() { History.Push(sText); }
 
 void TickerC::Post(const std::string& text) {
   SetText(text);
