@@ -1,6 +1,8 @@
 #include "core/rounding.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,24 +10,31 @@
 
 namespace {
 
+// The rungs k/n for k = 0..n, divided once at compile time: the day step
+// rounds every waiting order's price, and a division per rung tried is slow.
+template <int N>
+constexpr std::array<double, N + 1> kRungs = [] {
+  std::array<double, N + 1> rungs{};
+  for (int k = 0; k <= N; ++k) rungs[static_cast<std::size_t>(k)] = static_cast<double>(k) / N;
+  return rungs;
+}();
+
 // Integer part plus the first rung of the ladder 1/n, 2/n, ..., n/n that is not
 // below the fraction; for negative fractions the ladder runs -(n-1)/n .. 0.
-double RoundUpToStep(double x, int n) {
+template <int N>
+double RoundUpToStep(double x) {
   if (!std::isfinite(x)) return x;
   const double whole = std::trunc(x);
   const double fraction = x - whole;
   if (fraction == 0) return x;
+  const auto& rungs = kRungs<N>;
   if (fraction > 0) {
-    for (int k = 1; k <= n; ++k) {
-      const double rung = static_cast<double>(k) / n;
-      if (rung >= fraction) return whole + rung;
-    }
+    for (std::size_t k = 1; k <= N; ++k)
+      if (rungs[k] >= fraction) return whole + rungs[k];
     return whole + 1;
   }
-  for (int k = n - 1; k >= 0; --k) {
-    const double rung = -static_cast<double>(k) / n;
-    if (rung >= fraction) return whole + rung;
-  }
+  for (std::size_t k = N; k-- > 0;)
+    if (-rungs[k] >= fraction) return whole - rungs[k];
   return whole;
 }
 
@@ -52,7 +61,7 @@ double RoundDecimalUpToStep(double x, int n) {
 
 }  // namespace
 
-double RoundUpToEighth(double x) { return RoundUpToStep(x, 8); }
-double RoundUpToTwentieth(double x) { return RoundUpToStep(x, 20); }
+double RoundUpToEighth(double x) { return RoundUpToStep<8>(x); }
+double RoundUpToTwentieth(double x) { return RoundUpToStep<20>(x); }
 double RoundTypedUpToEighth(double typed) { return RoundDecimalUpToStep(typed, 8); }
 double RoundTypedUpToTwentieth(double typed) { return RoundDecimalUpToStep(typed, 20); }
