@@ -21,6 +21,8 @@ constexpr std::array<double, N + 1> kRungs = [] {
 
 // Integer part plus the first rung of the ladder 1/n, 2/n, ..., n/n that is not
 // below the fraction; for negative fractions the ladder runs -(n-1)/n .. 0.
+// The rungs rise, so the rung is found by counting those the fraction passes,
+// without a branch on each (prices land on any rung, and the branches missed).
 template <int N>
 double RoundUpToStep(double x) {
   if (!std::isfinite(x)) return x;
@@ -29,13 +31,16 @@ double RoundUpToStep(double x) {
   if (fraction == 0) return x;
   const auto& rungs = kRungs<N>;
   if (fraction > 0) {
-    for (std::size_t k = 1; k <= N; ++k)
-      if (rungs[k] >= fraction) return whole + rungs[k];
-    return whole + 1;
+    // The first k of 1..n with rungs[k] >= fraction: n at the latest, as
+    // rungs[n] is 1 and the fraction below it.
+    std::size_t k = 1;
+    for (std::size_t i = 1; i < N; ++i) k += rungs[i] < fraction ? 1 : 0;
+    return whole + rungs[k];
   }
-  for (std::size_t k = N; k-- > 0;)
-    if (-rungs[k] >= fraction) return whole - rungs[k];
-  return whole;
+  // The last k of n - 1 .. 0 with -rungs[k] >= fraction: 0 at the latest.
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < N; ++i) k += -rungs[i] >= fraction ? 1 : 0;
+  return whole - rungs[k];
 }
 
 // Decimal digits below the point beyond which the value is below 1e-4, so
