@@ -53,3 +53,10 @@ const CompanyIndex::Table& CompanyIndex::Names() const {
   }
   return *byName_;
 }
+
+CompanyC* CompanyIndex::Named(std::string_view name, std::size_t expected) const {
+  const Table& names = Names();
+  if (!names.Repeated() && expected < companies_.size() && companies_[expected]->sName == name)
+    return companies_[expected].get();
+  return names.Find(name).company;
+}

@@ -21,6 +21,10 @@ class CompanyIndex {
   // nullptr when no company has it.
   CompanyC* WithSymbol(std::string_view symbol) const { return Symbols().Find(symbol).company; }
   CompanyC* Named(std::string_view name) const { return Names().Find(name).company; }
+  // The same as Named, tried first at the place where the caller expects the
+  // company (such as a trade record's hint): where the names are unique, the
+  // company there is the one when it has the name, and nothing is hashed.
+  CompanyC* Named(std::string_view name, std::size_t expected) const;
   // Where in the list the first company with the symbol stands; kNone when
   // no company has it.
   std::size_t SymbolPosition(std::string_view symbol) const { return Symbols().Find(symbol).position; }
