@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -66,7 +67,7 @@ MarketPicturesAhead::MarketPicturesAhead(QList<QSize> sizes, qreal devicePixelRa
   // Into images of the pixmaps' own format, so that a pixmap made of one is
   // the pixmap MarketPicture would draw (a pixmap is only for this thread).
   const QImage::Format format = QPixmap(1, 1).toImage().format();
-  drawing_ = std::async(std::launch::async, [sizes = sizes_, devicePixelRatio, format] {
+  const auto draw = [sizes = sizes_, devicePixelRatio, format] {
     QList<QImage> images;
     for (const QSize& size : sizes) {
       QImage image(size * devicePixelRatio, format);
@@ -77,12 +78,18 @@ MarketPicturesAhead::MarketPicturesAhead(QList<QSize> sizes, qreal devicePixelRa
       images << image;
     }
     return images;
-  });
+  };
+  try {
+    drawing_ = std::async(std::launch::async, draw);
+  } catch (const std::system_error&) {
+    // No thread to be had: every picture is drawn in place.
+    sizes_.clear();
+  }
 }
 
 MarketPicturesAhead::~MarketPicturesAhead() {
   if (drawing_.valid()) drawing_.wait();
-  ahead = nullptr;
+  if (ahead == this) ahead = nullptr;
 }
 
 std::optional<QPixmap> MarketPicturesAhead::Take(QSize size, qreal devicePixelRatio) {
