@@ -94,9 +94,8 @@ void ProcessOn(CompanyC* company, GameState& state, GameContext& context, TradeR
 // The first company with the record's stock symbol, else none. Where the
 // symbols are unique, the company the record's hint points to is it when its
 // symbol matches: the day's pass finds most records' companies without a search.
-CompanyC* HintedCompany(const CompanyIndex& companies, GameState& state, TradeRecordC& record) {
+CompanyC* HintedCompany(const CompanyIndex& companies, bool unique, GameState& state, TradeRecordC& record) {
   const auto& list = state.Companies;
-  const bool unique = companies.SymbolsUnique();
   if (unique && record.companyHint < list.size() && list[record.companyHint]->Stock.sSymbol == record.sSymbol)
     return list[record.companyHint].get();
   const std::size_t position = companies.SymbolPosition(record.sSymbol);
@@ -223,13 +222,15 @@ void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& con
 
 void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKindTable& steps) {
   // The companies stay as they are for the whole pass: one index finds each
-  // record's company.
+  // record's company, made only where a record's hint misses or the symbols
+  // are not the ones of the day before.
   const CompanyIndex companies(state.Companies);
+  const bool unique = state.CompanySymbols.Of(state.Companies, companies);
   // By index, re-reading the size: settlements may append records, and
   // those are processed by the same pass.
   for (std::size_t i = 0; i < state.TradeRecords.size(); ++i) {
     TradeRecordC& record = *state.TradeRecords[i];
     if (Unprocessed(record)) continue;
-    ProcessOn(RecordCompanyOr(HintedCompany(companies, state, record), state), state, context, record, steps);
+    ProcessOn(RecordCompanyOr(HintedCompany(companies, unique, state, record), state), state, context, record, steps);
   }
 }
