@@ -1,5 +1,6 @@
 #include "game_start.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "game/game_session.h"
@@ -28,6 +29,12 @@ std::optional<ClockTime> ParseClockTime(const std::string& text) {
   const auto hundredths = TwoDigits(text, 9, 99);
   if (!hours || !minutes || !seconds || !hundredths) return std::nullopt;
   return ClockTime{*hours, *minutes, *seconds, *hundredths};
+}
+
+std::string ClockTimeText(const ClockTime& time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", time.hours, time.minutes, time.seconds, time.hundredths);
+  return text;
 }
 
 StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& start,
