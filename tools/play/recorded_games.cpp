@@ -9,7 +9,6 @@
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "headless/game_start.h"
 #include "play_host.h"
 #include "play_runner.h"
 #include "scripted_player.h"
@@ -79,7 +78,10 @@ PlayedGame PlayRecordedGame(const RecordedGame& game, const std::string& marketP
 
 void WriteRecording(std::ostream& out, const RecordedGame& game, const PlayedGame& played) {
   out << kFormatLine << "\n";
-  out << "# " << game.records << " records, start clock " << ClockTimeText(game.clock) << "\n";
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%02d:%02d:%02d.%02d", game.clock.hours, game.clock.minutes,
+                game.clock.seconds, game.clock.hundredths);
+  out << "# " << game.records << " records, start clock " << clock << "\n";
   out << "lines " << played.lines.size() << "\n";
   for (const std::string& line : played.lines) out << Hex(Digest(line)) << "\n";
   out << "saved " << played.saved.size() << "\n";
