@@ -2,14 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "game/game_session.h"
+#include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
 #include "headless/quiet_host.h"
@@ -571,6 +574,50 @@ TEST_F(ServeTest, ObservedPositionsAreWorthWhatTheAccountShowsAndCarryTheirOrder
   // A closing sale opens at the premium paid; an exercise has none.
   EXPECT_EQ(Number(positions.at(1).at("order"), "price"), Number(positions.at(1), "price"));
   EXPECT_EQ(Number(positions.at(2).at("order"), "price"), 0);
+}
+
+TEST_F(ServeTest, ThePositionsOrderIsNamedByWhatItDoes) {
+  const struct {
+    std::uint8_t kind;
+    const char* action;
+  } kinds[] = {{tkSellStock, "sell"},       {tkClosingSale, "close-out"}, {tkClosingPurchase, "close-out"},
+               {tkCalledFrom, "assignment"}, {tkExerciseCall, "exercise"}, {tkPutTo, "assignment"},
+               {tkExercisePut, "exercise"}};
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    GameState& state = session.State();
+    for (const auto& k : kinds) {
+      auto r = std::make_unique<TradeRecordC>();
+      r->enTradeKind = k.kind;
+      r->bOpenFilled = 1;
+      r->sSecurity = state.Companies[0]->sName;
+      r->sSymbol = state.Companies[0]->Stock.sSymbol;
+      r->OpenDate = r->SecDate = state.Timer->Today;
+      r->liQuantity = 4;
+      r->liSecQuantity = 3;
+      r->dSecPrice = 1.5;
+      r->enFillHow = fhAnyPart;
+      r->iSeries = 1;
+      r->liMultiplier = 100;
+      state.TradeRecords.push_back(std::move(r));
+    }
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("orders.gam"), error)) << error;
+  }
+  ServeProcess serve({File("orders.gam"), "--clock", kClock});
+  const Json observed = Parsed(serve.Ask(R"({"request":"observe"})"));
+  const Json& positions = observed.at("positions");
+  ASSERT_EQ(positions.size(), std::size(kinds));
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const Json& order = positions.at(i).at("order");
+    EXPECT_EQ(order.at("action"), kinds[i].action) << i;
+    EXPECT_EQ(Number(order, "quantity"), 3);
+    EXPECT_EQ(Number(order, "price"), 1.5);
+    EXPECT_EQ(order.at("fill"), "Any part");
+    EXPECT_EQ(order.at("date"), observed.at("date"));
+  }
 }
 
 TEST_F(ServeTest, ObserveListsTheSeriesOfEachUnderlyingAskedForUnderTheNameAskedBy) {
