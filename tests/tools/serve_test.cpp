@@ -455,8 +455,10 @@ namespace {
 
 TEST_F(ServeTest, TheFirstAnswerGivesTheVersionAndEveryAnswerEchoesItsTag) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
-  const Json first = Parsed(serve.Ask(R"({"request":"version","tag":{"n":[1,"two",null]}})"));
-  EXPECT_EQ(first.dump(), R"({"ok":true,"program":"taviro-tool serve","protocolVersion":2,"tag":{"n":[1,"two",null]}})");
+  // The version once, though the request asks for it too.
+  EXPECT_EQ(serve.Ask(R"({"request":"version","tag":{"n":[1,"two",null]}})"),
+            R"({"ok":true,"protocolVersion":2,"tag":{"n":[1,"two",null]},"program":"taviro-tool serve"})");
+  EXPECT_EQ(serve.Ask(R"({"request":"version"})"), R"({"ok":true,"protocolVersion":2,"program":"taviro-tool serve"})");
   EXPECT_EQ(serve.Ask(R"({"request":"buy","symbol":"jor","quantity":0.5,"tag":7})"),
             R"({"ok":false,"tag":7,"code":"bad-field","error":"buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"})");
   // Symbols match in either case.
