@@ -1,6 +1,5 @@
 #include "game_start.h"
 
-#include <cstdio>
 #include <ostream>
 
 #include "game/game_session.h"
@@ -32,8 +31,14 @@ std::optional<ClockTime> ParseClockTime(const std::string& text) {
 }
 
 std::string ClockTimeText(const ClockTime& time) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", time.hours, time.minutes, time.seconds, time.hundredths);
+  // Digit by digit: observe writes the clock on every call, where a
+  // formatted print would cost it some thousands of instructions.
+  std::string text = "00:00:00.00";
+  const int parts[] = {time.hours, time.minutes, time.seconds, time.hundredths};
+  for (std::size_t i = 0; i < 4; ++i) {
+    text[i * 3] = static_cast<char>('0' + parts[i] / 10 % 10);
+    text[i * 3 + 1] = static_cast<char>('0' + parts[i] % 10);
+  }
   return text;
 }
 
