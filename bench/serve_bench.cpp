@@ -31,6 +31,7 @@
 #include "play/play_runner.h"
 #include "serve/serve_session.h"
 #include "headless/virtual_timers.h"
+#include "market/company_index.h"
 
 namespace {
 
@@ -244,14 +245,21 @@ void ObserveOnTheStandardMarket(benchmark::State& bench) {
 BENCHMARK(ObserveOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
 
 // The engine's part of that `observe`: the calls it makes on the same game
-// for the figures it writes (the summary figures, which value the
-// positions at the market's closes through the company index), and nothing
-// of the request or the answer.
+// for the figures it writes (the company index, the summary figures, which
+// value the positions at the market's closes, and each open position's
+// market price and value), and nothing of the request or the answer.
 void ObserveEngineWorkOnTheStandardMarket(benchmark::State& bench) {
   ServeSession session(kStart);
   if (!ServeAYearIn(session, bench)) return;
   const GameState& state = session.Session().State();
-  for (auto _ : bench) benchmark::DoNotOptimize(SummaryNetWorth(GatherSummaryFigures(state)));
+  for (auto _ : bench) {
+    const CompanyIndex companies(state.Companies);
+    benchmark::DoNotOptimize(SummaryNetWorth(GatherSummaryFigures(state, companies)));
+    for (const auto& record : state.TradeRecords) {
+      if (record->bFinished || !record->bOpenFilled) continue;
+      benchmark::DoNotOptimize(PositionMarketWorth(state, companies, *record));
+    }
+  }
 }
 BENCHMARK(ObserveEngineWorkOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
 

@@ -124,6 +124,11 @@ JsonWriter::Scope JsonWriter::Array(std::string_view key) {
   return Array();
 }
 
+JsonWriter::Scope JsonWriter::ArrayUnderText(std::string_view latin1Key) {
+  writer_.Latin1(latin1Key);
+  return Array();
+}
+
 void JsonWriter::Number(std::string_view key, double value) {
   Key(key);
   WriteNumber(value);

@@ -29,7 +29,7 @@ void RecordIdentity(JsonWriter& w, const TradeRecordC& record);
 void DayAnswer(JsonWriter& w, const GameState& state);
 // The Trading Account Statement as its model holds it: the waiting orders
 // and the positions, each named by its record's id, and the account's totals.
-void AccountAnswer(JsonWriter& w, const TradingAccountModel& account);
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account, const GameState& state);
 // The Game Summary window: its figures and its 26 lines.
 void SummaryAnswer(JsonWriter& w, const GameState& state);
 // Every listed company with its stock's latest figures, in list order.
@@ -38,7 +38,7 @@ void CompaniesAnswer(JsonWriter& w, const GameState& state);
 void CompanyAnswer(JsonWriter& w, const CompanyC& company);
 // The Available Options window: every series the player can trade, with the
 // symbol and number that option requests name it by.
-void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list);
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list, const GameState& state);
 // The Taviro Composite Index and Taviro Stock Average windows, with the
 // level index options settle at. Like the windows, it computes both current
 // figures afresh.

@@ -75,7 +75,7 @@ ServeSession::ServeSession(ClockTime start) : host_(start), session_(host_), tim
     const auto account = w.Object("account");
     TradingAccountModel model(session_);
     model.Refresh();
-    AccountAnswer(w, model);
+    AccountAnswer(w, model, session_.State());
   };
   host_.onAutoSave = [this] { AutoSave(); };
 }
@@ -173,11 +173,12 @@ void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
     case Handling::Save: return Save(fields, w);
     case Handling::Version:
       fields.AllowOnly({});
-      w.Number("protocolVersion", kProtocolVersion);
+      // The first answer has given it already.
+      if (versionTold_) w.Number("protocolVersion", kProtocolVersion);
       w.Text("program", "taviro-tool serve");
       return;
     default: {
-      ServeGame game{session_, host_};
+      ServeGame game{session_, host_, gameOver_, served_};
       kind.handler(game, fields, w);
     }
   }
