@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -89,10 +90,10 @@ void JsonWriter::Writer::Latin1(std::string_view latin1) {
 }
 
 void JsonWriter::WriteNumber(double value) {
-  if (const char* name = NonFiniteName(value)) {
-    writer_.String(name);
-  } else {
+  if (std::isfinite(value)) {
     writer_.Number(value);
+  } else {
+    writer_.String(NonFiniteName(value));
   }
 }
 
