@@ -5,7 +5,6 @@
 // members are written by their key. A caller that clears and reuses the
 // buffer keeps its room from one answer to the next.
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include <rapidjson/stringbuffer.h>
@@ -70,6 +69,7 @@ class JsonWriter {
     void OwnKey(std::string_view key);
     // A value whose JSON is this text as it stands.
     void Plain(std::string_view json, rapidjson::Type type);
+    // A finite number, by the tools' rules for numbers.
     void Number(double value);
     // A game text as a JSON string: each Latin-1 byte its own code point in
     // UTF-8, escaped as RapidJSON's writer escapes.
