@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/option_expiry.h"
 #include "game/option_settlement.h"
+#include "game/order_lapse.h"
 #include "options/option_pricing.h"
 #include "trading/affordable_count.h"
 #include "trading/commission_share.h"
@@ -20,6 +21,7 @@ void OpeningOrderStep(RecordStep& step, bool (*check)(TradeRecordC&, const OptSe
                       bool (*fill)(RecordStep&)) {
   TradeRecordC& r = step.record;
   if (!r.OpeningOrderValid(*step.state.Timer) || PastExpiry(step)) {
+    ReportLapse(step, r.OpeningOrderValid(*step.state.Timer) ? LapseReason::Expired : TimeLimitLapse(r));
     r.bFinished = 1;
     return;
   }
@@ -145,6 +147,7 @@ void SettleOptionClose(RecordStep& step) {
     gain = opening - value - commissionShare - r.dSecComm;
     cash -= value + r.dSecComm;
   }
+  ReportSettlement(step, gain, "");
   SettleClosing(step, gain, "");
 }
 
@@ -184,6 +187,7 @@ void ClosingOrderStep(RecordStep& step) {
   // After the last trading day the position is back to itself; its expiry
   // follows under that kind on a later day.
   if (!r.SecondaryOrderValid(timer) || timer.Today.IsLaterThan(r.LastTradeDate) || !r.SecondaryQuantityValid()) {
+    ReportLapse(step, SecondaryLapse(r, timer, true));
     r.FallBack();
     return;
   }
@@ -197,6 +201,7 @@ void ClosingOrderStep(RecordStep& step) {
 void SettlementOrderStep(RecordStep& step) {
   TradeRecordC& r = step.record;
   if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
+    ReportLapse(step, SecondaryLapse(r, *step.state.Timer, false));
     r.FallBack();
     return;
   }

@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/margin.h"
 #include "game/notification_codes.h"
+#include "game/order_lapse.h"
 #include "game/stock_sale.h"
 #include "market/company_index.h"
 #include "trading/affordable_count.h"
@@ -195,6 +196,7 @@ void StockPurchaseStep(RecordStep& step) {
     return;
   }
   if (!r.OpeningOrderValid(timer)) {
+    ReportLapse(step, TimeLimitLapse(r));
     r.bFinished = 1;
     return;
   }
@@ -204,6 +206,7 @@ void StockPurchaseStep(RecordStep& step) {
 void StockSaleStep(RecordStep& step) {
   TradeRecordC& r = step.record;
   if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
+    ReportLapse(step, SecondaryLapse(r, *step.state.Timer, false));
     r.FallBack();
     return;
   }

@@ -137,10 +137,11 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
   return CutText(text, kDescribeTradeCapacity);
 }
 
-void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain) const {
+void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain, GameEventKind kind,
+                                 double commission) const {
   const std::string text = DescribeTradeText(note, gain);
   if (!text.empty()) host.AddCommentary(text);
-  host.ReportEvent({GameEventKind::Trade, this, gain, 0.0, false, &note});
+  host.ReportEvent({kind, this, gain, commission, false, &note});
 }
 
 std::string TradeRecordC::TickerText() const {
