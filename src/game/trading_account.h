@@ -68,6 +68,15 @@ AccountStatement BuildAccountStatement(const GameState& state, DateFormat format
 // with an index of the game's companies.
 double OptionsMarketValue(const GameState& state, const CompanyIndex& companies);
 
+// A position's market price and market value, as its portfolio row shows
+// them: the last completed day's close of its stock or the last premium of
+// its series, and the whole position at that price.
+struct PositionWorth {
+  double price = 0.0;
+  double value = 0.0;
+};
+PositionWorth PositionMarketWorth(const GameState& state, const CompanyIndex& companies, const TradeRecordC& record);
+
 // The shares' and the options' part of a portfolio's market value, in per
 // cent raised to the next 0.05; both "0" for a portfolio worth nothing.
 std::array<std::string, 2> PortfolioPercentages(double shares, double options);

@@ -178,7 +178,7 @@ void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
       w.Text("program", "taviro-tool serve");
       return;
     default: {
-      ServeGame game{session_, host_};
+      ServeGame game{session_, host_, gameOver_, served_};
       kind.handler(game, fields, w);
     }
   }

@@ -21,7 +21,7 @@ class OptionTerms:
 
 @dataclass(frozen=True)
 class SecondaryOrder:
-    """The sale, closing or exercise order a position carries."""
+    """The order a position carries: `action` "sell", "close-out", "exercise" or "assignment"."""
     action: str
     quantity: int
     price: float
@@ -56,13 +56,13 @@ class Position:
     @classmethod
     def from_json(cls, j):
         return cls(j["id"], j["symbol"], j["type"], j["quantity"], j["price"], j["date"], j["commission"],
-                   j.get("marketPrice"), j.get("marketValue"), j["margin"], j["loan"],
-                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j.get("order")))
+                   j["marketPrice"], j["marketValue"], j["margin"], j["loan"],
+                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j["order"]))
 
 
 @dataclass(frozen=True)
 class WaitingOrder:
-    """An opening order not filled yet."""
+    """An opening order not filled yet: `action` "buy" or "write"."""
     id: int
     symbol: str
     type: str
@@ -78,7 +78,7 @@ class WaitingOrder:
 
     @classmethod
     def from_json(cls, j):
-        return cls(j["id"], j["symbol"], j["type"], j.get("action"), j["quantity"], j["price"], j["limit"],
+        return cls(j["id"], j["symbol"], j["type"], j["action"], j["quantity"], j["price"], j["limit"],
                    j["margin"], j["fill"], j["time"], j["date"], OptionTerms.from_json(j["option"]))
 
 
@@ -133,12 +133,14 @@ class Series:
 
 @dataclass(frozen=True)
 class Observation:
-    """One look at the game: everything a step-style bot reads. A member serve did not give
-    (an older serve of the same protocol) is None."""
+    """One look at the game: everything a step-style bot reads. `options` holds the series of the
+    underlyings asked for, by the names they were asked by (empty when none were asked for).
+    `elapsed_ms`, the real time since serve started, is the one member that does not follow from
+    the game: two observations of the same game compare equal whatever it is."""
     date: str
     date_text: str
     clock: str
-    elapsed_ms: int
+    elapsed_ms: int = field(compare=False)
     days_played: int
     cash: float
     net_worth: float
@@ -157,15 +159,14 @@ class Observation:
 
     @classmethod
     def from_json(cls, j):
-        options = j.get("options")
-        return cls(j["date"], j["dateText"], j.get("clock"), j.get("elapsedMs"), j["daysPlayed"], j["cash"],
+        return cls(j["date"], j["dateText"], j["clock"], j["elapsedMs"], j["daysPlayed"], j["cash"],
                    j["netWorth"], j["marketValue"], j["brokerLoan"], j["bankLoan"], j["capitalGains"],
                    j["index"], j["average"], Loan.from_json(j["loan"]),
                    [Position.from_json(p) for p in j["positions"]],
                    [WaitingOrder.from_json(o) for o in j["orders"]],
                    [Company.from_json(c) for c in j["companies"]],
-                   {} if options is None else {k: [Series.from_json(s) for s in v] for k, v in options.items()},
-                   j.get("gameOver"))
+                   {k: [Series.from_json(s) for s in v] for k, v in j.get("options", {}).items()},
+                   j["gameOver"])
 
     def company(self, symbol):
         """The company of `symbol`, matched without regard to case, or None."""

@@ -14,19 +14,26 @@ def test_a_new_game_observed_in_one_request(tool, market):
     assert seen.positions == [] and seen.orders == []
     assert seen.companies and all(c.symbol == c.symbol.strip() for c in seen.companies)
     assert seen.company(seen.companies[0].symbol.lower()) == seen.companies[0]
-    assert not seen.game_over
+    assert seen.clock == "09:30:00.00" and seen.elapsed_ms >= 0
+    assert seen.game_over is False and seen.options == {}
 
 
 def test_options_observed_on_request(tool, market):
     with taviro.Game(market=market, tool=tool) as game:
-        try:
-            seen = game.observe(options=["index", seen_symbol := game.observe().companies[0].symbol.lower()])
-        except taviro.RequestError as error:
-            if error.code != "unknown-field":
-                raise
-            pytest.skip("this taviro-tool observes no options")
-    assert [s.series for s in seen.options["index"]] == list(range(1, 9))
-    assert seen_symbol in seen.options
+        symbol = next(c.symbol for c in game.observe().companies if c.trades_options)
+        seen = game.observe(options=["index", symbol.lower(), f" {symbol} ", "index"])
+        listed = game.state("options")["series"]
+        with pytest.raises(taviro.Refused) as raised:
+            game.observe(options=[symbol, "NOPE"])
+        assert raised.value.code == "unknown-symbol"
+    # One list a name asked for, by the name as asked, its padding left out.
+    assert list(seen.options) == ["index", symbol.lower(), symbol]
+    assert seen.options[symbol.lower()] == seen.options[symbol]
+    for name, underlying in (("index", "Index"), (symbol, symbol)):
+        rows = [r for r in listed if r["symbol"].strip() == underlying]
+        assert [(s.series, s.call, s.strike, s.last, s.volume, s.open_interest) for s in seen.options[name]] == [
+            (r["series"], r["type"] == "Call", r["strike"], r["last"], r["volume"], r["openInterest"]) for r in rows]
+        assert all(re.fullmatch(r"\d{4}-\d\d-\d\d", s.expiry) for s in seen.options[name])
 
 
 def test_a_fill_is_an_event_and_the_events_account_for_every_cash_move(tool, market, events):
@@ -35,17 +42,23 @@ def test_a_fill_is_an_event_and_the_events_account_for_every_cash_move(tool, mar
         cheapest = min((c for c in before.companies if c.close > 0), key=lambda c: c.close)
         order = game.buy(cheapest.symbol.lower(), 100)
         assert order.form["quantity"] == 100
-        assert [o.id for o in game.observe().orders] == [order.id]
+        assert [(o.id, o.action) for o in game.observe().orders] == [(order.id, "buy")]
         moves = []
         for _ in range(40):
             moves += game.advance(days=1).events
         after = game.observe()
+        game.sell(order.id, price=cheapest.close * 2)
+        selling = game.observe()
     fills = [e for e in moves if e.kind == "fill" and e["id"] == order.id]
     assert fills and fills[0]["action"] == "buy" and fills[0]["quantity"] == 100
     assert fills[0].cash_change < 0
     assert round(before.cash + sum(e.cash_change for e in moves), 2) == round(after.cash, 2)
     held = [p for p in after.positions if p.id == order.id]
-    assert held and held[0].symbol == cheapest.symbol and held[0].option is None
+    assert held and held[0].symbol == cheapest.symbol and held[0].option is None and held[0].order is None
+    assert held[0].market_price == after.company(cheapest.symbol).close
+    assert held[0].market_value == held[0].quantity * held[0].market_price
+    sale = next(p.order for p in selling.positions if p.id == order.id)
+    assert (sale.action, sale.quantity, sale.price, sale.date) == ("sell", 100, cheapest.close * 2, selling.date)
 
 
 @pytest.mark.parametrize("call, error, code", [
