@@ -29,7 +29,7 @@ void RecordIdentity(JsonWriter& w, const TradeRecordC& record);
 void DayAnswer(JsonWriter& w, const GameState& state);
 // The Trading Account Statement as its model holds it: the waiting orders
 // and the positions, each named by its record's id, and the account's totals.
-void AccountAnswer(JsonWriter& w, const TradingAccountModel& account, const GameState& state);
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account);
 // The Game Summary window: its figures and its 26 lines.
 void SummaryAnswer(JsonWriter& w, const GameState& state);
 // Every listed company with its stock's latest figures, in list order.
