@@ -148,3 +148,13 @@ def test_shares_taken_up_and_delivered_and_an_order_lapsed_are_events_with_their
     lapse = next(e for e in lapsed if e.kind == "lapse")
     assert lapse["id"] == lapsing.id and lapse["reason"] == "day-ended" and lapse["side"] == "open"
     assert lapse.cash_change == 0 and lapse.option is None
+
+
+def test_the_days_of_an_advance_have_their_iso_dates_beside_the_texts(tool, market):
+    months = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+    with taviro.Game(market=market, tool=tool) as game:
+        days = game.advance(days=3).days
+    assert len(days) == 3
+    for day in days:
+        _, month, number, year = day.date_text.replace(",", "").split()
+        assert day.date == f"{int(year):04d}-{months.index(month) + 1:02d}-{int(number):02d}"
