@@ -149,6 +149,11 @@ TEST_F(OptionTradingTest, OpeningOrdersLapseOrExpireUnfilled) {
   Process(late);
   EXPECT_EQ(late.bFinished, 1);
   EXPECT_DOUBLE_EQ(Cash(), 10000);
+  ASSERT_EQ(host.events.size(), 2u);
+  EXPECT_EQ(host.events[0].kind, GameEventKind::Lapse);
+  EXPECT_EQ(host.events[0].lapse, LapseReason::DayEnded);
+  EXPECT_EQ(host.events[1].serial, late.Serial());
+  EXPECT_EQ(host.events[1].lapse, LapseReason::Expired);
 }
 
 TEST_F(OptionTradingTest, PartialClosingSaleKeepsTheRestOfThePosition) {
