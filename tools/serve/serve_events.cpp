@@ -32,9 +32,16 @@ const char* Action(const TradeRecordC& r) {
   }
 }
 
-// What a dropped order would have done; an exercise order says so.
+// What a dropped order would have done; an exercise or an assignment not
+// settled says so.
 const char* OrderAction(const TradeRecordC& r) {
-  return r.enTradeKind == tkExerciseCall || r.enTradeKind == tkExercisePut ? "exercise" : Action(r);
+  switch (r.enTradeKind) {
+    case tkExerciseCall:
+    case tkExercisePut: return "exercise";
+    case tkCalledFrom:
+    case tkPutTo: return "assignment";
+    default: return Action(r);
+  }
 }
 
 const char* LapseWord(LapseReason reason) {
