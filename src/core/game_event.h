@@ -36,4 +36,5 @@ struct GameEvent {
   bool soldOut = false;
   const std::string* note = nullptr;  // the trade's note ("to cover cash shortfall", ...), when it has one
   LapseReason lapse = LapseReason::None;
+  std::int32_t ordered = 0;  // an opening filled in part: the quantity the order asked for
 };

@@ -262,7 +262,9 @@ void RecordSharesAtStrike(RecordStep& step, double commission) {
   step.company.Stock.RecordTrade(x.dStrike, shares, step.state.Timer->Today);
   // The commission carried over is the option's, already counted in the
   // broker's total when the option was bought or written.
-  added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0, GameEventKind::Delivery, x.dSecComm);
+  GameEvent delivery{GameEventKind::Delivery};
+  delivery.amount = x.dSecComm;
+  added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0, delivery);
 }
 
 void BuySharesToCover(RecordStep& step, std::int32_t shares) {

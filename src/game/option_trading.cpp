@@ -68,8 +68,9 @@ namespace {
 
 // Books a filled opening option order: marked filled first, so that the
 // ticker, which shows only filled trades, gets it; then the series' trade,
-// the commission and the commentary line.
-void BookOpeningFill(RecordStep& step) {
+// the commission and the commentary line; `ordered` the quantity the order
+// asked for.
+void BookOpeningFill(RecordStep& step, std::int32_t ordered) {
   TradeRecordC& r = step.record;
   r.bOpenFilled = 1;
   r.PostToTicker(*step.state.Ticker);
@@ -77,7 +78,9 @@ void BookOpeningFill(RecordStep& step) {
     series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liQuantity, r.dPrice);
   }
   step.state.Broker->dTotalCommission += r.dOpenComm;
-  r.DescribeTrade(step.context.host, "", 0.0);
+  GameEvent fill;
+  fill.ordered = ordered;
+  r.DescribeTrade(step.context.host, "", 0.0, fill);
 }
 
 // The cost of buying some contracts of the record at its premium: their price
@@ -100,6 +103,7 @@ bool FillOptionPurchase(RecordStep& step) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   double& cash = step.state.PersonalInfo->dAvailCash;
+  const std::int32_t ordered = r.liQuantity;
   r.dOpenComm = OptionCommission(broker, r, r.liQuantity, r.dPrice);
   double cost = PurchaseCost(broker, r, r.liQuantity);
   if (cash < cost && r.enFillHow == fhAnyPart) {
@@ -113,7 +117,7 @@ bool FillOptionPurchase(RecordStep& step) {
   }
   if (cash < cost) return false;
   cash -= cost;
-  BookOpeningFill(step);
+  BookOpeningFill(step, ordered);
   return true;
 }
 
@@ -126,7 +130,7 @@ bool FillOptionWrite(RecordStep& step) {
   // A smaller quantity would bring in even less premium: all or nothing.
   if (cash + premium < r.dOpenComm) return false;
   cash += premium - r.dOpenComm;
-  BookOpeningFill(step);
+  BookOpeningFill(step, r.liQuantity);
   return true;
 }
 

@@ -147,6 +147,7 @@ bool FillStockPurchase(RecordStep& step) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   double& cash = step.state.PersonalInfo->dAvailCash;
+  const std::int32_t ordered = r.liQuantity;
   r.dOpenComm = broker.StockCommission(r.liQuantity, r.dPrice);
   const double cost = r.liQuantity * r.dPrice + r.dOpenComm;
   // Shares in whole lots and their own commission.
@@ -184,7 +185,9 @@ bool FillStockPurchase(RecordStep& step) {
   r.PostToTicker(*step.state.Ticker);
   step.company.Stock.RecordTrade(r.dPrice, r.liQuantity, step.state.Timer->Today);
   broker.dTotalCommission += r.dOpenComm;
-  r.DescribeTrade(step.context.host, "", 0.0);
+  GameEvent fill;
+  fill.ordered = ordered;
+  r.DescribeTrade(step.context.host, "", 0.0, fill);
   return true;
 }
 

@@ -39,7 +39,9 @@ void BookStockSale(RecordStep& step, const std::string& note, GameEventKind kind
   broker.dTotalCommission += r.dSecComm;
   step.company.Stock.RecordTrade(r.dSecPrice, sold, step.state.Timer->Today);
   r.PostToTicker(*step.state.Ticker);
-  r.DescribeTrade(step.context.host, note, gain, kind, r.dSecComm);
+  GameEvent report{kind};
+  report.amount = r.dSecComm;
+  r.DescribeTrade(step.context.host, note, gain, report);
 
   if (sold < held) {
     r.dOpenComm -= commissionShare;

@@ -137,11 +137,13 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
   return CutText(text, kDescribeTradeCapacity);
 }
 
-void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain, GameEventKind kind,
-                                 double commission) const {
+void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain, GameEvent report) const {
   const std::string text = DescribeTradeText(note, gain);
   if (!text.empty()) host.AddCommentary(text);
-  host.ReportEvent({kind, this, gain, commission, false, &note});
+  report.record = this;
+  report.gain = gain;
+  report.note = &note;
+  host.ReportEvent(report);
 }
 
 std::string TradeRecordC::TickerText() const {

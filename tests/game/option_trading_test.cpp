@@ -74,6 +74,8 @@ TEST_F(OptionTradingTest, AnyPartPurchaseBuysWhatTheCashAllows) {
   EXPECT_EQ(part.liQuantity, 3);
   EXPECT_DOUBLE_EQ(part.dOpenComm, 39.5);
   EXPECT_DOUBLE_EQ(Cash(), 500 - 450 - 39.5);
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].ordered, 10);
 }
 
 // An Any-part purchase the cash cannot pay in full fills the largest count

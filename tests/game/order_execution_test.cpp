@@ -88,6 +88,10 @@ TEST_F(OrderExecution, CashShortOrdersWaitOrFillInPart) {
   EXPECT_EQ(anyPart.liQuantity, 300);
   EXPECT_EQ(anyPart.dOpenComm, 55.0);
   EXPECT_EQ(Cash(), 5000.0 - 4555.0);
+  // The fill is told with the quantity ordered.
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].serial, anyPart.Serial());
+  EXPECT_EQ(host.events[0].ordered, 500);
 }
 
 TEST_F(OrderExecution, AnyPartNeedsAWholeLot) {

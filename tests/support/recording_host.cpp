@@ -32,5 +32,5 @@ void RecordingHost::BroadcastToWindows(int code) { codes.push_back(code); }
 void RecordingHost::AddCommentary(const std::string& text) { commentary.push_back(text); }
 void RecordingHost::ReportEvent(const GameEvent& event) {
   events.push_back({event.kind, event.record ? event.record->Serial() : 0, event.lapse, event.amount,
-                    watchedCash ? *watchedCash : 0.0});
+                    watchedCash ? *watchedCash : 0.0, event.ordered});
 }

@@ -30,13 +30,15 @@ class RecordingHost : public HostInterface {
   void ReportEvent(const GameEvent& event) override;
 
   // An event as it was reported: its kind, the serial of its record (0 for
-  // none), why an order lapsed, its amount, and the cash watched as it stood.
+  // none), why an order lapsed, its amount, the cash watched as it stood, and
+  // the quantity an opening filled in part had asked for.
   struct Reported {
     GameEventKind kind;
     std::uint64_t serial;
     LapseReason lapse;
     double amount;
     double cash;
+    std::int32_t ordered = 0;
   };
 
   // The time of day every TimeOfDay() call returns.

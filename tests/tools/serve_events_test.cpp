@@ -43,6 +43,7 @@ std::string Id(const Json& record) { return std::to_string(record.at("id").get<l
 // What the bot knows before an advance: the margin of each waiting order and
 // the loan on each position, by id; a record not known has a margin or loan.
 struct Known {
+  std::map<double, double> quantities;  // ordered, of the waiting orders
   std::map<double, double> margins;
   std::map<double, double> loans;
   std::map<double, Json> positions;  // as observed
@@ -152,14 +153,19 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
         if (inTheMoney > 1) Order(serve, R"({"request":"exercise","id":)" + Id(position) + "}");
       }
     }
+    // What the bot knows of its orders and positions as it advances.
+    const Json placed = Asked(serve, R"({"request":"observe"})");
     Known known;
-    for (const Json& order : observed.at("orders")) known.margins[order.at("id")] = order.at("margin").get<double>();
-    for (const Json& position : observed.at("positions")) {
+    for (const Json& order : placed.at("orders")) {
+      known.margins[order.at("id")] = order.at("margin").get<double>();
+      known.quantities[order.at("id")] = order.at("quantity").get<double>();
+    }
+    for (const Json& position : placed.at("positions")) {
       known.loans[position.at("id")] = position.at("loan").get<double>();
       known.positions[position.at("id")] = position;
     }
 
-    const double before = observed.at("cash");
+    const double before = placed.at("cash");
     const Json advanced = Asked(serve, R"({"request":"advance","days":1})");
     double cash = before;
     for (const Json& event : advanced.at("events")) {
@@ -176,7 +182,13 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
         }
         EXPECT_TRUE(Cents(change, *own)) << "its own movement is " << *own << ": " << event.dump();
       }
-      if (kind == "fill" && event.at("side") == "open") filled.insert(event.at("id").get<double>());
+      if (kind == "fill" && event.at("side") == "open") {
+        filled.insert(event.at("id").get<double>());
+        // An opening is partial when it filled fewer than ordered ("Any part").
+        const double ordered = known.quantities.at(event.at("id"));
+        EXPECT_EQ(event.at("partial").get<bool>(), event.at("quantity").get<double>() < ordered) << event.dump();
+        if (event.at("partial").get<bool>()) ++kinds["partial opening"];
+      }
       if (kind == "delivery") {
         directions.insert(event.at("direction"));
         // Shares taken up are a new cash position.
@@ -209,8 +221,8 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
     EXPECT_EQ(over, advanced.at("gameOver").get<bool>());
   }
   EXPECT_TRUE(over);
-  for (const char* kind : {"fill", "margin-call", "income", "expiry", "exercise", "assignment", "delivery", "lapse",
-                           "cover-purchase", "game-over"}) {
+  for (const char* kind : {"fill", "partial opening", "margin-call", "income", "expiry", "exercise", "assignment",
+                           "delivery", "lapse", "cover-purchase", "game-over"}) {
     EXPECT_GT(kinds[kind], 0) << kind;
   }
   for (const char* kind : {"fill", "delivery", "exercise", "assignment", "index exercise", "index assignment",

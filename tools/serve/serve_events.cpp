@@ -113,7 +113,7 @@ void ServeEvents::Write(JsonWriter& w, const GameEvent& event, const GameState& 
       w.Number("price", opening ? r.dPrice : r.dSecPrice);
       w.Number("commission", opening ? r.dOpenComm : r.dSecComm);
       w.Number("gain", event.gain);
-      w.Flag("partial", !opening && r.liSecQuantity < r.liQuantity);
+      w.Flag("partial", opening ? event.ordered > r.liQuantity : r.liSecQuantity < r.liQuantity);
       w.Number("remaining", opening ? r.liQuantity : r.liQuantity - r.liSecQuantity);
       w.Text("note", event.note ? *event.note : std::string());
       return;
