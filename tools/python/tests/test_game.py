@@ -158,3 +158,18 @@ def test_the_days_of_an_advance_have_their_iso_dates_beside_the_texts(tool, mark
     for day in days:
         _, month, number, year = day.date_text.replace(",", "").split()
         assert day.date == f"{int(year):04d}-{months.index(month) + 1:02d}-{int(number):02d}"
+
+
+def test_every_event_of_a_year_has_the_members_the_package_lists_for_its_kind(tool, market, events):
+    seen = set()
+    with taviro.Game(market=market, tool=tool) as game:
+        for week in range(52):
+            game.request("buy", symbol="HIL", quantity=300, margin=4000, fill="Any part")
+            game.option_order("index", 1 + week % 8, "sell" if week % 2 else "buy", quantity=2)
+            for event in game.advance(days=5).events:
+                seen.add(event.kind)
+                assert event.known and set(event.members) == set(taviro.EVENT_MEMBERS[event.kind]), event
+            for position in game.observe().positions:
+                if position.option is None and position.id % 2:
+                    game.sell(position.id)
+    assert {"fill", "expiry", "income", "loan-repayment"} <= seen
