@@ -27,12 +27,14 @@
 #include "ui/information/commentary_form.h"
 #include "ui/market_picture.h"
 #include "ui/saved_game_store.h"
+#include "ui/splash_dialog.h"
 
 namespace {
 // At most this often an idle moment reaches the windows.
 constexpr int kIdleIntervalMs = 40;
 constexpr int kFirstTickerIntervalMs = 500;
 constexpr int kShortPauseMs = 2;
+constexpr QSize kWindowIconSize(64, 64);
 
 QLabel* MakeBar(const QString& text, int height, bool bold) {
   auto* bar = new QLabel(text);
@@ -91,6 +93,11 @@ void TMainForm::FormCreate() {
   helpFile_ = setup_.helpFile.isEmpty() ? FindHelpFile() : setup_.helpFile;
   marketsFolder_ = setup_.marketsFolder.isEmpty() ? MarketsFolder() : setup_.marketsFolder;
   showStart_ = setup_.showStart;
+  // The window icon and the start window's picture are drawn while the frame
+  // is made and painted, so that neither keeps the start window waiting.
+  if (showStart_)
+    picturesAhead_ = std::make_unique<MarketPicturesAhead>(QList<QSize>{kWindowIconSize, kSplashPictureSize},
+                                                           devicePixelRatioF());
 
   setWindowTitle(kAppTitle);
   QFont font = this->font();
@@ -380,8 +387,9 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::AfterFirstPaint() {
-  setWindowIcon(QIcon(MarketPicture(64, 64, devicePixelRatioF())));
+  setWindowIcon(QIcon(MarketPicture(kWindowIconSize.width(), kWindowIconSize.height(), devicePixelRatioF())));
   FormActivate();
+  picturesAhead_.reset();
 }
 
 void TMainForm::FormActivate() {

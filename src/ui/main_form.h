@@ -25,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class TChildForm;
 class GameFileStore;
+class MarketPicturesAhead;
 struct OptionSeriesChoice;
 
 // Everything the main window takes from outside; tests replace the dialogs,
@@ -207,6 +208,7 @@ class TMainForm : public QMainWindow, public HostInterface, public WindowService
   TuneModule tones_;
 
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<MarketPicturesAhead> picturesAhead_;
   bool showStart_ = true;
   bool painted_ = false;
   bool tradeListChangePending_ = false;

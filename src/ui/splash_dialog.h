@@ -4,8 +4,12 @@
 #include <QDialog>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 
 class QVBoxLayout;
+
+// The picture's size in the start window and the About box.
+inline constexpr QSize kSplashPictureSize(96, 96);
 
 class TSplashDialog : public QDialog {
   Q_OBJECT

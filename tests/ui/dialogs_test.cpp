@@ -46,6 +46,25 @@ class DialogsTest : public QObject {
     }
   }
 
+  // A picture drawn ahead on the worker is the picture drawn in place, and it
+  // is handed out once: asked for again, or at another size or pixel ratio,
+  // the picture is drawn in place.
+  void aPictureDrawnAheadIsThePictureDrawnInPlace() {
+    for (const qreal ratio : {1.0, 2.0}) {
+      const QImage icon = MarketPicture(64, 64, ratio).toImage();
+      const QImage splash = MarketPicture(96, 96, ratio).toImage();
+      MarketPicturesAhead ahead({QSize(64, 64), QSize(96, 96)}, ratio);
+      QVERIFY(ahead.Take(QSize(64, 48), ratio) == std::nullopt);
+      QVERIFY(ahead.Take(QSize(64, 64), ratio * 2) == std::nullopt);
+      const QPixmap drawnIcon = MarketPicture(64, 64, ratio);
+      QCOMPARE(drawnIcon.devicePixelRatio(), ratio);
+      QCOMPARE(drawnIcon.toImage(), icon);
+      QCOMPARE(MarketPicture(96, 96, ratio).toImage(), splash);
+      QVERIFY(ahead.Take(QSize(96, 96), ratio) == std::nullopt);
+      QCOMPARE(MarketPicture(96, 96, ratio).toImage(), splash);
+    }
+  }
+
   void startWindowOffersNewOrOpen() {
     TStartForm form(nullptr);
     QCOMPARE(form.windowTitle(), QStringLiteral("Taviro Market Start Options"));

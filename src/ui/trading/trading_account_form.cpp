@@ -11,11 +11,14 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "game/game_state.h"
 #include "game/notification_codes.h"
 #include "ui/frame/button_effects.h"
+#include "ui/frame/laid_text_delegate.h"
 #include "ui/frame/text_convert.h"
 
 namespace {
@@ -188,6 +191,7 @@ QTableWidget* TTradingAccountForm::MakeGrid(const QString& name, int columns, co
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setWordWrap(false);
+  grid->setItemDelegate(new LaidTextDelegate(grid));
   QStringList headers;
   for (int c = 0; c < columns; ++c) headers << QString::fromLatin1(kAccountHeaders[c]);
   grid->setHorizontalHeaderLabels(headers);
@@ -205,35 +209,38 @@ QLabel* TTradingAccountForm::MakeValue(const QString& name, bool rightAligned) {
 }
 
 void TTradingAccountForm::Fill(QTableWidget* grid, const std::vector<AccountRow>& rows, int columns) {
+  // Each column keeps its design width, and widens where a header or a
+  // value would not show whole.
+  constexpr int kPadding = 8;
+  const int* designWidths = grid == unfilled_ ? kUnfilledWidths : kPortfolioWidths;
+  std::array<int, kUnfilledColumnCount> widths{};
+  for (int c = 0; c < columns; ++c)
+    widths[c] = std::max(designWidths[c], TextWidth(QString::fromLatin1(kAccountHeaders[c])) + kPadding);
+
   const bool blocked = grid->blockSignals(true);
+  const int keptRows = std::min(grid->rowCount(), static_cast<int>(rows.size()));
   grid->setRowCount(static_cast<int>(rows.size()));
+  QAbstractItemModel* cells = grid->model();
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    // The grid lays out its new rows again and paints them whole, so the
+    // notice of each new cell would only be thrown away: they go unsent.
+    const bool newRow = r >= keptRows;
+    const bool cellsBlocked = cells->blockSignals(newRow);
     for (int c = 0; c < columns; ++c) {
       const QString text = ToQt(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]);
-      QTableWidgetItem* item = grid->item(r, c);
-      if (!item) {
-        // A new cell comes with its text: one change for the grid to take in.
+      widths[c] = std::max(widths[c], TextWidth(text) + kPadding);
+      if (newRow) {
         grid->setItem(r, c, new QTableWidgetItem(text));
-      } else if (item->text() != text) {
+      } else if (QTableWidgetItem* item = grid->item(r, c); item->text() != text) {
         // Only cells that changed are set, so that a refresh repaints only those.
         item->setText(text);
       }
     }
+    cells->blockSignals(cellsBlocked);
   }
   grid->blockSignals(blocked);
-  FitColumns(grid, columns);
-}
-
-void TTradingAccountForm::FitColumns(QTableWidget* grid, int columns) {
-  // Each column keeps its design width, and widens where a header or a
-  // value would not show whole.
-  const int* widths = grid == unfilled_ ? kUnfilledWidths : kPortfolioWidths;
-  constexpr int kPadding = 8;
-  for (int c = 0; c < columns; ++c) {
-    int width = std::max(widths[c], TextWidth(QString::fromLatin1(kAccountHeaders[c])) + kPadding);
-    for (int r = 0; r < grid->rowCount(); ++r) width = std::max(width, TextWidth(grid->item(r, c)->text()) + kPadding);
-    if (grid->columnWidth(c) != width) grid->setColumnWidth(c, width);
-  }
+  for (int c = 0; c < columns; ++c)
+    if (grid->columnWidth(c) != widths[c]) grid->setColumnWidth(c, widths[c]);
 }
 
 void TTradingAccountForm::Refresh() {

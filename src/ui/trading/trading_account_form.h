@@ -54,7 +54,6 @@ class TTradingAccountForm : public TChildForm {
   QTableWidget* MakeGrid(const QString& name, int columns, const int* widths);
   QLabel* MakeValue(const QString& name, bool rightAligned);
   void Fill(QTableWidget* grid, const std::vector<AccountRow>& rows, int columns);
-  void FitColumns(QTableWidget* grid, int columns);
   void UpdatePositionButtons();
   // The record of the selected portfolio row; 0 for none.
   std::uint64_t SelectedPosition() const;
