@@ -155,10 +155,14 @@ TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
       w.RawItem("{}");
       const auto inner = w.Object();
     }
+    {
+      // A key that is a game text is escaped and leaves Latin-1 as texts do.
+      const auto named = w.ArrayUnderText("\"A\xe9\"");
+    }
     const auto empty = w.Object("empty");
   }
   EXPECT_EQ(TextOf(out), "{\"ok\":true,\"none\":null,\"file\":\"caf\u00e9.gam\",\"final\":{\"day\":1},"
-                 "\"items\":[\"a\",{},{}],\"empty\":{}}");
+                 "\"items\":[\"a\",{},{}],\"\\\"A\u00e9\\\"\":[],\"empty\":{}}");
 }
 
 }  // namespace

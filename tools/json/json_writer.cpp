@@ -87,6 +87,13 @@ JsonWriter::Scope JsonWriter::Array(std::string_view key) {
   return Array();
 }
 
+JsonWriter::Scope JsonWriter::ArrayUnderText(std::string_view latin1Key) {
+  utf8_.clear();
+  AppendLatin1AsUtf8(utf8_, latin1Key);
+  writer_.Key(utf8_.data(), Length(utf8_));
+  return Array();
+}
+
 void JsonWriter::Number(std::string_view key, double value) {
   Key(key);
   WriteNumber(value);

@@ -45,6 +45,8 @@ class JsonWriter {
   // An object or array as the member of an object.
   Scope Object(std::string_view key);
   Scope Array(std::string_view key);
+  // An array as the member of an object under a game text, escaped as texts are.
+  Scope ArrayUnderText(std::string_view latin1Key);
 
   // Members of the object open now.
   void Number(std::string_view key, double value);

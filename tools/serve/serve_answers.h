@@ -38,7 +38,7 @@ void CompaniesAnswer(JsonWriter& w, const GameState& state);
 void CompanyAnswer(JsonWriter& w, const CompanyC& company);
 // The Available Options window: every series the player can trade, with the
 // symbol and number that option requests name it by.
-void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list);
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list, const GameState& state);
 // The Taviro Composite Index and Taviro Stock Average windows, with the
 // level index options settle at. Like the windows, it computes both current
 // figures afresh.

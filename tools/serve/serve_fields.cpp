@@ -77,13 +77,31 @@ std::uint64_t RequestFields::Id(std::string_view name) const {
   return static_cast<std::uint64_t>(Whole(name, 1, static_cast<std::int64_t>(kMostExactWhole)));
 }
 
+std::string RequestFields::GameTextOf(std::string_view name, const rapidjson::Value& value,
+                                      std::size_t capacity) const {
+  std::optional<std::string> text = Utf8ToLatin1(StringOf(value));
+  if (!text) Refuse(name, "may hold only Latin-1 characters (U+0000 to U+00FF)");
+  if (text->size() > capacity) Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
+  return *text;
+}
+
 std::optional<std::string> RequestFields::OptionalGameText(std::string_view name, std::size_t capacity) const {
   const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, "must be a string");
   if (!value) return std::nullopt;
-  std::optional<std::string> text = Utf8ToLatin1(StringOf(*value));
-  if (!text) Refuse(name, "may hold only Latin-1 characters (U+0000 to U+00FF)");
-  if (text->size() > capacity) Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
-  return text;
+  return GameTextOf(name, *value, capacity);
+}
+
+std::optional<std::vector<std::string>> RequestFields::OptionalGameTexts(std::string_view name,
+                                                                       std::size_t capacity) const {
+  const std::string rule = "must be a list of strings";
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsArray, rule);
+  if (!value) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const rapidjson::Value& element : value->GetArray()) {
+    if (!element.IsString()) Refuse(name, rule);
+    texts.push_back(GameTextOf(name, element, capacity));
+  }
+  return texts;
 }
 
 std::string RequestFields::GameText(std::string_view name, std::size_t capacity) const {
