@@ -22,25 +22,18 @@ const char* TradeEventKind(const TradeRecordC& r, const GameEvent& event) {
   return "fill";
 }
 
+// What a record's trade does, or would have done had it not lapsed.
 const char* Action(const TradeRecordC& r) {
   switch (r.enTradeKind) {
     case tkLongEquity:
     case tkLongOption: return "buy";
     case tkShortOption: return "write";
     case tkSellStock: return "sell";
-    default: return "close-out";
-  }
-}
-
-// What a dropped order would have done; an exercise or an assignment not
-// settled says so.
-const char* OrderAction(const TradeRecordC& r) {
-  switch (r.enTradeKind) {
     case tkExerciseCall:
     case tkExercisePut: return "exercise";
     case tkCalledFrom:
     case tkPutTo: return "assignment";
-    default: return Action(r);
+    default: return "close-out";
   }
 }
 
@@ -139,7 +132,7 @@ void ServeEvents::Write(JsonWriter& w, const GameEvent& event, const GameState& 
       Common(w, "lapse", state);
       RecordIdentity(w, r);
       w.Text("side", opening ? "open" : "close");
-      w.Text("action", OrderAction(r));
+      w.Text("action", Action(r));
       w.Number("quantity", opening ? r.liQuantity : r.liSecQuantity);
       w.Number("price", opening ? r.dPrice : r.dSecPrice);
       w.Text("reason", LapseWord(event.lapse));
