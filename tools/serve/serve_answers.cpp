@@ -477,6 +477,20 @@ void OptionTerms(JsonWriter& w, const TradeRecordC& r) {
 
 }  // namespace
 
+const char* RecordAction(const TradeRecordC& r) {
+  switch (r.enTradeKind) {
+    case tkLongEquity:
+    case tkLongOption: return "buy";
+    case tkShortOption: return "write";
+    case tkSellStock: return "sell";
+    case tkExerciseCall:
+    case tkExercisePut: return "exercise";
+    case tkCalledFrom:
+    case tkPutTo: return "assignment";
+    default: return "close-out";
+  }
+}
+
 void RecordIdentity(JsonWriter& w, const TradeRecordC& r) {
   w.Number("id", static_cast<double>(r.Serial()));
   w.Text("symbol", Unpadded(r.sSymbol));

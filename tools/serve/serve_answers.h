@@ -23,6 +23,9 @@ std::string Unpadded(const std::string& symbol);
 // The record's identity, security type and its option's terms, for
 // `observe` and the events: `id`, `symbol`, `type` and `option` (null for stock).
 void RecordIdentity(JsonWriter& w, const TradeRecordC& record);
+// What a record's trade does, or the order it carries would do: "buy",
+// "write", "sell", "close-out", "exercise" or "assignment".
+const char* RecordAction(const TradeRecordC& record);
 
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.

@@ -22,21 +22,6 @@ const char* TradeEventKind(const TradeRecordC& r, const GameEvent& event) {
   return "fill";
 }
 
-// What a record's trade does, or would have done had it not lapsed.
-const char* Action(const TradeRecordC& r) {
-  switch (r.enTradeKind) {
-    case tkLongEquity:
-    case tkLongOption: return "buy";
-    case tkShortOption: return "write";
-    case tkSellStock: return "sell";
-    case tkExerciseCall:
-    case tkExercisePut: return "exercise";
-    case tkCalledFrom:
-    case tkPutTo: return "assignment";
-    default: return "close-out";
-  }
-}
-
 const char* LapseWord(LapseReason reason) {
   switch (reason) {
     case LapseReason::DayEnded: return "day-ended";
@@ -101,7 +86,7 @@ void ServeEvents::Write(JsonWriter& w, const GameEvent& event, const GameState& 
       RecordIdentity(w, r);
       const bool opening = Opening(r);
       w.Text("side", opening ? "open" : "close");
-      w.Text("action", Action(r));
+      w.Text("action", RecordAction(r));
       w.Number("quantity", opening ? r.liQuantity : r.liSecQuantity);
       w.Number("price", opening ? r.dPrice : r.dSecPrice);
       w.Number("commission", opening ? r.dOpenComm : r.dSecComm);
@@ -132,7 +117,7 @@ void ServeEvents::Write(JsonWriter& w, const GameEvent& event, const GameState& 
       Common(w, "lapse", state);
       RecordIdentity(w, r);
       w.Text("side", opening ? "open" : "close");
-      w.Text("action", Action(r));
+      w.Text("action", RecordAction(r));
       w.Number("quantity", opening ? r.liQuantity : r.liSecQuantity);
       w.Number("price", opening ? r.dPrice : r.dSecPrice);
       w.Text("reason", LapseWord(event.lapse));
