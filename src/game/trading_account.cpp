@@ -64,6 +64,7 @@ void SetOptionCells(AccountRow& row, const TradeRecordC& r, DateFormat format) {
     row.cells[8] = IntToText(r.iSeries);
     row.cells[9] = FloatToText(r.dStrike);
     row.cells[10] = format(r.ExpiryDate);
+    row.expiry = r.ExpiryDate;
   }
 }
 
@@ -78,7 +79,8 @@ AccountRow UnfilledRow(const TradeRecordC& r, double market, DateFormat format) 
   row.cells[0] = IntToText(quantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = format(s ? r.SecDate : r.OpenDate);
+  row.date = s ? r.SecDate : r.OpenDate;
+  row.cells[3] = format(row.date);
   row.cells[4] = FloatToText(price);
   row.cells[5] = FloatToText(Worth(r, quantity, price));
   row.cells[6] = FloatToText(market);
@@ -95,7 +97,8 @@ AccountRow PortfolioRow(const TradeRecordC& r, const PositionWorth& market, Date
   row.cells[0] = IntToText(r.liQuantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = format(r.OpenDate);
+  row.date = r.OpenDate;
+  row.cells[3] = format(row.date);
   row.cells[4] = FloatToText(r.dPrice);
   row.cells[5] = FloatToText(Worth(r, r.liQuantity, r.dPrice));
   row.cells[6] = FloatToText(market.price);

@@ -33,6 +33,10 @@ struct AccountRow {
   bool bSecondary = false;
   // The portfolio rows leave the last cell empty.
   std::array<std::string, kUnfilledColumnCount> cells;
+  // The dates the date and expiry cells show (the expiry of options only),
+  // for a reader that wants them other than as text.
+  DateC date;
+  DateC expiry;
 };
 
 // Everything the statement window shows; the grids have at least one row.

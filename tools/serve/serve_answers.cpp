@@ -61,19 +61,15 @@ void ChoiceWord(JsonWriter& w, std::string_view key, std::string_view word) {
   }
 }
 
-// The ISO form of a date, beside its text: none (null) for a date a record
-// or company never had, which the game holds as 0/0/0.
-std::string IsoDay(const DateC& date) { return date.bMonth == 0 || date.iDay == 0 ? std::string() : IsoDate(date); }
-
-void IsoMember(JsonWriter& w, std::string_view key, const std::string& iso) {
-  if (iso.empty() || iso == kNoValueText) {
+// The ISO form of a date, beside its text: null for a date a record or
+// company never had, which the game holds as 0/0/0.
+void IsoMember(JsonWriter& w, std::string_view key, const DateC& date) {
+  if (date.bMonth == 0 || date.iDay == 0) {
     w.Null(key);
   } else {
-    w.Text(key, iso);
+    w.Text(key, IsoDate(date));
   }
 }
-
-void IsoMember(JsonWriter& w, std::string_view key, const DateC& date) { IsoMember(w, key, IsoDay(date)); }
 
 // The listed series a row of the Available Options list stands for.
 const OptSeriesC& SeriesOf(const GameState& state, const OptionSeriesChoice& choice) {
@@ -88,24 +84,21 @@ void SymbolMembers(JsonWriter& w, const std::string& symbol) {
 }
 
 // The rows of a trading account grid that stand for records; the grid's one
-// row that says there are none stands for nothing. `isoRows` are the same
-// rows with their dates in ISO form.
-void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel& account, bool unfilled,
-                 const std::vector<AccountRow>& isoRows) {
+// row that says there are none stands for nothing.
+void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel& account, bool unfilled) {
   const std::vector<AccountRow>& rows = unfilled ? account.Statement().unfilled : account.Statement().portfolio;
   const auto list = w.Array(key);
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const AccountRow& row = rows[index];
     if (!row.bHasRecord) continue;
     const auto& c = row.cells;
-    const auto& iso = isoRows.at(index).cells;
     const auto shown = w.Object();
     w.Number("id", static_cast<double>(row.serial));
     FieldNumber(w, "quantity", c[0]);
     SymbolMembers(w, c[1]);
     w.Text("type", c[kTypeColumn]);
     w.Text("date", c[3]);
-    IsoMember(w, "dateIso", iso[3]);
+    IsoMember(w, "dateIso", row.date);
     FieldNumber(w, "price", c[4]);
     FieldNumber(w, "value", c[5]);
     FieldNumber(w, "marketPrice", c[6]);
@@ -114,10 +107,11 @@ void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel&
     FieldNumber(w, "strike", c[9]);
     if (c[10] == kNoValueText) {
       w.Null("expiry");
+      w.Null("expiryIso");
     } else {
       w.Text("expiry", c[10]);
+      IsoMember(w, "expiryIso", row.expiry);
     }
-    IsoMember(w, "expiryIso", iso[10]);
     if (unfilled) {
       w.Text("order", c[11]);
     } else {
@@ -190,11 +184,10 @@ void DayAnswer(JsonWriter& w, const GameState& state) {
   w.Number("cash", state.PersonalInfo->dAvailCash);
 }
 
-void AccountAnswer(JsonWriter& w, const TradingAccountModel& account, const GameState& state) {
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account) {
   const AccountStatement& statement = account.Statement();
-  const AccountStatement iso = BuildAccountStatement(state, IsoDay);
-  AccountRows(w, "unfilled", account, true, iso.unfilled);
-  AccountRows(w, "portfolio", account, false, iso.portfolio);
+  AccountRows(w, "unfilled", account, true);
+  AccountRows(w, "portfolio", account, false);
   w.Number("availCash", statement.dAvailCash);
   w.Number("sharesValue", statement.dMVShares);
   w.Number("optionsValue", statement.dMVOptions);
@@ -298,7 +291,11 @@ void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list, const GameS
     SymbolMembers(w, cells[0]);
     OptionalNumber(w, "series", choice ? std::optional<double>(choice->seriesNumber) : std::nullopt);
     w.Text("expiry", cells[1]);
-    IsoMember(w, "expiryIso", choice ? IsoDay(SeriesOf(state, *choice).ExpiryDate) : std::string());
+    if (choice) {
+      IsoMember(w, "expiryIso", SeriesOf(state, *choice).ExpiryDate);
+    } else {
+      w.Null("expiryIso");
+    }
     FieldNumber(w, "strike", cells[2]);
     w.Text("type", cells[3]);
     FieldNumber(w, "last", cells[4]);
@@ -479,6 +476,20 @@ void OptionTerms(JsonWriter& w, const TradeRecordC& r) {
 }
 
 }  // namespace
+
+const char* RecordAction(const TradeRecordC& r) {
+  switch (r.enTradeKind) {
+    case tkLongEquity:
+    case tkLongOption: return "buy";
+    case tkShortOption: return "write";
+    case tkSellStock: return "sell";
+    case tkExerciseCall:
+    case tkExercisePut: return "exercise";
+    case tkCalledFrom:
+    case tkPutTo: return "assignment";
+    default: return "close-out";
+  }
+}
 
 void RecordIdentity(JsonWriter& w, const TradeRecordC& r) {
   w.Number("id", static_cast<double>(r.Serial()));

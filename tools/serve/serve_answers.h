@@ -23,13 +23,16 @@ std::string Unpadded(const std::string& symbol);
 // The record's identity, security type and its option's terms, for
 // `observe` and the events: `id`, `symbol`, `type` and `option` (null for stock).
 void RecordIdentity(JsonWriter& w, const TradeRecordC& record);
+// What a record's trade does, or the order it carries would do: "buy",
+// "write", "sell", "close-out", "exercise" or "assignment".
+const char* RecordAction(const TradeRecordC& record);
 
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
 void DayAnswer(JsonWriter& w, const GameState& state);
 // The Trading Account Statement as its model holds it: the waiting orders
 // and the positions, each named by its record's id, and the account's totals.
-void AccountAnswer(JsonWriter& w, const TradingAccountModel& account, const GameState& state);
+void AccountAnswer(JsonWriter& w, const TradingAccountModel& account);
 // The Game Summary window: its figures and its 26 lines.
 void SummaryAnswer(JsonWriter& w, const GameState& state);
 // Every listed company with its stock's latest figures, in list order.

@@ -35,22 +35,6 @@ void OrderTerms(JsonWriter& w, const TradeRecordC& r) {
   w.Text("time", r.enTimeLimit == tlGoodTillCancelled ? "GTC" : "Day");
 }
 
-// The order a record carries, by the words the fill events use, and
-// "exercise" and "assignment" for those orders.
-const char* OrderAction(const TradeRecordC& r) {
-  switch (r.enTradeKind) {
-    case tkLongEquity:
-    case tkLongOption: return "buy";
-    case tkShortOption: return "write";
-    case tkSellStock: return "sell";
-    case tkExerciseCall:
-    case tkExercisePut: return "exercise";
-    case tkCalledFrom:
-    case tkPutTo: return "assignment";
-    default: return "close-out";
-  }
-}
-
 // The sale, closing, exercise or assignment the position carries; null
 // when it carries none.
 void SecondaryOrder(JsonWriter& w, const TradeRecordC& r) {
@@ -59,7 +43,7 @@ void SecondaryOrder(JsonWriter& w, const TradeRecordC& r) {
     return;
   }
   const auto order = w.Object("order");
-  w.Text("action", OrderAction(r));
+  w.Text("action", RecordAction(r));
   w.Number("quantity", r.liSecQuantity);
   w.Number("price", r.dSecPrice);
   OrderTerms(w, r);
@@ -166,7 +150,7 @@ void ObserveRequest(ServeGame& game, const RequestFields& fields, JsonWriter& w)
       if (record->bFinished || record->bOpenFilled) continue;
       const auto row = w.Object();
       RecordMembers(w, *record);
-      w.Text("action", OrderAction(*record));
+      w.Text("action", RecordAction(*record));
       OrderTerms(w, *record);
     }
   }

@@ -75,7 +75,7 @@ ServeSession::ServeSession(ClockTime start) : host_(start), session_(host_), tim
     const auto account = w.Object("account");
     TradingAccountModel model(session_);
     model.Refresh();
-    AccountAnswer(w, model, session_.State());
+    AccountAnswer(w, model);
   };
   host_.onAutoSave = [this] { AutoSave(); };
 }

@@ -66,7 +66,7 @@ const StateView kStateViews[] = {
      [](ServeGame& game, const RequestFields&, JsonWriter& w) {
        TradingAccountModel account(game.session);
        account.Refresh();
-       AccountAnswer(w, account, game.State());
+       AccountAnswer(w, account);
      }},
     {"companies", [](ServeGame& game, const RequestFields&, JsonWriter& w) { CompaniesAnswer(w, game.State()); }},
     {"company",

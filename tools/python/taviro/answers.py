@@ -174,22 +174,57 @@ class Observation:
         return next((c for c in self.companies if c.symbol.upper() == wanted), None)
 
 
+_TRADE_MEMBERS = ("id", "symbol", "type", "option", "side", "action", "quantity", "price", "commission", "gain",
+                  "partial", "remaining", "note")
+
+# Each kind's own members, beside those every event has (kind, date, cash, cash change). A kind
+# that is not here is one a later serve added: a bot ignores it, or reads its members as they came.
+EVENT_MEMBERS = {
+    "fill": _TRADE_MEMBERS,
+    "exercise": _TRADE_MEMBERS,
+    "assignment": _TRADE_MEMBERS,
+    "cover-sale": _TRADE_MEMBERS,
+    "cover-purchase": _TRADE_MEMBERS,
+    # Shares taken up ("in", a new position) or delivered ("out", sold from a position) at the strike
+    # by an equity option's exercise or assignment; the event before it is that settlement.
+    "delivery": ("id", "symbol", "type", "option", "direction", "quantity", "price", "commission", "gain",
+                 "remaining", "note"),
+    # An order dropped unfilled; `reason` is "day-ended", "too-old", "expired" or "not-held".
+    "lapse": ("id", "symbol", "type", "option", "side", "action", "quantity", "price", "reason"),
+    "expiry": ("id", "symbol", "type", "option", "quantity", "gain"),
+    "margin-call": ("id", "symbol", "type", "option", "quantity", "amount", "soldOut"),
+    "loan-repayment": ("amount", "principal", "interest", "arrears", "creditRating"),
+    "rating": ("from", "to"),
+    "income": ("gross", "expenses", "tax"),
+    "capital-gains-tax": ("amount",),
+    "game-over": ("reason",),
+}
+
+
 @dataclass(frozen=True)
 class Event:
     """Something that happened during an advance: `kind` is serve's `event`, `members` its own
-    members by their protocol names (e.g. `members["quantity"]`)."""
+    members by their protocol names (e.g. `members["quantity"]`), and `option` the contract's
+    terms where the event is about an option record. `cash_change` is the event's own movement of
+    the available cash."""
     kind: str
     date: str
     date_text: str
     cash: float
     cash_change: float
     members: dict = field(default_factory=dict)
+    option: Optional[OptionTerms] = None
 
     @classmethod
     def from_json(cls, j):
         members = dict(j)
         return cls(members.pop("event"), members.pop("date"), members.pop("dateText"), members.pop("cash"),
-                   members.pop("cashChange"), members)
+                   members.pop("cashChange"), members, OptionTerms.from_json(members.get("option")))
+
+    @property
+    def known(self):
+        """Whether the kind is one this package knows (a later serve may add kinds)."""
+        return self.kind in EVENT_MEMBERS
 
     def __getitem__(self, name):
         return self.members[name]

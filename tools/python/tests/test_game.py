@@ -110,3 +110,66 @@ def test_the_same_clock_plays_the_same_game(tool, market):
             return observation
     assert played("10:00:00.00") == played("10:00:00.00")
     assert played("10:00:00.00") != played("10:00:00.01")
+
+
+def _advance_until(game, kind, days=10):
+    """The events of advances a day at a time until one of the kind came."""
+    events = []
+    for _ in range(days):
+        events += game.advance(days=1).events
+        if any(e.kind == kind for e in events):
+            break
+    return events
+
+
+def test_shares_taken_up_and_delivered_and_an_order_lapsed_are_events_with_their_members(tool, market, events):
+    with taviro.Game(market=market, tool=tool) as game:
+        # A call exercised takes up its shares; a put exercised delivers them from the position.
+        call = game.option_order("hil", 1, "buy", quantity=1).id
+        game.advance(days=1)
+        game.exercise(call)
+        taken = _advance_until(game, "delivery")
+        put = game.option_order("hil", 3, "buy", quantity=1).id
+        game.advance(days=1)
+        game.exercise(put)
+        delivered = _advance_until(game, "delivery")
+        lapsing = game.buy("HIL", 100, price=1, limit=1, time="Day")
+        lapsed = _advance_until(game, "lapse")
+    moved = taken + delivered + lapsed
+    for event in moved:
+        assert event.known and set(event.members) == set(taviro.EVENT_MEMBERS[event.kind]), event
+    exercise, take_up = [e for e in taken if e.kind in ("exercise", "delivery")]
+    assert exercise["id"] == call and exercise.option.call and exercise.cash_change == 0
+    assert take_up["direction"] == "in" and take_up["quantity"] == 100 and take_up["price"] == exercise.option.strike
+    assert take_up.cash_change == -(100 * take_up["price"] + take_up["commission"])
+    delivery = next(e for e in delivered if e.kind == "delivery")
+    assert delivery["direction"] == "out" and delivery["id"] == take_up["id"] and delivery["remaining"] == 0
+    assert round(delivery.cash_change, 2) == round(100 * delivery["price"] - delivery["commission"], 2)
+    lapse = next(e for e in lapsed if e.kind == "lapse")
+    assert lapse["id"] == lapsing.id and lapse["reason"] == "day-ended" and lapse["side"] == "open"
+    assert lapse.cash_change == 0 and lapse.option is None
+
+
+def test_the_days_of_an_advance_have_their_iso_dates_beside_the_texts(tool, market):
+    months = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+    with taviro.Game(market=market, tool=tool) as game:
+        days = game.advance(days=3).days
+    assert len(days) == 3
+    for day in days:
+        _, month, number, year = day.date_text.replace(",", "").split()
+        assert day.date == f"{int(year):04d}-{months.index(month) + 1:02d}-{int(number):02d}"
+
+
+def test_every_event_of_a_year_has_the_members_the_package_lists_for_its_kind(tool, market, events):
+    seen = set()
+    with taviro.Game(market=market, tool=tool) as game:
+        for week in range(52):
+            game.request("buy", symbol="HIL", quantity=300, margin=4000, fill="Any part")
+            game.option_order("index", 1 + week % 8, "sell" if week % 2 else "buy", quantity=2)
+            for event in game.advance(days=5).events:
+                seen.add(event.kind)
+                assert event.known and set(event.members) == set(taviro.EVENT_MEMBERS[event.kind]), event
+            for position in game.observe().positions:
+                if position.option is None and position.id % 2:
+                    game.sell(position.id)
+    assert {"fill", "expiry", "income", "loan-repayment"} <= seen
