@@ -165,4 +165,24 @@ TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
                  "\"items\":[\"a\",{},{}],\"\\\"A\u00e9\\\"\":[],\"empty\":{}}");
 }
 
+TEST(JsonTextTest, EveryLatin1ByteIsEscapedAsRapidJsonEscapesItsUtf8) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string latin1 = std::string("a") + static_cast<char>(byte) + "b";
+    rapidjson::StringBuffer written;
+    {
+      JsonWriter w(written);
+      const auto list = w.Array();
+      w.TextItem(latin1);
+    }
+    std::string utf8;
+    AppendLatin1AsUtf8(utf8, latin1);
+    rapidjson::StringBuffer expected;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(expected);
+    writer.StartArray();
+    writer.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+    writer.EndArray();
+    EXPECT_EQ(TextOf(written), TextOf(expected)) << "for the byte " << byte;
+  }
+}
+
 }  // namespace

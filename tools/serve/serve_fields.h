@@ -96,7 +96,7 @@ class RequestFields {
   // The field, or nullptr when it is not given; one of another type (one
   // that `isType` does not hold for) is refused with the rule it breaks.
   const rapidjson::Value* Typed(std::string_view name, bool (rapidjson::Value::*isType)() const,
-                                const std::string& rule) const;
+                                std::string_view rule) const;
   // The game text a string value of the field holds.
   std::string GameTextOf(std::string_view name, const rapidjson::Value& value, std::size_t capacity) const;
 
