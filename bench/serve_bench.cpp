@@ -31,6 +31,7 @@
 #include "play/play_runner.h"
 #include "serve/serve_session.h"
 #include "headless/virtual_timers.h"
+#include "market/company_index.h"
 
 namespace {
 
@@ -220,20 +221,46 @@ void EngineFiveYearsForTheBargainBot(benchmark::State& bench) {
 }
 BENCHMARK(EngineFiveYearsForTheBargainBot)->Unit(benchmark::kMillisecond);
 
-// One `observe` of a game a year into the bargain bot's play, with its
-// positions: reading the request and writing the answer. The engine's part
-// (the net worth, a pass over the positions) is small beside it.
-void ObserveOnTheStandardMarket(benchmark::State& bench) {
-  ServeSession session(kStart);
-  if (!StartOnTheStandardMarket(session, bench)) return;
+// A game a year into the bargain bot's play, with its positions: three
+// purchases on margin, then 250 game days.
+bool ServeAYearIn(ServeSession& session, benchmark::State& bench) {
+  if (!StartOnTheStandardMarket(session, bench)) return false;
   for (const char* symbol : {"HIL", "JOR", "ISS"}) {
     session.Answer(std::string(R"({"request":"buy","symbol":")") + symbol + R"(","quantity":100,"margin":2000})");
   }
   session.Answer(R"({"request":"advance","days":250})");
+  return true;
+}
+
+// One whole `observe` of that game: reading the request, the engine's
+// figures and writing the answer. Serve's own work, the reading and the
+// writing, is this figure less ObserveEngineWorkOnTheStandardMarket's.
+void ObserveOnTheStandardMarket(benchmark::State& bench) {
+  ServeSession session(kStart);
+  if (!ServeAYearIn(session, bench)) return;
   std::size_t bytes = 0;
   for (auto _ : bench) bytes = session.Answer(R"({"request":"observe"})").size();
   bench.counters["answerBytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(ObserveOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
+
+// The engine's part of that `observe`: the calls it makes on the same game
+// for the figures it writes (the company index, the summary figures, which
+// value the positions at the market's closes, and each open position's
+// market price and value), and nothing of the request or the answer.
+void ObserveEngineWorkOnTheStandardMarket(benchmark::State& bench) {
+  ServeSession session(kStart);
+  if (!ServeAYearIn(session, bench)) return;
+  const GameState& state = session.Session().State();
+  for (auto _ : bench) {
+    const CompanyIndex companies(state.Companies);
+    benchmark::DoNotOptimize(SummaryNetWorth(GatherSummaryFigures(state, companies)));
+    for (const auto& record : state.TradeRecords) {
+      if (record->bFinished || !record->bOpenFilled) continue;
+      benchmark::DoNotOptimize(PositionMarketWorth(state, companies, *record));
+    }
+  }
+}
+BENCHMARK(ObserveEngineWorkOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

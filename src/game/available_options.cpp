@@ -49,6 +49,14 @@ void AvailableOptionsList::Fill(const GameState& state) {
   AddRows(rows_, kIndexName, *state.IndexOptions);
 }
 
+const OptnSeriesCntrC* ListedSeriesOf(const GameState& state, const CompanyC* company) {
+  if (company) return company->ffTradesStockOptions ? &company->EquityOptions : nullptr;
+  for (const auto& listed : state.Companies) {
+    if (listed->ffTradesStockOptions) return state.IndexOptions.get();
+  }
+  return nullptr;
+}
+
 bool AvailableOptionsList::RefreshAfterTradingDay(const GameState& state) {
   if (!state.Timer->Today.IsLaterThan(nearExpiry_)) return false;
   Fill(state);

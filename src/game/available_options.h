@@ -12,6 +12,7 @@
 
 class CompanyC;
 class GameState;
+class OptnSeriesCntrC;
 
 inline constexpr int kAvailableOptionsColumns = 7;
 using AvailableOptionRow = std::array<std::string, kAvailableOptionsColumns>;
@@ -27,6 +28,11 @@ struct OptionSeriesChoice {
   CompanyC* company = nullptr;  // the equity series' company; none for the index
   int seriesNumber = 1;
 };
+
+// The series the list shows of one underlying, a company or (none) the
+// index: its container, or none when the list shows no series of it (a
+// company that trades no options; the index while no company trades any).
+const OptnSeriesCntrC* ListedSeriesOf(const GameState& state, const CompanyC* company);
 
 class AvailableOptionsList {
  public:

@@ -82,10 +82,12 @@ TradeRecordC& AppendSharePosition(RecordStep& step, std::int32_t shares, double 
 
 // Pays for the settled contracts' shares at the strike, with the broker's
 // commission on them, and records them as a new position carrying the
-// contracts' share of the opening commission.
-void TakeUpAtStrike(RecordStep& step, const SettledContracts& s) {
+// contracts' share of the opening commission. The settlement is reported
+// first; the payment moves with the shares' delivery.
+void TakeUpAtStrike(RecordStep& step, const SettledContracts& s, double gain, const std::string& note) {
   TradeRecordC& x = step.record;
   x.dSecComm = step.state.Broker->StockCommission(s.n, x.dStrike);
+  ReportSettlement(step, gain, note);
   Cash(step) -= static_cast<double>(s.c) * x.dStrike * x.liMultiplier + x.dSecComm;
   RecordSharesAtStrike(step, s.commissionShare);
 }
@@ -171,9 +173,11 @@ void SettleIndexOption(RecordStep& step, const std::string& note) {
     const double net = payoff - x.dSecComm;
     Cash(step) += net;
     gain = net - (s.commissionShare + s.premiumValue);
+    ReportSettlement(step, gain, note);
   } else {
     Cash(step) -= payoff + x.dSecComm;
     gain = s.premiumValue - s.commissionShare - payoff - x.dSecComm;
+    ReportSettlement(step, gain, note);
     if (Short(step, old)) {
       if (x.enTradeKind == tkCalledFrom) ExerciseIndexCallsToCover(step, old);
       else ExerciseIndexPutsToCover(step, old);
@@ -190,7 +194,7 @@ void TakeUpShares(RecordStep& step) {
   const double old = Cash(step);
   const double gain = x.enTradeKind == tkExerciseCall ? -(s.commissionShare + s.premiumValue)
                                                        : s.premiumValue - s.commissionShare;
-  TakeUpAtStrike(step, s);
+  TakeUpAtStrike(step, s, gain, "");
   const std::string line = SettleClosingQuietly(step, gain, "");
   if (Short(step, old)) ExercisePutsToCover(step, old);
   if (Short(step, old)) SellForShortfall(step, old, true);
@@ -206,6 +210,7 @@ void DeliverShares(RecordStep& step) {
   // The delivery's commission is charged on the sales of the delivered
   // positions; the option itself pays none, whatever the order estimated.
   x.dSecComm = 0.0;
+  ReportSettlement(step, gain, "");
   const std::string& symbol = x.sSymbol;
   std::vector<std::unique_ptr<TradeRecordC>>& records = step.state.TradeRecords;
 
@@ -242,7 +247,7 @@ void DeliverShares(RecordStep& step) {
     const std::int32_t sold = P.liSecQuantity;
     const bool whole = sold == P.liQuantity;
     RecordStep sub = StepFor(step, P);
-    BookStockSale(sub, kCoverExercisedNote);
+    BookStockSale(sub, kCoverExercisedNote, GameEventKind::Delivery);
     // Held within range: a damaged file's position may hold fewer than no
     // shares, which would raise the count past the 32-bit limit.
     remaining = SaturatingAdd(remaining, -static_cast<std::int64_t>(sold));
@@ -259,7 +264,9 @@ void RecordSharesAtStrike(RecordStep& step, double commission) {
   step.company.Stock.RecordTrade(x.dStrike, shares, step.state.Timer->Today);
   // The commission carried over is the option's, already counted in the
   // broker's total when the option was bought or written.
-  added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0);
+  GameEvent delivery{GameEventKind::Delivery};
+  delivery.amount = x.dSecComm;
+  added.DescribeTrade(step.context.host, kCoverExercisedNote, 0.0, delivery);
 }
 
 void BuySharesToCover(RecordStep& step, std::int32_t shares) {
@@ -282,8 +289,9 @@ void ExerciseCallsToCover(RecordStep& step) {
   TradeRecordC& R = step.record;
   R.enTradeKind = tkExerciseCall;
   const SettledContracts s = Settled(R);
-  TakeUpAtStrike(step, s);
-  SettleClosing(step, -(s.commissionShare + s.premiumValue), kCoverExercisedNote);
+  const double gain = -(s.commissionShare + s.premiumValue);
+  TakeUpAtStrike(step, s, gain, kCoverExercisedNote);
+  SettleClosing(step, gain, kCoverExercisedNote);
 }
 
 void ExercisePutsToCover(RecordStep& step, double old) {

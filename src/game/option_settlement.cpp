@@ -13,6 +13,10 @@ double OptionCommission(const BrokerC& broker, const TradeRecordC& record, std::
   return record.bIsIndex ? broker.IndexOptionCommission(contracts) : broker.EquityOptionCommission(contracts, premium);
 }
 
+void ReportSettlement(RecordStep& step, double gain, const std::string& note) {
+  step.context.host.ReportEvent({GameEventKind::Trade, &step.record, gain, 0.0, false, &note});
+}
+
 std::string SettleClosingQuietly(RecordStep& step, double gain, const std::string& note) {
   TradeRecordC& r = step.record;
   step.state.PersonalInfo->RecordTradeResult(gain);
@@ -22,7 +26,6 @@ std::string SettleClosingQuietly(RecordStep& step, double gain, const std::strin
     series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liSecQuantity, r.dSecPrice);
   }
   std::string line = r.DescribeTradeText(note, gain);
-  step.context.host.ReportEvent({GameEventKind::Trade, &r, gain, 0.0, false, &note});
   if (r.liSecQuantity < r.liQuantity) {
     const std::int32_t rest = r.liQuantity - r.liSecQuantity;
     // The rest keeps what the closed contracts' share left of the commission.

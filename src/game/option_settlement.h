@@ -18,9 +18,12 @@ OptSeriesC* RecordSeries(RecordStep& step);
 // schedule for an index option, the equity schedule otherwise.
 double OptionCommission(const BrokerC& broker, const TradeRecordC& record, std::int32_t contracts, double premium);
 
-// The common end of every option settlement: gain booked, commission total,
-// ticker, series open interest, commentary line, and for a partial
-// settlement the fall-back to the rest of the position.
+// Reports the settlement of the record's contracts to the host, right after
+// the settlement's own cash movement and before any cover step's.
+void ReportSettlement(RecordStep& step, double gain, const std::string& note);
+// The common end of every option settlement, reported before: gain booked,
+// commission total, ticker, series open interest, commentary line, and for a
+// partial settlement the fall-back to the rest of the position.
 void SettleClosing(RecordStep& step, double gain, const std::string& note);
 // The same, returning the commentary line instead of writing it, for
 // settlements that write it after the lines of their cover steps.

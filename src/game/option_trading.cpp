@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/option_expiry.h"
 #include "game/option_settlement.h"
+#include "game/order_lapse.h"
 #include "options/option_pricing.h"
 #include "trading/affordable_count.h"
 #include "trading/commission_share.h"
@@ -20,6 +21,7 @@ void OpeningOrderStep(RecordStep& step, bool (*check)(TradeRecordC&, const OptSe
                       bool (*fill)(RecordStep&)) {
   TradeRecordC& r = step.record;
   if (!r.OpeningOrderValid(*step.state.Timer) || PastExpiry(step)) {
+    ReportLapse(step, r.OpeningOrderValid(*step.state.Timer) ? LapseReason::Expired : TimeLimitLapse(r));
     r.bFinished = 1;
     return;
   }
@@ -66,8 +68,9 @@ namespace {
 
 // Books a filled opening option order: marked filled first, so that the
 // ticker, which shows only filled trades, gets it; then the series' trade,
-// the commission and the commentary line.
-void BookOpeningFill(RecordStep& step) {
+// the commission and the commentary line; `ordered` the quantity the order
+// asked for.
+void BookOpeningFill(RecordStep& step, std::int32_t ordered) {
   TradeRecordC& r = step.record;
   r.bOpenFilled = 1;
   r.PostToTicker(*step.state.Ticker);
@@ -75,7 +78,9 @@ void BookOpeningFill(RecordStep& step) {
     series->RecordOptionTrade(step.state.Timer->Today, r.enTradeKind, r.liQuantity, r.dPrice);
   }
   step.state.Broker->dTotalCommission += r.dOpenComm;
-  r.DescribeTrade(step.context.host, "", 0.0);
+  GameEvent fill;
+  fill.ordered = ordered;
+  r.DescribeTrade(step.context.host, "", 0.0, fill);
 }
 
 // The cost of buying some contracts of the record at its premium: their price
@@ -98,6 +103,7 @@ bool FillOptionPurchase(RecordStep& step) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   double& cash = step.state.PersonalInfo->dAvailCash;
+  const std::int32_t ordered = r.liQuantity;
   r.dOpenComm = OptionCommission(broker, r, r.liQuantity, r.dPrice);
   double cost = PurchaseCost(broker, r, r.liQuantity);
   if (cash < cost && r.enFillHow == fhAnyPart) {
@@ -111,7 +117,7 @@ bool FillOptionPurchase(RecordStep& step) {
   }
   if (cash < cost) return false;
   cash -= cost;
-  BookOpeningFill(step);
+  BookOpeningFill(step, ordered);
   return true;
 }
 
@@ -124,7 +130,7 @@ bool FillOptionWrite(RecordStep& step) {
   // A smaller quantity would bring in even less premium: all or nothing.
   if (cash + premium < r.dOpenComm) return false;
   cash += premium - r.dOpenComm;
-  BookOpeningFill(step);
+  BookOpeningFill(step, r.liQuantity);
   return true;
 }
 
@@ -145,6 +151,7 @@ void SettleOptionClose(RecordStep& step) {
     gain = opening - value - commissionShare - r.dSecComm;
     cash -= value + r.dSecComm;
   }
+  ReportSettlement(step, gain, "");
   SettleClosing(step, gain, "");
 }
 
@@ -184,6 +191,7 @@ void ClosingOrderStep(RecordStep& step) {
   // After the last trading day the position is back to itself; its expiry
   // follows under that kind on a later day.
   if (!r.SecondaryOrderValid(timer) || timer.Today.IsLaterThan(r.LastTradeDate) || !r.SecondaryQuantityValid()) {
+    ReportLapse(step, SecondaryLapse(r, timer, true));
     r.FallBack();
     return;
   }
@@ -197,6 +205,7 @@ void ClosingOrderStep(RecordStep& step) {
 void SettlementOrderStep(RecordStep& step) {
   TradeRecordC& r = step.record;
   if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
+    ReportLapse(step, SecondaryLapse(r, *step.state.Timer, false));
     r.FallBack();
     return;
   }

@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/margin.h"
 #include "game/notification_codes.h"
+#include "game/order_lapse.h"
 #include "game/stock_sale.h"
 #include "market/company_index.h"
 #include "trading/affordable_count.h"
@@ -147,6 +148,7 @@ bool FillStockPurchase(RecordStep& step) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   double& cash = step.state.PersonalInfo->dAvailCash;
+  const std::int32_t ordered = r.liQuantity;
   r.dOpenComm = broker.StockCommission(r.liQuantity, r.dPrice);
   const double cost = r.liQuantity * r.dPrice + r.dOpenComm;
   // Shares in whole lots and their own commission.
@@ -184,7 +186,9 @@ bool FillStockPurchase(RecordStep& step) {
   r.PostToTicker(*step.state.Ticker);
   step.company.Stock.RecordTrade(r.dPrice, r.liQuantity, step.state.Timer->Today);
   broker.dTotalCommission += r.dOpenComm;
-  r.DescribeTrade(step.context.host, "", 0.0);
+  GameEvent fill;
+  fill.ordered = ordered;
+  r.DescribeTrade(step.context.host, "", 0.0, fill);
   return true;
 }
 
@@ -196,6 +200,7 @@ void StockPurchaseStep(RecordStep& step) {
     return;
   }
   if (!r.OpeningOrderValid(timer)) {
+    ReportLapse(step, TimeLimitLapse(r));
     r.bFinished = 1;
     return;
   }
@@ -205,6 +210,7 @@ void StockPurchaseStep(RecordStep& step) {
 void StockSaleStep(RecordStep& step) {
   TradeRecordC& r = step.record;
   if (!r.SecondaryOrderValid(*step.state.Timer) || !r.SecondaryQuantityValid()) {
+    ReportLapse(step, SecondaryLapse(r, *step.state.Timer, false));
     r.FallBack();
     return;
   }

@@ -10,7 +10,7 @@ void SettleStockSale(RecordStep& step) {
   BookStockSale(step, "");
 }
 
-void BookStockSale(RecordStep& step, const std::string& note) {
+void BookStockSale(RecordStep& step, const std::string& note, GameEventKind kind) {
   TradeRecordC& r = step.record;
   BrokerC& broker = *step.state.Broker;
   PersonalInfoC& personal = *step.state.PersonalInfo;
@@ -39,7 +39,9 @@ void BookStockSale(RecordStep& step, const std::string& note) {
   broker.dTotalCommission += r.dSecComm;
   step.company.Stock.RecordTrade(r.dSecPrice, sold, step.state.Timer->Today);
   r.PostToTicker(*step.state.Ticker);
-  r.DescribeTrade(step.context.host, note, gain);
+  GameEvent report{kind};
+  report.amount = r.dSecComm;
+  r.DescribeTrade(step.context.host, note, gain, report);
 
   if (sold < held) {
     r.dOpenComm -= commissionShare;

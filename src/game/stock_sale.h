@@ -3,6 +3,8 @@
 // margin sell-out or an option settlement's cover.
 #include <string>
 
+#include "core/game_event.h"
+
 struct RecordStep;
 
 // Settles the sale of liSecQuantity shares of a kind-3 record at dSecPrice,
@@ -15,4 +17,5 @@ void SettleStockSale(RecordStep& step);
 // and the commentary (with the note). A partial sale leaves the rest as a
 // kind-0 position (with the rest of the commission and, on margin, a new
 // margin and loan) without a sale order; the caller finishes a whole sale.
-void BookStockSale(RecordStep& step, const std::string& note);
+// A delivery of shares for an option is reported as one.
+void BookStockSale(RecordStep& step, const std::string& note, GameEventKind kind = GameEventKind::Trade);

@@ -54,6 +54,9 @@ double Worth(const TradeRecordC& r, std::int32_t quantity, double price) {
   return IsStockKind(r.enTradeKind) ? value : value * r.liMultiplier;
 }
 
+// The whole position at the market price.
+PositionWorth HeldWorth(const TradeRecordC& r, double market) { return {market, Worth(r, r.liQuantity, market)}; }
+
 void SetOptionCells(AccountRow& row, const TradeRecordC& r, DateFormat format) {
   if (IsStockKind(r.enTradeKind)) {
     row.cells[8] = row.cells[9] = row.cells[10] = kNotAvailable;
@@ -61,6 +64,7 @@ void SetOptionCells(AccountRow& row, const TradeRecordC& r, DateFormat format) {
     row.cells[8] = IntToText(r.iSeries);
     row.cells[9] = FloatToText(r.dStrike);
     row.cells[10] = format(r.ExpiryDate);
+    row.expiry = r.ExpiryDate;
   }
 }
 
@@ -75,7 +79,8 @@ AccountRow UnfilledRow(const TradeRecordC& r, double market, DateFormat format) 
   row.cells[0] = IntToText(quantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = format(s ? r.SecDate : r.OpenDate);
+  row.date = s ? r.SecDate : r.OpenDate;
+  row.cells[3] = format(row.date);
   row.cells[4] = FloatToText(price);
   row.cells[5] = FloatToText(Worth(r, quantity, price));
   row.cells[6] = FloatToText(market);
@@ -85,18 +90,19 @@ AccountRow UnfilledRow(const TradeRecordC& r, double market, DateFormat format) 
   return row;
 }
 
-AccountRow PortfolioRow(const TradeRecordC& r, double market, DateFormat format) {
+AccountRow PortfolioRow(const TradeRecordC& r, const PositionWorth& market, DateFormat format) {
   AccountRow row;
   row.serial = r.Serial();
   row.bHasRecord = true;
   row.cells[0] = IntToText(r.liQuantity);
   row.cells[1] = r.sSymbol;
   row.cells[2] = r.SecurityType();
-  row.cells[3] = format(r.OpenDate);
+  row.date = r.OpenDate;
+  row.cells[3] = format(row.date);
   row.cells[4] = FloatToText(r.dPrice);
   row.cells[5] = FloatToText(Worth(r, r.liQuantity, r.dPrice));
-  row.cells[6] = FloatToText(market);
-  row.cells[7] = FloatToText(Worth(r, r.liQuantity, market));
+  row.cells[6] = FloatToText(market.price);
+  row.cells[7] = FloatToText(market.value);
   SetOptionCells(row, r, format);
   return row;
 }
@@ -130,8 +136,9 @@ AccountStatement BuildAccountStatement(const GameState& state, DateFormat format
     const double market = prices.Of(r);
     if (unfilled) statement.unfilled.push_back(UnfilledRow(r, market, format));
     if (!held) continue;
-    statement.portfolio.push_back(PortfolioRow(r, market, format));
-    (IsStockKind(r.enTradeKind) ? shares : options) += Worth(r, r.liQuantity, market);
+    const PositionWorth worth = HeldWorth(r, market);
+    statement.portfolio.push_back(PortfolioRow(r, worth, format));
+    (IsStockKind(r.enTradeKind) ? shares : options) += worth.value;
     commission += r.dOpenComm;
   }
   if (statement.unfilled.empty()) statement.unfilled.push_back(EmptyGridRow(kNoUnfilledOrders));
@@ -164,9 +171,13 @@ double OptionsMarketValue(const GameState& state, const CompanyIndex& companies)
   double options = 0.0;
   for (const auto& record : state.TradeRecords) {
     const TradeRecordC& r = *record;
-    if (IsHeldPosition(r) && !IsStockKind(r.enTradeKind)) options += Worth(r, r.liQuantity, prices.Of(r));
+    if (IsHeldPosition(r) && !IsStockKind(r.enTradeKind)) options += HeldWorth(r, prices.Of(r)).value;
   }
   return options;
+}
+
+PositionWorth PositionMarketWorth(const GameState& state, const CompanyIndex& companies, const TradeRecordC& record) {
+  return HeldWorth(record, MarketPrices(state, companies).Of(record));
 }
 
 std::array<std::string, 2> PortfolioPercentages(double shares, double options) {

@@ -33,6 +33,10 @@ struct AccountRow {
   bool bSecondary = false;
   // The portfolio rows leave the last cell empty.
   std::array<std::string, kUnfilledColumnCount> cells;
+  // The dates the date and expiry cells show (the expiry of options only),
+  // for a reader that wants them other than as text.
+  DateC date;
+  DateC expiry;
 };
 
 // Everything the statement window shows; the grids have at least one row.
@@ -67,6 +71,15 @@ AccountStatement BuildAccountStatement(const GameState& state, DateFormat format
 // The market value of the option positions held, as the statement totals it,
 // with an index of the game's companies.
 double OptionsMarketValue(const GameState& state, const CompanyIndex& companies);
+
+// A position's market price and market value, as its portfolio row shows
+// them: the last completed day's close of its stock or the last premium of
+// its series, and the whole position at that price.
+struct PositionWorth {
+  double price = 0.0;
+  double value = 0.0;
+};
+PositionWorth PositionMarketWorth(const GameState& state, const CompanyIndex& companies, const TradeRecordC& record);
 
 // The shares' and the options' part of a portfolio's market value, in per
 // cent raised to the next 0.05; both "0" for a portfolio worth nothing.

@@ -137,10 +137,13 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
   return CutText(text, kDescribeTradeCapacity);
 }
 
-void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain) const {
+void TradeRecordC::DescribeTrade(HostInterface& host, const std::string& note, double gain, GameEvent report) const {
   const std::string text = DescribeTradeText(note, gain);
   if (!text.empty()) host.AddCommentary(text);
-  host.ReportEvent({GameEventKind::Trade, this, gain, 0.0, false, &note});
+  report.record = this;
+  report.gain = gain;
+  report.note = &note;
+  host.ReportEvent(report);
 }
 
 std::string TradeRecordC::TickerText() const {

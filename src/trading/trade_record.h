@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/date.h"
+#include "core/game_event.h"
 #include "core/saved_fields.h"
 
 class HostInterface;
@@ -123,8 +124,10 @@ class TradeRecordC {
   std::string SeriesName() const;
 
   // The commentary line of a settlement by the record's current kind, cut to
-  // 255 characters, added to the trading commentary.
-  void DescribeTrade(HostInterface& host, const std::string& note, double gain) const;
+  // 255 characters, added to the trading commentary; the trade is reported to
+  // the host as `report` (a trade unless told otherwise) with this record,
+  // gain and note.
+  void DescribeTrade(HostInterface& host, const std::string& note, double gain, GameEvent report = {}) const;
   std::string DescribeTradeText(const std::string& note, double gain) const;
 
   // Puts the player's fill on the ticker: TickerText becomes the ticker's

@@ -72,6 +72,12 @@ TEST_F(AvailableOptionsTest, RowsOpenTheirSeries) {
   EXPECT_FALSE(AvailableOptionsList::SeriesOfRow(state, 25));
 }
 
+TEST_F(AvailableOptionsTest, AnUnderlyingsListedSeriesAreItsContainersWhenTheListShowsThem) {
+  EXPECT_EQ(ListedSeriesOf(state, cedar), &cedar->EquityOptions);
+  EXPECT_EQ(ListedSeriesOf(state, nullptr), state.IndexOptions.get());
+  EXPECT_EQ(ListedSeriesOf(state, birch), nullptr);
+}
+
 TEST_F(AvailableOptionsTest, WithoutEquityOptionsNothingIsListedNotEvenTheIndex) {
   acme->ffTradesStockOptions = false;
   cedar->ffTradesStockOptions = false;
@@ -80,6 +86,8 @@ TEST_F(AvailableOptionsTest, WithoutEquityOptionsNothingIsListedNotEvenTheIndex)
   EXPECT_TRUE(list.NoOptions());
   EXPECT_TRUE(list.Rows().empty());
   for (int row : {1, 17}) EXPECT_FALSE(AvailableOptionsList::SeriesOfRow(state, row)) << row;
+  EXPECT_EQ(ListedSeriesOf(state, nullptr), nullptr);
+  EXPECT_EQ(ListedSeriesOf(state, acme), nullptr);
   // With no near expiry to wait for, every trading day builds the list again.
   EXPECT_TRUE(list.RefreshAfterTradingDay(state));
 }

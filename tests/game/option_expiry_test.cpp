@@ -29,6 +29,16 @@ class OptionSettlementTest : public OptionFixture {
     return x;
   }
 
+  // The kinds, records and cash of the events reported.
+  void ExpectEvents(const std::vector<RecordingHost::Reported>& expected) {
+    ASSERT_EQ(host.events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(host.events[i].kind, expected[i].kind) << i;
+      EXPECT_EQ(host.events[i].serial, expected[i].serial) << i;
+      EXPECT_DOUBLE_EQ(host.events[i].cash, expected[i].cash) << i;
+    }
+  }
+
   bool CommentaryEndsWith(std::size_t fromEnd, const std::string& tail) {
     const std::string& line = host.commentary.at(host.commentary.size() - 1 - fromEnd);
     return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
@@ -50,9 +60,14 @@ TEST_F(OptionSettlementTest, IndexCallsSettleInCashAtTheSettlementLevel) {
 
 TEST_F(OptionSettlementTest, ExercisedCallsTakeUpSharesAtTheStrike) {
   Cash() = 20000;
+  host.watchedCash = &Cash();
   MarketAt(27);
   TradeRecordC& x = Settling(tkExerciseCall, false, false, 5, 1.5, 25, 42.5);
   Process(x);
+  // The exercise is told first; the shares' payment moves with their delivery.
+  ExpectEvents({{GameEventKind::Trade, x.Serial(), LapseReason::None, 0, 20000},
+                {GameEventKind::Delivery, Record(1).Serial(), LapseReason::None, 70, 20000 - 12570}});
+  EXPECT_EQ(host.events[1].amount, 70);
   EXPECT_DOUBLE_EQ(Cash(), 20000 - 12500 - 70);
   EXPECT_EQ(x.bFinished, 1);
   ASSERT_EQ(state.TradeRecords.size(), 2u);
@@ -73,11 +88,17 @@ TEST_F(OptionSettlementTest, ExercisedCallsTakeUpSharesAtTheStrike) {
 }
 
 TEST_F(OptionSettlementTest, CalledAwayBuysTheMissingSharesThenDeliversOldestFirst) {
+  host.watchedCash = &Cash();
   MarketAt(27);
   AddShares(300, 20, 45);
   TradeRecordC& x = Settling(tkCalledFrom, false, false, 5, 1.5, 25, 42.5);
   Process(x);
   ASSERT_EQ(state.TradeRecords.size(), 3u);
+  // The assignment, the purchase that covers it, and the two deliveries, each with its own cash.
+  ExpectEvents({{GameEventKind::Trade, x.Serial(), LapseReason::None, 0, 10000},
+                {GameEventKind::Trade, Record(2).Serial(), LapseReason::None, 0, 10000 - 5452},
+                {GameEventKind::Delivery, Record(0).Serial(), LapseReason::None, 42, 10000 - 5452 + 7458},
+                {GameEventKind::Delivery, Record(2).Serial(), LapseReason::None, 28, 10000 - 5452 + 7458 + 4972}});
   const TradeRecordC& old = Record(0);
   const TradeRecordC& bought = Record(2);
   EXPECT_EQ(bought.liQuantity, 200);
@@ -214,10 +235,14 @@ TEST_F(OptionSettlementTest, PutAssignmentSellsOtherStocksWhenTheSameStockIsNotE
 TEST_F(OptionSettlementTest, WrittenIndexCallsExerciseBoughtIndexCallsToCoverCash) {
   state.IndexStats->DailyLevels = {1010, 1000, 990, 990, 990, 980};  // settles at 1001
   Cash() = 100;
+  host.watchedCash = &Cash();
   TradeRecordC& cover = AddOption(tkLongOption, true, false, 20, 1, 980, 75);
   cover.iSeries = 2;
   TradeRecordC& x = Settling(tkCalledFrom, true, false, 10, 1, 990, 55);
   Process(x);
+  // The assignment is told with its own payment, before the exercise that covers it.
+  ExpectEvents({{GameEventKind::Trade, x.Serial(), LapseReason::None, 0, 100 - 11055},
+                {GameEventKind::Trade, cover.Serial(), LapseReason::None, 0, 100 - 11055 + 20945}});
   // Paid 11000 + 55: -10955. Nearest(11055 / 1100) = 10 of the 20 calls bring
   // in 21000 - 55.
   EXPECT_EQ(cover.liQuantity, 10);

@@ -74,6 +74,8 @@ TEST_F(OptionTradingTest, AnyPartPurchaseBuysWhatTheCashAllows) {
   EXPECT_EQ(part.liQuantity, 3);
   EXPECT_DOUBLE_EQ(part.dOpenComm, 39.5);
   EXPECT_DOUBLE_EQ(Cash(), 500 - 450 - 39.5);
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].ordered, 10);
 }
 
 // An Any-part purchase the cash cannot pay in full fills the largest count
@@ -149,6 +151,11 @@ TEST_F(OptionTradingTest, OpeningOrdersLapseOrExpireUnfilled) {
   Process(late);
   EXPECT_EQ(late.bFinished, 1);
   EXPECT_DOUBLE_EQ(Cash(), 10000);
+  ASSERT_EQ(host.events.size(), 2u);
+  EXPECT_EQ(host.events[0].kind, GameEventKind::Lapse);
+  EXPECT_EQ(host.events[0].lapse, LapseReason::DayEnded);
+  EXPECT_EQ(host.events[1].serial, late.Serial());
+  EXPECT_EQ(host.events[1].lapse, LapseReason::Expired);
 }
 
 TEST_F(OptionTradingTest, PartialClosingSaleKeepsTheRestOfThePosition) {

@@ -88,6 +88,10 @@ TEST_F(OrderExecution, CashShortOrdersWaitOrFillInPart) {
   EXPECT_EQ(anyPart.liQuantity, 300);
   EXPECT_EQ(anyPart.dOpenComm, 55.0);
   EXPECT_EQ(Cash(), 5000.0 - 4555.0);
+  // The fill is told with the quantity ordered.
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].serial, anyPart.Serial());
+  EXPECT_EQ(host.events[0].ordered, 500);
 }
 
 TEST_F(OrderExecution, AnyPartNeedsAWholeLot) {
@@ -192,6 +196,23 @@ TEST_F(OrderExecution, LapsedOrdersFinishOrFallBack) {
   EXPECT_EQ(sale.liSecQuantity, 0);
   EXPECT_EQ(sale.dSecComm, 0.0);
   EXPECT_EQ(Cash(), 10000.0);
+  // Each told as a lapse, with why.
+  ASSERT_EQ(host.events.size(), 2u);
+  EXPECT_EQ(host.events[0].kind, GameEventKind::Lapse);
+  EXPECT_EQ(host.events[0].serial, dayOrder.Serial());
+  EXPECT_EQ(host.events[0].lapse, LapseReason::DayEnded);
+  EXPECT_EQ(host.events[1].serial, sale.Serial());
+  EXPECT_EQ(host.events[1].lapse, LapseReason::TooOld);
+}
+
+TEST_F(OrderExecution, ASaleOfMoreSharesThanHeldLapses) {
+  TradeRecordC& sale = AddRecord(tkSellStock, 100, 25.0);
+  sale.liSecQuantity = 150;
+  ProcessTradeRecords(*state, context);
+  EXPECT_EQ(sale.enTradeKind, tkLongEquity);
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].kind, GameEventKind::Lapse);
+  EXPECT_EQ(host.events[0].lapse, LapseReason::NotHeld);
 }
 
 TEST_F(OrderExecution, FullCashSaleBooksTheGainAndFinishes) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/notification_codes.h"
+#include "core/number_text.h"
 #include "game/trading_account.h"
+#include "market/company_index.h"
 #include "support/trading_fixture.h"
 
 namespace {
@@ -117,6 +119,20 @@ TEST_F(TradingAccount, OptionsArePricedFromTheirSeriesAndCountTheirMultiplier) {
   EXPECT_EQ(s.sMVOptions, "2375");
   EXPECT_EQ(s.sMVShares, "0");
   EXPECT_EQ(s.sPerCentOptions, "100");
+}
+
+TEST_F(TradingAccount, APositionIsWorthWhatItsPortfolioRowShows) {
+  const TradeRecordC* records[] = {&Position(500, 15.0), &Option(tkShortOption, true, true, 7, 1.25),
+                                   &Option(tkLongOption, false, false, 2, 3.5)};
+  const AccountStatement s = BuildAccountStatement(*state);
+  const CompanyIndex companies(state->Companies);
+  ASSERT_EQ(s.portfolio.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const PositionWorth worth = PositionMarketWorth(*state, companies, *records[i]);
+    EXPECT_EQ(FloatToText(worth.price), s.portfolio[i].cells[6]) << i;
+    EXPECT_EQ(FloatToText(worth.value), s.portfolio[i].cells[7]) << i;
+  }
+  EXPECT_EQ(PositionMarketWorth(*state, companies, *records[1]).value, 625.0);
 }
 
 TEST_F(TradingAccount, ASeriesNumberOutsideOneToEightIsPricedAtNothing) {

@@ -1,5 +1,7 @@
 #include "support/recording_host.h"
 
+#include "trading/trade_record.h"
+
 void RecordingHost::SetStatusText(const std::string& text) { statusTexts.push_back(text); }
 void RecordingHost::SetStatusColour(StatusColour colour) { statusColours.push_back(colour); }
 void RecordingHost::AddProgressMark() { ++progressMarks; }
@@ -28,3 +30,7 @@ void RecordingHost::Beep() { ++beeps; }
 void RecordingHost::PlayTune(int tune) { tunes.push_back(tune); }
 void RecordingHost::BroadcastToWindows(int code) { codes.push_back(code); }
 void RecordingHost::AddCommentary(const std::string& text) { commentary.push_back(text); }
+void RecordingHost::ReportEvent(const GameEvent& event) {
+  events.push_back({event.kind, event.record ? event.record->Serial() : 0, event.lapse, event.amount,
+                    watchedCash ? *watchedCash : 0.0, event.ordered});
+}

@@ -155,10 +155,34 @@ TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
       w.RawItem("{}");
       const auto inner = w.Object();
     }
+    {
+      // A key that is a game text is escaped and leaves Latin-1 as texts do.
+      const auto named = w.ArrayUnderText("\"A\xe9\"");
+    }
     const auto empty = w.Object("empty");
   }
   EXPECT_EQ(TextOf(out), "{\"ok\":true,\"none\":null,\"file\":\"caf\u00e9.gam\",\"final\":{\"day\":1},"
-                 "\"items\":[\"a\",{},{}],\"empty\":{}}");
+                 "\"items\":[\"a\",{},{}],\"\\\"A\u00e9\\\"\":[],\"empty\":{}}");
+}
+
+TEST(JsonTextTest, EveryLatin1ByteIsEscapedAsRapidJsonEscapesItsUtf8) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string latin1 = std::string("a") + static_cast<char>(byte) + "b";
+    rapidjson::StringBuffer written;
+    {
+      JsonWriter w(written);
+      const auto list = w.Array();
+      w.TextItem(latin1);
+    }
+    std::string utf8;
+    AppendLatin1AsUtf8(utf8, latin1);
+    rapidjson::StringBuffer expected;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(expected);
+    writer.StartArray();
+    writer.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+    writer.EndArray();
+    EXPECT_EQ(TextOf(written), TextOf(expected)) << "for the byte " << byte;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 class ServeProcess {
  public:
-  explicit ServeProcess(const std::vector<std::string>& args) {
+  // Runs in `folder` when one is given, else in the test's own folder.
+  explicit ServeProcess(const std::vector<std::string>& args, const std::string& folder = {}) {
     int toChild[2];
     int fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) std::abort();
@@ -23,6 +24,7 @@ class ServeProcess {
       dup2(toChild[0], STDIN_FILENO);
       dup2(fromChild[1], STDOUT_FILENO);
       for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+      if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
       std::vector<std::string> words{TAVIRO_TOOL_PATH, "serve"};
       words.insert(words.end(), args.begin(), args.end());
       std::vector<char*> argv;

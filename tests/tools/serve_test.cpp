@@ -2,14 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "game/game_session.h"
+#include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
 #include "headless/quiet_host.h"
@@ -172,6 +175,7 @@ const BadLine kBadLines[] = {
     {R"({"request":"advance","days":"5"})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
     {R"({"request":"advance","days":2.5})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
     {R"({"request":"advance","days":1,"answer":"maybe"})", "advance: \"answer\" must be one of \"no\", \"yes\"", "bad-field"},
+    {R"({"request":"advance","days":1,"answer":true})", "advance: \"answer\" must be one of \"no\", \"yes\"", "bad-field"},
     {R"({"request":"state"})", "state: \"what\" is missing", "missing-field"},
     {R"({"request":"state","what":"everything"})", "state: \"what\" must be one of \"summary\"", "bad-field"},
     {R"({"request":"state","what":"company","symbol":"NOPE"})", "state: no listed company has the symbol \"NOPE\"", "unknown-symbol"},
@@ -180,6 +184,7 @@ const BadLine kBadLines[] = {
     {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request", "unknown-field"},
     {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more", "bad-field"},
     {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":"100"})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
     {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
     {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters", "bad-field"},
     {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0", "refused"},
@@ -379,10 +384,12 @@ TEST_F(ServeTest, AfterGameOverTheGameCanStillBeLookedAtAndSaved) {
   EXPECT_GT(Number(final.at("day"), "index"), 0);
   EXPECT_TRUE(final.at("account").contains("portfolio"));
 
-  for (const char* line : {R"({"request":"state","what":"summary"})", R"({"request":"observe"})",
-                           R"({"request":"version"})"}) {
+  for (const char* line : {R"({"request":"state","what":"summary"})", R"({"request":"version"})"}) {
     EXPECT_TRUE(Ok(Parsed(serve.Ask(line)))) << line;
   }
+  const Json observed = Parsed(serve.Ask(R"({"request":"observe"})"));
+  ASSERT_TRUE(Ok(observed));
+  EXPECT_TRUE(observed.at("gameOver").get<bool>());
   EXPECT_TRUE(Ok(Parsed(serve.Ask(SaveLine("ended.gam")))));
   for (const char* line : {R"({"request":"advance","days":1})", R"({"request":"buy","symbol":"JOR"})"}) {
     const Json refused = Parsed(serve.Ask(line));
@@ -450,8 +457,10 @@ namespace {
 
 TEST_F(ServeTest, TheFirstAnswerGivesTheVersionAndEveryAnswerEchoesItsTag) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
-  const Json first = Parsed(serve.Ask(R"({"request":"version","tag":{"n":[1,"two",null]}})"));
-  EXPECT_EQ(first.dump(), R"({"ok":true,"program":"taviro-tool serve","protocolVersion":2,"tag":{"n":[1,"two",null]}})");
+  // The version once, though the request asks for it too.
+  EXPECT_EQ(serve.Ask(R"({"request":"version","tag":{"n":[1,"two",null]}})"),
+            R"({"ok":true,"protocolVersion":2,"tag":{"n":[1,"two",null]},"program":"taviro-tool serve"})");
+  EXPECT_EQ(serve.Ask(R"({"request":"version"})"), R"({"ok":true,"protocolVersion":2,"program":"taviro-tool serve"})");
   EXPECT_EQ(serve.Ask(R"({"request":"buy","symbol":"jor","quantity":0.5,"tag":7})"),
             R"({"ok":false,"tag":7,"code":"bad-field","error":"buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"})");
   // Symbols match in either case.
@@ -469,13 +478,14 @@ TEST_F(ServeTest, AGameObservedEveryDaySavesAsOneNeverObserved) {
   }
   double cash = 0;
   for (int day = 0; day < 40; ++day) {
-    const Json observed = Parsed(looked.Ask(R"({"request":"observe"})"));
+    const Json observed = Parsed(looked.Ask(R"({"request":"observe","options":["JOR","Index","ISS"]})"));
     ASSERT_TRUE(Ok(observed));
     EXPECT_EQ(observed.at("date").get<std::string>().size(), 10u);
+    EXPECT_EQ(observed.at("options").at("JOR").size(), 8u);
     cash = Number(observed, "cash");
     for (ServeProcess* serve : {&looked, &unlooked}) ASSERT_TRUE(Ok(Parsed(serve->Ask(R"({"request":"advance","days":1})"))));
   }
-  const Json observed = Parsed(looked.Ask(R"({"request":"observe"})"));
+  const Json observed = Parsed(looked.Ask(R"({"request":"observe","options":["JOR"]})"));
   ASSERT_EQ(observed.at("positions").size(), 1u);
   const Json& position = observed.at("positions").at(0);
   EXPECT_EQ(position.at("symbol"), "JOR");
@@ -485,6 +495,204 @@ TEST_F(ServeTest, AGameObservedEveryDaySavesAsOneNeverObserved) {
   ASSERT_TRUE(Ok(Parsed(looked.Ask(SaveLine("looked.gam")))));
   ASSERT_TRUE(Ok(Parsed(unlooked.Ask(SaveLine("unlooked.gam")))));
   EXPECT_EQ(Bytes(File("looked.gam")), Bytes(File("unlooked.gam")));
+}
+
+TEST_F(ServeTest, ObserveGivesTheVirtualClockAndTheRealTimeSinceServeStarted) {
+  const struct {
+    const char* start;
+    const char* seconds;
+    const char* after;
+  } cases[] = {
+      {"10:00:00.00", "3725", "11:02:05.00"},
+      {"23:59:59.50", "2", "00:00:01.50"},  // past midnight
+  };
+  for (const auto& c : cases) {
+    ServeProcess serve({"--company-file", kSmallMarket, "--clock", c.start});
+    const Json first = Parsed(serve.Ask(R"({"request":"observe"})"));
+    EXPECT_EQ(first.at("clock"), c.start);
+    EXPECT_GE(Number(first, "elapsedMs"), 0);
+    EXPECT_FALSE(first.at("gameOver").get<bool>());
+    ASSERT_TRUE(Ok(Parsed(serve.Ask(std::string(R"({"request":"advance","seconds":)") + c.seconds + "}"))));
+    const Json later = Parsed(serve.Ask(R"({"request":"observe"})"));
+    EXPECT_EQ(later.at("clock"), c.after);
+    EXPECT_GE(Number(later, "elapsedMs"), Number(first, "elapsedMs"));
+  }
+}
+
+// The id of an order the request recorded.
+double OrderId(ServeProcess& serve, const std::string& line) {
+  const Json placed = Parsed(serve.Ask(line));
+  EXPECT_TRUE(Ok(placed)) << line << ": " << placed.dump();
+  return Ok(placed) ? Number(placed, "id") : 0;
+}
+
+TEST_F(ServeTest, ObservedPositionsAreWorthWhatTheAccountShowsAndCarryTheirOrders) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  const double stock = OrderId(serve, R"({"request":"buy","symbol":"JOR","quantity":100,"margin":1000})");
+  const double near = OrderId(serve, R"({"request":"option-order","symbol":"MOL","series":1,"action":"buy","quantity":2})");
+  const double far = OrderId(serve, R"({"request":"option-order","symbol":"MOL","series":5,"action":"buy","quantity":2})");
+  const double written = OrderId(serve, R"({"request":"option-order","symbol":"Index","series":3,"action":"sell"})");
+  const Json waiting = Parsed(serve.Ask(R"({"request":"observe"})"));
+  std::vector<std::string> actions;
+  for (const Json& order : waiting.at("orders")) actions.push_back(order.at("action"));
+  EXPECT_EQ(actions, (std::vector<std::string>{"buy", "buy", "buy", "write"}));
+
+  ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"advance","days":1})"))));
+  const auto id = [](double value) { return std::to_string(static_cast<long long>(value)); };
+  OrderId(serve, R"({"request":"sell","id":)" + id(stock) + R"(,"price":40,"limit":35,"time":"Day"})");
+  OrderId(serve, R"({"request":"close-out","id":)" + id(near) + R"(,"quantity":1})");
+  OrderId(serve, R"({"request":"exercise","id":)" + id(far) + "}");
+  const Json observed = Parsed(serve.Ask(R"({"request":"observe"})"));
+  const Json account = Parsed(serve.Ask(R"({"request":"state","what":"account"})"));
+  EXPECT_TRUE(observed.at("orders").empty());
+
+  const struct {
+    double id;
+    const char* action;  // of the order the position carries; none: no order
+    double quantity;
+  } expected[] = {{stock, "sell", 100}, {near, "close-out", 1}, {far, "exercise", 2}, {written, nullptr, 0}};
+  const Json& positions = observed.at("positions");
+  ASSERT_EQ(positions.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Json& position = positions.at(i);
+    const Json& row = account.at("portfolio").at(i);
+    ASSERT_EQ(Number(position, "id"), expected[i].id);
+    EXPECT_EQ(Number(row, "id"), expected[i].id);
+    EXPECT_EQ(Number(position, "marketPrice"), Number(row, "marketPrice")) << i;
+    EXPECT_EQ(Number(position, "marketValue"), Number(row, "marketValue")) << i;
+    const Json& order = position.at("order");
+    if (!expected[i].action) {
+      EXPECT_TRUE(order.is_null()) << i;
+      continue;
+    }
+    ASSERT_TRUE(order.is_object()) << i;
+    EXPECT_EQ(order.at("action"), expected[i].action);
+    EXPECT_EQ(Number(order, "quantity"), expected[i].quantity);
+    EXPECT_EQ(order.at("date"), observed.at("date"));
+  }
+  const Json& sale = positions.at(0).at("order");
+  EXPECT_EQ(Number(sale, "price"), 40);
+  EXPECT_EQ(Number(sale, "limit"), 35);
+  EXPECT_EQ(sale.at("fill"), "AON");
+  EXPECT_EQ(sale.at("time"), "Day");
+  // A closing sale opens at the premium paid; an exercise has none.
+  EXPECT_EQ(Number(positions.at(1).at("order"), "price"), Number(positions.at(1), "price"));
+  EXPECT_EQ(Number(positions.at(2).at("order"), "price"), 0);
+}
+
+TEST_F(ServeTest, ThePositionsOrderIsNamedByWhatItDoes) {
+  const struct {
+    std::uint8_t kind;
+    const char* action;
+  } kinds[] = {{tkSellStock, "sell"},       {tkClosingSale, "close-out"}, {tkClosingPurchase, "close-out"},
+               {tkCalledFrom, "assignment"}, {tkExerciseCall, "exercise"}, {tkPutTo, "assignment"},
+               {tkExercisePut, "exercise"}};
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    GameState& state = session.State();
+    for (const auto& k : kinds) {
+      auto r = std::make_unique<TradeRecordC>();
+      r->enTradeKind = k.kind;
+      r->bOpenFilled = 1;
+      r->sSecurity = state.Companies[0]->sName;
+      r->sSymbol = state.Companies[0]->Stock.sSymbol;
+      r->OpenDate = r->SecDate = state.Timer->Today;
+      r->liQuantity = 4;
+      r->liSecQuantity = 3;
+      r->dSecPrice = 1.5;
+      r->enFillHow = fhAnyPart;
+      r->iSeries = 1;
+      r->liMultiplier = 100;
+      state.TradeRecords.push_back(std::move(r));
+    }
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("orders.gam"), error)) << error;
+  }
+  ServeProcess serve({File("orders.gam"), "--clock", kClock});
+  const Json observed = Parsed(serve.Ask(R"({"request":"observe"})"));
+  const Json& positions = observed.at("positions");
+  ASSERT_EQ(positions.size(), std::size(kinds));
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const Json& order = positions.at(i).at("order");
+    EXPECT_EQ(order.at("action"), kinds[i].action) << i;
+    EXPECT_EQ(Number(order, "quantity"), 3);
+    EXPECT_EQ(Number(order, "price"), 1.5);
+    EXPECT_EQ(order.at("fill"), "Any part");
+    EXPECT_EQ(order.at("date"), observed.at("date"));
+  }
+}
+
+TEST_F(ServeTest, ObserveListsTheSeriesOfEachUnderlyingAskedForUnderTheNameAskedBy) {
+  ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
+  EXPECT_FALSE(Parsed(serve.Ask(R"({"request":"observe"})")).contains("options"));
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"observe","options":[]})")).at("options"), Json::object());
+
+  const Json observed = Parsed(serve.Ask(R"({"request":"observe","options":["jor"," JOR ","index","JOR","ISS"]})"));
+  ASSERT_TRUE(Ok(observed)) << observed.dump();
+  const Json& options = observed.at("options");
+  std::vector<std::string> names;
+  for (const auto& [name, series] : options.items()) names.push_back(name);
+  // One list a name, in the name's case; " JOR " and "JOR" are one name.
+  EXPECT_EQ(names, (std::vector<std::string>{"ISS", "JOR", "index", "jor"}));  // as the test's JSON sorts them
+  EXPECT_EQ(options.at("jor"), options.at("JOR"));
+  // ISS trades no options.
+  EXPECT_TRUE(options.at("ISS").empty());
+
+  // Each series as the Available Options window lists it.
+  const Json listed = Parsed(serve.Ask(R"({"request":"state","what":"options"})")).at("series");
+  for (const char* name : {"JOR", "index"}) {
+    const std::string symbol = std::string(name) == "index" ? "Index" : " JOR ";
+    std::vector<const Json*> rows;
+    for (const Json& row : listed)
+      if (row.at("symbol") == symbol) rows.push_back(&row);
+    ASSERT_EQ(rows.size(), 8u) << name;
+    const Json& series = options.at(name);
+    ASSERT_EQ(series.size(), 8u) << name;
+    for (std::size_t k = 0; k < 8; ++k) {
+      const Json& one = series.at(k);
+      const Json& row = *rows[k];
+      EXPECT_EQ(Number(one, "series"), Number(row, "series"));
+      EXPECT_EQ(one.at("call").get<bool>(), row.at("type") == "Call");
+      for (const char* member : {"strike", "last", "volume", "openInterest"})
+        EXPECT_EQ(Number(one, member), Number(row, member)) << name << " " << k << " " << member;
+      EXPECT_EQ(one.at("expiry").get<std::string>().size(), 10u);
+    }
+  }
+
+  const struct {
+    const char* line;
+    const char* code;
+  } refused[] = {
+      {R"({"request":"observe","options":["JOR","XYZ"]})", "unknown-symbol"},
+      {R"({"request":"observe","options":"JOR"})", "bad-field"},
+      {R"({"request":"observe","options":["JOR",7]})", "bad-field"},
+      {R"({"request":"observe","options":["ABCDEFGHIJK"]})", "bad-field"},
+      {R"({"request":"observe","colour":"red"})", "unknown-field"},
+  };
+  for (const auto& r : refused) {
+    const Json answer = Parsed(serve.Ask(r.line));
+    EXPECT_FALSE(Ok(answer)) << r.line;
+    EXPECT_EQ(answer.value("code", ""), r.code) << r.line;
+  }
+  EXPECT_EQ(Parsed(serve.Ask(R"({"request":"observe","options":["xyz"]})")).at("error"),
+            "observe: no listed company has the symbol \"xyz\"");
+}
+
+TEST_F(ServeTest, WhileNoCompanyTradesOptionsTheIndexListsNoSeriesEither) {
+  {
+    QuietHost host;
+    GameSession session(host);
+    ASSERT_TRUE(NewGame(session, kSmallMarket));
+    for (const auto& company : session.State().Companies) company->ffTradesStockOptions = false;
+    std::string error;
+    ASSERT_TRUE(SaveGame(session, File("no-options.gam"), error)) << error;
+  }
+  ServeProcess serve({File("no-options.gam"), "--clock", kClock});
+  const Json observed = Parsed(serve.Ask(R"({"request":"observe","options":["Index","JOR"]})"));
+  ASSERT_TRUE(Ok(observed));
+  EXPECT_EQ(observed.at("options"), (Json{{"Index", Json::array()}, {"JOR", Json::array()}}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "json_field_writer.h"
 
 #include "json/game_text.h"
-#include "json/json_writer.h"
+#include "json/json_number.h"
 
 JsonFieldWriter::JsonFieldWriter(std::ostream& out) : out_(out) { open_.push_back(&root_); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Writes the stored fields of a saved class as indented JSON: objects for classes,
-// arrays for lists, doubles as the tools' JSON writes them (json/json_writer.h:
+// arrays for lists, doubles as the tools' JSON writes them (json/json_number.h:
 // whole ones in full, non-finite ones as the strings "NaN", "Infinity" and
 // "-Infinity"), texts from their Latin-1 bytes. The fields are gathered in
 // a tree in their order and written out at the end.

@@ -30,6 +30,18 @@ std::optional<ClockTime> ParseClockTime(const std::string& text) {
   return ClockTime{*hours, *minutes, *seconds, *hundredths};
 }
 
+std::string ClockTimeText(const ClockTime& time) {
+  // Digit by digit: observe writes the clock on every call, where a
+  // formatted print would cost it some thousands of instructions.
+  std::string text = "00:00:00.00";
+  const int parts[] = {time.hours, time.minutes, time.seconds, time.hundredths};
+  for (std::size_t i = 0; i < 4; ++i) {
+    text[i * 3] = static_cast<char>('0' + parts[i] / 10 % 10);
+    text[i * 3 + 1] = static_cast<char>('0' + parts[i] % 10);
+  }
+  return text;
+}
+
 StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& start,
                         const char* command, std::ostream& err) {
   const std::string& word = args[i];

@@ -23,6 +23,8 @@ struct GameStart {
 
 // "HH:MM:SS.CC" with hours 0-23, minutes and seconds 0-59, hundredths 0-99.
 std::optional<ClockTime> ParseClockTime(const std::string& text);
+// The time in that form, two digits each.
+std::string ClockTimeText(const ClockTime& time);
 
 enum class StartWord { Taken, Other, Bad };
 

@@ -139,21 +139,20 @@ bool JsonDocument::Parse(std::string_view text, std::string& error) {
     text_.assign(text);
     StrictJsonHandler handler(*this);
     rapidjson::InsituStringStream stream(text_.data());
-    rapidjson::Reader reader;
     bool parsed = false;
     auto generate = [&](rapidjson::Document& document) {
       (void)document;  // the handler builds it
-      parsed = !reader.Parse<kParseFlags>(stream, handler).IsError();
+      parsed = !reader_.Parse<kParseFlags>(stream, handler).IsError();
       return parsed;
     };
     document_.Populate(generate);
     if (parsed) return true;
-    at = reader.GetErrorOffset();
+    at = reader_.GetErrorOffset();
     // RapidJSON tells where a misspelt true, false or null stopped matching;
     // the error points at the word's start.
-    if (reader.GetParseErrorCode() == rapidjson::kParseErrorValueInvalid)
+    if (reader_.GetParseErrorCode() == rapidjson::kParseErrorValueInvalid)
       while (at > 0 && text[at - 1] >= 'a' && text[at - 1] <= 'z') --at;
-    why = handler.refusal ? handler.refusal : ErrorWords(reader.GetParseErrorCode(), text, at);
+    why = handler.refusal ? handler.refusal : ErrorWords(reader_.GetParseErrorCode(), text, at);
   }
   document_.SetNull();
   error = std::string(why) + " at character " + std::to_string(at + 1);

@@ -40,6 +40,7 @@ class JsonDocument {
   std::vector<std::string_view> keys_;
   std::vector<std::size_t> objectStarts_;
   std::vector<std::unordered_set<std::string_view>> manyKeys_;
+  rapidjson::Reader reader_;  // kept, so that its stack's room is reused
 };
 
 // The member of an object with that key; nullptr when there is none.

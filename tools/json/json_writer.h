@@ -5,19 +5,12 @@
 // members are written by their key. A caller that clears and reuses the
 // buffer keeps its room from one answer to the next.
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-// Doubles in the tools' JSON: whole numbers a double holds exactly are
-// written in full (2000000, not 2e+06), other finite values as their
-// shortest round-trip text, and NaN and the infinities, which JSON has no
-// number for, as the strings "NaN", "Infinity" and "-Infinity".
-bool IsWrittenWhole(double value);
-// "NaN", "Infinity" or "-Infinity"; nullptr for a finite value.
-const char* NonFiniteName(double value);
+#include "json_number.h"
 
 // The JSON a buffer holds.
 inline std::string_view TextOf(const rapidjson::StringBuffer& json) { return {json.GetString(), json.GetSize()}; }
@@ -45,6 +38,8 @@ class JsonWriter {
   // An object or array as the member of an object.
   Scope Object(std::string_view key);
   Scope Array(std::string_view key);
+  // An array as the member of an object under a game text, escaped as texts are.
+  Scope ArrayUnderText(std::string_view latin1Key);
 
   // Members of the object open now.
   void Number(std::string_view key, double value);
@@ -63,19 +58,27 @@ class JsonWriter {
   void RawItem(std::string_view json);
 
  private:
-  // RapidJSON's writer, which also takes a key of the program's own: a name
-  // in plain ASCII that needs no escape, copied in whole.
+  // RapidJSON's writer, which keeps the open objects and arrays and puts
+  // the commas and colons; the texts of keys, numbers and game texts go
+  // into the buffer here, each in one piece of room taken at once.
   class Writer : public rapidjson::Writer<rapidjson::StringBuffer> {
    public:
     using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
+    // A key of the program's own: a name in plain ASCII that needs no
+    // escape, copied in whole.
     void OwnKey(std::string_view key);
+    // A value whose JSON is this text as it stands.
+    void Plain(std::string_view json, rapidjson::Type type);
+    // A finite number, by the tools' rules for numbers.
+    void Number(double value);
+    // A game text as a JSON string: each Latin-1 byte its own code point in
+    // UTF-8, escaped as RapidJSON's writer escapes.
+    void Latin1(std::string_view latin1);
   };
 
   void Key(std::string_view key) { writer_.OwnKey(key); }
   void WriteNumber(double value);
-  void WriteText(std::string_view latin1);
   void Close(bool array);
 
   Writer writer_;
-  std::string utf8_;  // a game text converted, its room reused
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_format.h"
 #include "core/number_text.h"
 #include "forms/broker_schedule_model.h"
 #include "forms/trading_account_model.h"
@@ -60,6 +61,28 @@ void ChoiceWord(JsonWriter& w, std::string_view key, std::string_view word) {
   }
 }
 
+// The ISO form of a date, beside its text: null for a date a record or
+// company never had, which the game holds as 0/0/0.
+void IsoMember(JsonWriter& w, std::string_view key, const DateC& date) {
+  if (date.bMonth == 0 || date.iDay == 0) {
+    w.Null(key);
+  } else {
+    w.Text(key, IsoDate(date));
+  }
+}
+
+// The listed series a row of the Available Options list stands for.
+const OptSeriesC& SeriesOf(const GameState& state, const OptionSeriesChoice& choice) {
+  const OptnSeriesCntrC& container = choice.isIndex ? *state.IndexOptions : choice.company->EquityOptions;
+  return container.At(choice.seriesNumber);
+}
+
+// A padded symbol and, beside it, the same symbol unpadded.
+void SymbolMembers(JsonWriter& w, const std::string& symbol) {
+  w.Text("symbol", symbol);
+  w.Text("ticker", Unpadded(symbol));
+}
+
 // The rows of a trading account grid that stand for records; the grid's one
 // row that says there are none stands for nothing.
 void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel& account, bool unfilled) {
@@ -72,9 +95,10 @@ void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel&
     const auto shown = w.Object();
     w.Number("id", static_cast<double>(row.serial));
     FieldNumber(w, "quantity", c[0]);
-    w.Text("symbol", c[1]);
+    SymbolMembers(w, c[1]);
     w.Text("type", c[kTypeColumn]);
     w.Text("date", c[3]);
+    IsoMember(w, "dateIso", row.date);
     FieldNumber(w, "price", c[4]);
     FieldNumber(w, "value", c[5]);
     FieldNumber(w, "marketPrice", c[6]);
@@ -83,8 +107,10 @@ void AccountRows(JsonWriter& w, std::string_view key, const TradingAccountModel&
     FieldNumber(w, "strike", c[9]);
     if (c[10] == kNoValueText) {
       w.Null("expiry");
+      w.Null("expiryIso");
     } else {
       w.Text("expiry", c[10]);
+      IsoMember(w, "expiryIso", row.expiry);
     }
     if (unfilled) {
       w.Text("order", c[11]);
@@ -123,6 +149,7 @@ void Insider(JsonWriter& w, const InsiderC& insider) {
   const auto shown = w.Object("insider");
   w.Text("name", insider.sInsiderName);
   w.Text("lastTradeDate", insider.InsiderTradeDate.ShortDateText());
+  IsoMember(w, "lastTradeDateIso", insider.InsiderTradeDate);
   w.Text("lastTrade", insider.enLastKind == kInsiderPurchase ? "purchased" : "sold");
   w.Number("lastVolume", insider.liLastVolume);
   w.Number("lastPrice", insider.dLastPrice);
@@ -151,6 +178,7 @@ void Indicator(JsonWriter& w, std::string_view key, double last, double previous
 
 void DayAnswer(JsonWriter& w, const GameState& state) {
   w.Text("date", state.Timer->Today.sText);
+  IsoMember(w, "dateIso", state.Timer->Today);
   w.Number("index", state.IndexStats->DailyLevels[0]);
   w.Number("average", state.AverageStats->DailyAverages[0]);
   w.Number("cash", state.PersonalInfo->dAvailCash);
@@ -177,6 +205,7 @@ void SummaryAnswer(JsonWriter& w, const GameState& state) {
   const SummaryFigures f = GatherSummaryFigures(state);
   const GameSummary summary = SummaryFromFigures(f);
   w.Text("date", f.todayText);
+  IsoMember(w, "dateIso", state.Timer->Today);
   w.Number("daysPlayed", f.iDaysPlayed);
   w.Number("weeksPlayed", f.iWeeksPlayed);
   w.Number("yearsPlayed", f.iYearsPlayed);
@@ -205,7 +234,7 @@ void CompaniesAnswer(JsonWriter& w, const GameState& state) {
     const TradeStatsC& lastDay = stock.DailyRecords[1];
     const auto row = w.Object();
     w.Text("name", company->sName);
-    w.Text("symbol", stock.sSymbol);
+    SymbolMembers(w, stock.sSymbol);
     w.Number("lastTrade", stock.dLastTrade);
     w.Number("close", lastDay.dClose);
     w.Number("high", lastDay.dHigh);
@@ -222,7 +251,7 @@ void CompaniesAnswer(JsonWriter& w, const GameState& state) {
 void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   const StockC& stock = company.Stock;
   w.Text("name", company.sName);
-  w.Text("symbol", stock.sSymbol);
+  SymbolMembers(w, stock.sSymbol);
   GameTexts(w, "overview", OverviewLines(company));
   w.Text("industry", CompanyC::IndustryName(company.enIndustry));
   w.Flag("inAverage", company.ffInAvergae);
@@ -232,6 +261,7 @@ void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   w.Flag("defunct", company.ffIsDefunct);
   Insider(w, company.Insider);
   w.Text("lastDividendDate", company.LastDivDate.ShortDateText());
+  IsoMember(w, "lastDividendDateIso", company.LastDivDate);
   w.Number("lastDividendPerShare", company.dLastDivPerShare);
   Statement(w, "lastYear", company.CurFinInfo);
   Statement(w, "twoYearsAgo", company.PrevFinInfo);
@@ -243,6 +273,7 @@ void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   for (const TradeStatsC& record : stock.DailyRecords) {
     const auto day = w.Object();
     w.Text("date", record.Date.ShortDateText());
+    IsoMember(w, "dateIso", record.Date);
     w.Number("high", record.dHigh);
     w.Number("low", record.dLow);
     w.Number("close", record.dClose);
@@ -250,16 +281,21 @@ void CompanyAnswer(JsonWriter& w, const CompanyC& company) {
   }
 }
 
-void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list) {
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list, const GameState& state) {
   w.Flag("noOptions", list.NoOptions());
   const auto rows = w.Array("series");
   for (std::size_t i = 0; i < list.Rows().size(); ++i) {
     const AvailableOptionRow& cells = list.Rows()[i];
     const std::optional<OptionSeriesChoice> choice = list.SeriesOfRow(static_cast<int>(i + 1));
     const auto row = w.Object();
-    w.Text("symbol", cells[0]);
+    SymbolMembers(w, cells[0]);
     OptionalNumber(w, "series", choice ? std::optional<double>(choice->seriesNumber) : std::nullopt);
     w.Text("expiry", cells[1]);
+    if (choice) {
+      IsoMember(w, "expiryIso", SeriesOf(state, *choice).ExpiryDate);
+    } else {
+      w.Null("expiryIso");
+    }
     FieldNumber(w, "strike", cells[2]);
     w.Text("type", cells[3]);
     FieldNumber(w, "last", cells[4]);
@@ -440,6 +476,20 @@ void OptionTerms(JsonWriter& w, const TradeRecordC& r) {
 }
 
 }  // namespace
+
+const char* RecordAction(const TradeRecordC& r) {
+  switch (r.enTradeKind) {
+    case tkLongEquity:
+    case tkLongOption: return "buy";
+    case tkShortOption: return "write";
+    case tkSellStock: return "sell";
+    case tkExerciseCall:
+    case tkExercisePut: return "exercise";
+    case tkCalledFrom:
+    case tkPutTo: return "assignment";
+    default: return "close-out";
+  }
+}
 
 void RecordIdentity(JsonWriter& w, const TradeRecordC& r) {
   w.Number("id", static_cast<double>(r.Serial()));

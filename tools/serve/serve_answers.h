@@ -23,6 +23,9 @@ std::string Unpadded(const std::string& symbol);
 // The record's identity, security type and its option's terms, for
 // `observe` and the events: `id`, `symbol`, `type` and `option` (null for stock).
 void RecordIdentity(JsonWriter& w, const TradeRecordC& record);
+// What a record's trade does, or the order it carries would do: "buy",
+// "write", "sell", "close-out", "exercise" or "assignment".
+const char* RecordAction(const TradeRecordC& record);
 
 // The day line of `taviro-tool play`: date, composite index, stock average
 // and available cash.
@@ -38,7 +41,7 @@ void CompaniesAnswer(JsonWriter& w, const GameState& state);
 void CompanyAnswer(JsonWriter& w, const CompanyC& company);
 // The Available Options window: every series the player can trade, with the
 // symbol and number that option requests name it by.
-void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list);
+void OptionsAnswer(JsonWriter& w, const AvailableOptionsModel& list, const GameState& state);
 // The Taviro Composite Index and Taviro Stock Average windows, with the
 // level index options settle at. Like the windows, it computes both current
 // figures afresh.

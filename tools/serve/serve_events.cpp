@@ -22,14 +22,15 @@ const char* TradeEventKind(const TradeRecordC& r, const GameEvent& event) {
   return "fill";
 }
 
-const char* Action(const TradeRecordC& r) {
-  switch (r.enTradeKind) {
-    case tkLongEquity:
-    case tkLongOption: return "buy";
-    case tkShortOption: return "write";
-    case tkSellStock: return "sell";
-    default: return "close-out";
+const char* LapseWord(LapseReason reason) {
+  switch (reason) {
+    case LapseReason::DayEnded: return "day-ended";
+    case LapseReason::TooOld: return "too-old";
+    case LapseReason::Expired: return "expired";
+    case LapseReason::NotHeld: return "not-held";
+    case LapseReason::None: break;
   }
+  return "";
 }
 
 }  // namespace
@@ -85,14 +86,41 @@ void ServeEvents::Write(JsonWriter& w, const GameEvent& event, const GameState& 
       RecordIdentity(w, r);
       const bool opening = Opening(r);
       w.Text("side", opening ? "open" : "close");
-      w.Text("action", Action(r));
+      w.Text("action", RecordAction(r));
       w.Number("quantity", opening ? r.liQuantity : r.liSecQuantity);
       w.Number("price", opening ? r.dPrice : r.dSecPrice);
       w.Number("commission", opening ? r.dOpenComm : r.dSecComm);
       w.Number("gain", event.gain);
-      w.Flag("partial", !opening && r.liSecQuantity < r.liQuantity);
+      w.Flag("partial", opening ? event.ordered > r.liQuantity : r.liSecQuantity < r.liQuantity);
       w.Number("remaining", opening ? r.liQuantity : r.liQuantity - r.liSecQuantity);
       w.Text("note", event.note ? *event.note : std::string());
+      return;
+    }
+    case GameEventKind::Delivery: {
+      // Shares taken up are a new position; shares delivered, a position's sale.
+      const TradeRecordC& r = *event.record;
+      const bool in = r.enTradeKind == tkLongEquity;
+      Common(w, "delivery", state);
+      RecordIdentity(w, r);
+      w.Text("direction", in ? "in" : "out");
+      w.Number("quantity", in ? r.liQuantity : r.liSecQuantity);
+      w.Number("price", in ? r.dPrice : r.dSecPrice);
+      w.Number("commission", event.amount);
+      w.Number("gain", event.gain);
+      w.Number("remaining", in ? r.liQuantity : r.liQuantity - r.liSecQuantity);
+      w.Text("note", event.note ? *event.note : std::string());
+      return;
+    }
+    case GameEventKind::Lapse: {
+      const TradeRecordC& r = *event.record;
+      const bool opening = Opening(r);
+      Common(w, "lapse", state);
+      RecordIdentity(w, r);
+      w.Text("side", opening ? "open" : "close");
+      w.Text("action", RecordAction(r));
+      w.Number("quantity", opening ? r.liQuantity : r.liSecQuantity);
+      w.Number("price", opening ? r.dPrice : r.dSecPrice);
+      w.Text("reason", LapseWord(event.lapse));
       return;
     }
     case GameEventKind::Expiry:

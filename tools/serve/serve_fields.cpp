@@ -50,20 +50,21 @@ bool RequestFields::AnswerYes() const {
 }
 
 const rapidjson::Value* RequestFields::Typed(std::string_view name, bool (rapidjson::Value::*isType)() const,
-                                             const std::string& rule) const {
+                                             std::string_view rule) const {
   const rapidjson::Value* value = FindMember(request_, name);
-  if (value && !(value->*isType)()) Refuse(name, rule);
+  if (value && !(value->*isType)()) Refuse(name, std::string(rule));
   return value;
 }
 
 std::optional<std::int64_t> RequestFields::OptionalWhole(std::string_view name, std::int64_t lowest,
                                                          std::int64_t highest) const {
-  const std::string rule = "must be a whole number from " + IntToText(lowest) + " to " + IntToText(highest);
-  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsNumber, rule);
+  const rapidjson::Value* value = FindMember(request_, name);
   if (!value) return std::nullopt;
-  const double number = value->GetDouble();
-  if (!IsWhole(number) || number < static_cast<double>(lowest) || number > static_cast<double>(highest))
-    Refuse(name, rule);
+  // The rule is written out only for a field that breaks it.
+  const double number = value->IsNumber() ? value->GetDouble() : 0.0;
+  if (!value->IsNumber() || !IsWhole(number) || number < static_cast<double>(lowest) ||
+      number > static_cast<double>(highest))
+    Refuse(name, "must be a whole number from " + IntToText(lowest) + " to " + IntToText(highest));
   return static_cast<std::int64_t>(number);
 }
 
@@ -77,13 +78,31 @@ std::uint64_t RequestFields::Id(std::string_view name) const {
   return static_cast<std::uint64_t>(Whole(name, 1, static_cast<std::int64_t>(kMostExactWhole)));
 }
 
+std::string RequestFields::GameTextOf(std::string_view name, const rapidjson::Value& value,
+                                      std::size_t capacity) const {
+  std::optional<std::string> text = Utf8ToLatin1(StringOf(value));
+  if (!text) Refuse(name, "may hold only Latin-1 characters (U+0000 to U+00FF)");
+  if (text->size() > capacity) Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
+  return *text;
+}
+
 std::optional<std::string> RequestFields::OptionalGameText(std::string_view name, std::size_t capacity) const {
   const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, "must be a string");
   if (!value) return std::nullopt;
-  std::optional<std::string> text = Utf8ToLatin1(StringOf(*value));
-  if (!text) Refuse(name, "may hold only Latin-1 characters (U+0000 to U+00FF)");
-  if (text->size() > capacity) Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
-  return text;
+  return GameTextOf(name, *value, capacity);
+}
+
+std::optional<std::vector<std::string>> RequestFields::OptionalGameTexts(std::string_view name,
+                                                                       std::size_t capacity) const {
+  constexpr std::string_view rule = "must be a list of strings";
+  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsArray, rule);
+  if (!value) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const rapidjson::Value& element : value->GetArray()) {
+    if (!element.IsString()) Refuse(name, std::string(rule));
+    texts.push_back(GameTextOf(name, element, capacity));
+  }
+  return texts;
 }
 
 std::string RequestFields::GameText(std::string_view name, std::size_t capacity) const {
@@ -107,31 +126,35 @@ std::optional<bool> RequestFields::OptionalFlag(std::string_view name) const {
 
 std::optional<std::size_t> RequestFields::OptionalChoice(std::string_view name,
                                                          const std::vector<std::string_view>& words) const {
+  const rapidjson::Value* value = FindMember(request_, name);
+  if (!value) return std::nullopt;
+  if (value->IsString()) {
+    std::size_t index = 0;
+    for (std::string_view word : words) {
+      if (StringOf(*value) == word) return index;
+      ++index;
+    }
+  }
   std::string list;
   for (std::string_view word : words) list += (list.empty() ? "\"" : ", \"") + std::string(word) + "\"";
-  const std::string expected = "must be one of " + list;
-  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsString, expected);
-  if (!value) return std::nullopt;
-  std::size_t index = 0;
-  for (std::string_view word : words) {
-    if (StringOf(*value) == word) return index;
-    ++index;
-  }
-  Refuse(name, expected);
+  Refuse(name, "must be one of " + list);
 }
 
 std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, KeyFilter filter,
                                                         std::size_t capacity) const {
   const bool whole = filter == KeyFilter::WholeNumber;
-  const std::string rule = std::string("must be ") + (whole ? "a whole number" : "a number") +
-                           ", 0 or more, that fits in the field's " + IntToText(static_cast<long long>(capacity)) +
-                           " characters";
-  const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsNumber, rule);
+  const auto refuse = [&] {
+    Refuse(name, std::string("must be ") + (whole ? "a whole number" : "a number") +
+                     ", 0 or more, that fits in the field's " + IntToText(static_cast<long long>(capacity)) +
+                     " characters");
+  };
+  const rapidjson::Value* value = FindMember(request_, name);
   if (!value) return std::nullopt;
+  if (!value->IsNumber()) refuse();
   const double number = value->GetDouble();
-  if (number < 0 || (whole && !IsWhole(number))) Refuse(name, rule);
-  const std::string text = whole ? IntToText(static_cast<long long>(number)) : FloatToText(number);
-  if (text.size() > capacity || !FilterKeeps(filter, text)) Refuse(name, rule);
+  if (number < 0 || (whole && !IsWhole(number))) refuse();
+  std::string text = whole ? IntToText(static_cast<long long>(number)) : FloatToText(number);
+  if (text.size() > capacity || !FilterKeeps(filter, text)) refuse();
   return text;
 }
 

@@ -60,6 +60,8 @@ class RequestFields {
   // One of the game's texts: Latin-1 characters only, at most `capacity` of them.
   std::string GameText(std::string_view name, std::size_t capacity) const;
   std::optional<std::string> OptionalGameText(std::string_view name, std::size_t capacity) const;
+  // A list of such texts.
+  std::optional<std::vector<std::string>> OptionalGameTexts(std::string_view name, std::size_t capacity) const;
   // A file name, as it stands.
   std::string Path(std::string_view name) const;
   std::optional<bool> OptionalFlag(std::string_view name) const;
@@ -94,7 +96,9 @@ class RequestFields {
   // The field, or nullptr when it is not given; one of another type (one
   // that `isType` does not hold for) is refused with the rule it breaks.
   const rapidjson::Value* Typed(std::string_view name, bool (rapidjson::Value::*isType)() const,
-                                const std::string& rule) const;
+                                std::string_view rule) const;
+  // The game text a string value of the field holds.
+  std::string GameTextOf(std::string_view name, const rapidjson::Value& value, std::size_t capacity) const;
 
   const rapidjson::Value& request_;
   std::string name_;

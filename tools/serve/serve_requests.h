@@ -4,6 +4,7 @@
 // the engine functions that window calls, and answers what they did. A
 // request the game refuses throws ProtocolError with the game's message,
 // and the game is as it was.
+#include <chrono>
 #include <string_view>
 
 #include "json/json_writer.h"
@@ -17,6 +18,8 @@ class ServeHost;
 struct ServeGame {
   GameSession& session;
   ServeHost& host;
+  bool gameOver = false;  // the game-over check has ended the game
+  std::chrono::steady_clock::time_point served;  // when serve started, on the real clock
   GameState& State() const;
 };
 
@@ -56,8 +59,12 @@ void SetPersonalRequest(ServeGame& game, const RequestFields& fields, JsonWriter
 
 // Symbols the same but for their padding blanks and the case of letters.
 bool SameSymbol(std::string_view a, std::string_view b);
+// The first listed company whose stock has the symbol; none when none has it.
+const CompanyC* CompanyWithSymbol(const GameState& state, std::string_view symbol);
 // The first listed company whose stock has the symbol in "symbol".
 const CompanyC& ListedCompany(const GameState& state, const RequestFields& fields);
+// The error for a symbol no listed company has.
+ProtocolError UnknownSymbol(const RequestFields& fields, const std::string& symbol);
 // What option requests call the composite index in "symbol".
 inline constexpr const char* kIndexSymbol = "Index";
 bool NamesIndex(const RequestFields& fields);

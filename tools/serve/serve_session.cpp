@@ -173,11 +173,12 @@ void ServeSession::Run(const RequestFields& fields, JsonWriter& w) {
     case Handling::Save: return Save(fields, w);
     case Handling::Version:
       fields.AllowOnly({});
-      w.Number("protocolVersion", kProtocolVersion);
+      // The first answer has given it already.
+      if (versionTold_) w.Number("protocolVersion", kProtocolVersion);
       w.Text("program", "taviro-tool serve");
       return;
     default: {
-      ServeGame game{session_, host_};
+      ServeGame game{session_, host_, gameOver_, served_};
       kind.handler(game, fields, w);
     }
   }

@@ -2,6 +2,7 @@
 // One game served over the JSON-lines protocol: every request line gets one
 // answer line. The game stands still between requests; `advance` runs its
 // timers on the virtual clock of `taviro-tool play`.
+#include <chrono>
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -58,6 +59,7 @@ class ServeSession {
   ServeHost host_;
   GameSession session_;
   VirtualTimers timers_;
+  std::chrono::steady_clock::time_point served_ = std::chrono::steady_clock::now();
   std::string gameFile_;  // the file the game was opened from or last saved to
   bool gameOver_ = false;
   bool quitting_ = false;

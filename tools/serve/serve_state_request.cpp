@@ -30,14 +30,23 @@ bool SameSymbol(std::string_view a, std::string_view b) {
   return true;
 }
 
-const CompanyC& ListedCompany(const GameState& state, const RequestFields& fields) {
+const CompanyC* CompanyWithSymbol(const GameState& state, std::string_view symbol) {
   // Company files pad their symbols with blanks (" ABC "); a request may
   // give the symbol with or without them.
-  const std::string symbol = fields.GameText("symbol", kStockSymbolCapacity);
   for (const auto& company : state.Companies) {
-    if (SameSymbol(company->Stock.sSymbol, symbol)) return *company;
+    if (SameSymbol(company->Stock.sSymbol, symbol)) return company.get();
   }
-  throw ProtocolError(fields.Name() + ": no listed company has the symbol \"" + symbol + "\"", "unknown-symbol");
+  return nullptr;
+}
+
+ProtocolError UnknownSymbol(const RequestFields& fields, const std::string& symbol) {
+  return ProtocolError(fields.Name() + ": no listed company has the symbol \"" + symbol + "\"", "unknown-symbol");
+}
+
+const CompanyC& ListedCompany(const GameState& state, const RequestFields& fields) {
+  const std::string symbol = fields.GameText("symbol", kStockSymbolCapacity);
+  if (const CompanyC* company = CompanyWithSymbol(state, symbol)) return *company;
+  throw UnknownSymbol(fields, symbol);
 }
 
 bool NamesIndex(const RequestFields& fields) {
@@ -64,7 +73,7 @@ const StateView kStateViews[] = {
      [](ServeGame& game, const RequestFields& fields, JsonWriter& w) {
        CompanyAnswer(w, ListedCompany(game.State(), fields));
      }},
-    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, AvailableOptionsModel(game.session)); }},
+    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, AvailableOptionsModel(game.session), game.State()); }},
     {"index", [](ServeGame& game, const RequestFields&, JsonWriter& w) { IndexAnswer(w, game.State()); }},
     {"economy", [](ServeGame& game, const RequestFields&, JsonWriter& w) { EconomyAnswer(w, game.State()); }},
     {"broker", [](ServeGame& game, const RequestFields&, JsonWriter& w) { BrokerAnswer(w, game.State()); }},

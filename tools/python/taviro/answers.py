@@ -21,7 +21,7 @@ class OptionTerms:
 
 @dataclass(frozen=True)
 class SecondaryOrder:
-    """The sale, closing or exercise order a position carries."""
+    """The order a position carries: `action` "sell", "close-out", "exercise" or "assignment"."""
     action: str
     quantity: int
     price: float
@@ -56,13 +56,13 @@ class Position:
     @classmethod
     def from_json(cls, j):
         return cls(j["id"], j["symbol"], j["type"], j["quantity"], j["price"], j["date"], j["commission"],
-                   j.get("marketPrice"), j.get("marketValue"), j["margin"], j["loan"],
-                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j.get("order")))
+                   j["marketPrice"], j["marketValue"], j["margin"], j["loan"],
+                   OptionTerms.from_json(j["option"]), SecondaryOrder.from_json(j["order"]))
 
 
 @dataclass(frozen=True)
 class WaitingOrder:
-    """An opening order not filled yet."""
+    """An opening order not filled yet: `action` "buy" or "write"."""
     id: int
     symbol: str
     type: str
@@ -78,7 +78,7 @@ class WaitingOrder:
 
     @classmethod
     def from_json(cls, j):
-        return cls(j["id"], j["symbol"], j["type"], j.get("action"), j["quantity"], j["price"], j["limit"],
+        return cls(j["id"], j["symbol"], j["type"], j["action"], j["quantity"], j["price"], j["limit"],
                    j["margin"], j["fill"], j["time"], j["date"], OptionTerms.from_json(j["option"]))
 
 
@@ -133,12 +133,14 @@ class Series:
 
 @dataclass(frozen=True)
 class Observation:
-    """One look at the game: everything a step-style bot reads. A member serve did not give
-    (an older serve of the same protocol) is None."""
+    """One look at the game: everything a step-style bot reads. `options` holds the series of the
+    underlyings asked for, by the names they were asked by (empty when none were asked for).
+    `elapsed_ms`, the real time since serve started, is the one member that does not follow from
+    the game: two observations of the same game compare equal whatever it is."""
     date: str
     date_text: str
     clock: str
-    elapsed_ms: int
+    elapsed_ms: int = field(compare=False)
     days_played: int
     cash: float
     net_worth: float
@@ -157,15 +159,14 @@ class Observation:
 
     @classmethod
     def from_json(cls, j):
-        options = j.get("options")
-        return cls(j["date"], j["dateText"], j.get("clock"), j.get("elapsedMs"), j["daysPlayed"], j["cash"],
+        return cls(j["date"], j["dateText"], j["clock"], j["elapsedMs"], j["daysPlayed"], j["cash"],
                    j["netWorth"], j["marketValue"], j["brokerLoan"], j["bankLoan"], j["capitalGains"],
                    j["index"], j["average"], Loan.from_json(j["loan"]),
                    [Position.from_json(p) for p in j["positions"]],
                    [WaitingOrder.from_json(o) for o in j["orders"]],
                    [Company.from_json(c) for c in j["companies"]],
-                   {} if options is None else {k: [Series.from_json(s) for s in v] for k, v in options.items()},
-                   j.get("gameOver"))
+                   {k: [Series.from_json(s) for s in v] for k, v in j.get("options", {}).items()},
+                   j["gameOver"])
 
     def company(self, symbol):
         """The company of `symbol`, matched without regard to case, or None."""
@@ -173,22 +174,57 @@ class Observation:
         return next((c for c in self.companies if c.symbol.upper() == wanted), None)
 
 
+_TRADE_MEMBERS = ("id", "symbol", "type", "option", "side", "action", "quantity", "price", "commission", "gain",
+                  "partial", "remaining", "note")
+
+# Each kind's own members, beside those every event has (kind, date, cash, cash change). A kind
+# that is not here is one a later serve added: a bot ignores it, or reads its members as they came.
+EVENT_MEMBERS = {
+    "fill": _TRADE_MEMBERS,
+    "exercise": _TRADE_MEMBERS,
+    "assignment": _TRADE_MEMBERS,
+    "cover-sale": _TRADE_MEMBERS,
+    "cover-purchase": _TRADE_MEMBERS,
+    # Shares taken up ("in", a new position) or delivered ("out", sold from a position) at the strike
+    # by an equity option's exercise or assignment; the event before it is that settlement.
+    "delivery": ("id", "symbol", "type", "option", "direction", "quantity", "price", "commission", "gain",
+                 "remaining", "note"),
+    # An order dropped unfilled; `reason` is "day-ended", "too-old", "expired" or "not-held".
+    "lapse": ("id", "symbol", "type", "option", "side", "action", "quantity", "price", "reason"),
+    "expiry": ("id", "symbol", "type", "option", "quantity", "gain"),
+    "margin-call": ("id", "symbol", "type", "option", "quantity", "amount", "soldOut"),
+    "loan-repayment": ("amount", "principal", "interest", "arrears", "creditRating"),
+    "rating": ("from", "to"),
+    "income": ("gross", "expenses", "tax"),
+    "capital-gains-tax": ("amount",),
+    "game-over": ("reason",),
+}
+
+
 @dataclass(frozen=True)
 class Event:
     """Something that happened during an advance: `kind` is serve's `event`, `members` its own
-    members by their protocol names (e.g. `members["quantity"]`)."""
+    members by their protocol names (e.g. `members["quantity"]`), and `option` the contract's
+    terms where the event is about an option record. `cash_change` is the event's own movement of
+    the available cash."""
     kind: str
     date: str
     date_text: str
     cash: float
     cash_change: float
     members: dict = field(default_factory=dict)
+    option: Optional[OptionTerms] = None
 
     @classmethod
     def from_json(cls, j):
         members = dict(j)
         return cls(members.pop("event"), members.pop("date"), members.pop("dateText"), members.pop("cash"),
-                   members.pop("cashChange"), members)
+                   members.pop("cashChange"), members, OptionTerms.from_json(members.get("option")))
+
+    @property
+    def known(self):
+        """Whether the kind is one this package knows (a later serve may add kinds)."""
+        return self.kind in EVENT_MEMBERS
 
     def __getitem__(self, name):
         return self.members[name]

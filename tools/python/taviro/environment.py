@@ -8,7 +8,8 @@ from .game import Game
 class TaviroEnv:
     """One game day a step. An action is a list of requests (dicts as the protocol writes them,
     e.g. `{"request": "buy", "symbol": "HIL", "quantity": 100}`); `step` sends them, advances a
-    day and observes, all in one exchange with serve.
+    day and observes, all in one exchange with serve. With `observe_options` (symbols or "Index")
+    every observation carries their option series, as `Game.observe(options=...)` gives them.
 
     `step` answers `(observation, reward, terminated, truncated, info)`: the reward is the change
     of net worth over the step, `terminated` the game's own end, `truncated` the end of

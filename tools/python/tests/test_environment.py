@@ -48,3 +48,14 @@ def test_the_same_seed_plays_the_same_game(tool, market):
         finally:
             env.close()
     assert played(7) == played(7) != played(8)
+
+
+def test_observations_carry_the_series_asked_for(tool, market):
+    env = taviro.TaviroEnv(market, tool=tool, days_limit=2, observe_options=["Index"])
+    try:
+        observation, _ = env.reset()
+        assert [s.series for s in observation.options["Index"]] == list(range(1, 9))
+        observation = env.step([])[0]
+        assert list(observation.options) == ["Index"] and len(observation.options["Index"]) == 8
+    finally:
+        env.close()
