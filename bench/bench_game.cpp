@@ -89,10 +89,33 @@ DayRewind::DayRewind(const GameState& state)
   for (const auto& company : state.Companies) equityOptions_.push_back(company->EquityOptions);
 }
 
+namespace {
+
+// A record as it was, keeping what it has learnt since of its company's place
+// (on an engine that keeps that unsaved hint), as it keeps it from one day of
+// a game to the next.
+template <typename Record>
+void RestoreRecord(Record& live, const Record& saved) {
+  if constexpr (requires { live.companyHint; }) {
+    const auto hint = live.companyHint;
+    live = saved;
+    live.companyHint = hint;
+  } else {
+    live = saved;
+  }
+}
+
+}  // namespace
+
 void DayRewind::Restore(GameState& state) const {
   *state.Timer = timer_;
-  state.TradeRecords.clear();
-  for (const TradeRecordC& record : records_) state.TradeRecords.push_back(std::make_unique<TradeRecordC>(record));
+  // In place, as the records of a game stay where they are from day to day.
+  auto& records = state.TradeRecords;
+  records.resize(records_.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!records[i]) records[i] = std::make_unique<TradeRecordC>();
+    RestoreRecord(*records[i], records_[i]);
+  }
   *state.PersonalInfo = personal_;
   *state.Bank = bank_;
   *state.Economy = economy_;

@@ -58,6 +58,7 @@ class BenchGame {
 // What one day step changes in a game, kept so that every iteration steps
 // the same day: the clock, the player's records and money, the bank, the
 // economy, the government, the index, the average and every option series.
+// The records are put back in place.
 class DayRewind {
  public:
   explicit DayRewind(const GameState& state);

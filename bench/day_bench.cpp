@@ -83,6 +83,12 @@ void DayStep(benchmark::State& bench, DayKind kind) {
                  ScriptedPrices::AwayFromTheMarket);
   PrepareDayBefore(game, kind);
   const DayRewind rewind(game.State());
+  // In a game the records have been through the day before's step: one step
+  // untimed first, so that every timed one finds them as a game's next day would.
+  if (!AdvanceOneDay(game.Session()) || !DailyStep(game.Session())) {
+    bench.SkipWithError("the game ended");
+    return;
+  }
   for (auto _ : bench) {
     bench.PauseTiming();
     rewind.Restore(game.State());

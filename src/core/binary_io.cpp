@@ -40,19 +40,6 @@ bool BinaryReader::RequireRecords(int count, std::size_t recordSize) {
 
 std::string BinaryReader::Text(std::size_t capacity) { return std::string(TextView(capacity)); }
 
-void BinaryReader::LineList(std::vector<std::string>& lines) {
-  const int count = I16();
-  if (!Ok() || count <= 0) return;
-  if (static_cast<std::size_t>(count) > lines.size()) {
-    Fail(ListIndexMessage(static_cast<int>(lines.size())));
-    return;
-  }
-  for (int i = 0; i < count && Ok(); ++i) {
-    std::string line = Text(kLineCapacity);
-    if (Ok()) lines[static_cast<std::size_t>(i)] = std::move(line);
-  }
-}
-
 void BinaryReader::Skip(std::size_t n) { Take(n); }
 
 const std::uint8_t* BinaryReader::Zeros(std::size_t n) {
@@ -79,7 +66,3 @@ std::vector<std::uint8_t> BinaryWriter::TakeData() {
   return bytes;
 }
 
-void BinaryWriter::LineList(const std::vector<std::string>& lines) {
-  I16(static_cast<std::int16_t>(lines.size()));
-  for (const std::string& line : lines) Text(line, kLineCapacity);
-}

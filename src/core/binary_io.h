@@ -44,7 +44,9 @@ class BinaryReader {
   std::string_view TextView(std::size_t capacity);
   // A line list: a 16-bit count, then that many 256-byte lines, each replacing
   // the line at its position. A count above lines.size() fails the read.
-  void LineList(std::vector<std::string>& lines);
+  // Lines: a std::vector<std::string> or a LineRing.
+  template <class Lines>
+  void LineList(Lines& lines);
   void Skip(std::size_t n);
 
   // False once any read failed; every later read then returns zeros.
@@ -102,7 +104,9 @@ class BinaryWriter {
   void F64(double v) { Field(std::bit_cast<std::uint64_t>(v)); }
   // Writes a text of capacity n as n + 1 bytes: the length, the text, zeros.
   void Text(std::string_view text, std::size_t capacity);
-  void LineList(const std::vector<std::string>& lines);
+  // Lines: a std::vector<std::string> or a LineRing.
+  template <class Lines>
+  void LineList(const Lines& lines);
 
   // The next n bytes, zeros, for a record of fixed size written in one step
   // (RecordWriter).
@@ -274,3 +278,23 @@ inline void BinaryWriter::Text(std::string_view text, std::size_t capacity) {
 // The messages of a failed read, worded as the platform's I/O errors.
 inline constexpr const char* kReadPastEndMessage = "Read beyond end of file";
 std::string ListIndexMessage(int index);
+
+template <class Lines>
+void BinaryReader::LineList(Lines& lines) {
+  const int count = I16();
+  if (!Ok() || count <= 0) return;
+  if (static_cast<std::size_t>(count) > lines.size()) {
+    Fail(ListIndexMessage(static_cast<int>(lines.size())));
+    return;
+  }
+  for (int i = 0; i < count && Ok(); ++i) {
+    std::string line = Text(kLineCapacity);
+    if (Ok()) lines[static_cast<std::size_t>(i)] = std::move(line);
+  }
+}
+
+template <class Lines>
+void BinaryWriter::LineList(const Lines& lines) {
+  I16(static_cast<std::int16_t>(lines.size()));
+  for (const std::string& line : lines) Text(line, kLineCapacity);
+}

@@ -53,13 +53,20 @@ class DateText {
     for (std::size_t i = 0; i < kDateTextCapacity; ++i) chars_[i] = i < size_ ? text[i] : '\0';
   }
 
-  // A word at a time: the day step compares the dates of every trade record.
+  // A word at a time, each word read straight from the characters: the day
+  // step compares the dates of every trade record. (Words gathered first
+  // into zeroed buffers would be read back across two writes, which stalls.)
   static bool SameChars(const std::array<char, kDateTextCapacity>& a, const std::array<char, kDateTextCapacity>& b) {
-    std::uint64_t x[3] = {};
-    std::uint64_t y[3] = {};
-    std::memcpy(x, a.data(), kDateTextCapacity);
-    std::memcpy(y, b.data(), kDateTextCapacity);
-    return x[0] == y[0] && x[1] == y[1] && x[2] == y[2];
+    static_assert(kDateTextCapacity == 2 * sizeof(std::uint64_t) + sizeof(std::uint16_t));
+    return Word<std::uint64_t>(a, 0) == Word<std::uint64_t>(b, 0) &&
+           Word<std::uint64_t>(a, 8) == Word<std::uint64_t>(b, 8) &&
+           Word<std::uint16_t>(a, 16) == Word<std::uint16_t>(b, 16);
+  }
+  template <class W>
+  static W Word(const std::array<char, kDateTextCapacity>& chars, std::size_t at) {
+    W word;
+    std::memcpy(&word, chars.data() + at, sizeof word);
+    return word;
   }
 
   // Zeros past the text, always: equal texts are equal arrays.

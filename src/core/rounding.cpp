@@ -1,6 +1,8 @@
 #include "core/rounding.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,25 +10,37 @@
 
 namespace {
 
+// The rungs k/n for k = 0..n, divided once at compile time: the day step
+// rounds every waiting order's price, and a division per rung tried is slow.
+template <int N>
+constexpr std::array<double, N + 1> kRungs = [] {
+  std::array<double, N + 1> rungs{};
+  for (int k = 0; k <= N; ++k) rungs[static_cast<std::size_t>(k)] = static_cast<double>(k) / N;
+  return rungs;
+}();
+
 // Integer part plus the first rung of the ladder 1/n, 2/n, ..., n/n that is not
 // below the fraction; for negative fractions the ladder runs -(n-1)/n .. 0.
-double RoundUpToStep(double x, int n) {
+// The rungs rise, so the rung is found by counting those the fraction passes,
+// without a branch on each (prices land on any rung, and the branches missed).
+template <int N>
+double RoundUpToStep(double x) {
   if (!std::isfinite(x)) return x;
   const double whole = std::trunc(x);
   const double fraction = x - whole;
   if (fraction == 0) return x;
+  const auto& rungs = kRungs<N>;
   if (fraction > 0) {
-    for (int k = 1; k <= n; ++k) {
-      const double rung = static_cast<double>(k) / n;
-      if (rung >= fraction) return whole + rung;
-    }
-    return whole + 1;
+    // The first k of 1..n with rungs[k] >= fraction: n at the latest, as
+    // rungs[n] is 1 and the fraction below it.
+    std::size_t k = 1;
+    for (std::size_t i = 1; i < N; ++i) k += rungs[i] < fraction ? 1 : 0;
+    return whole + rungs[k];
   }
-  for (int k = n - 1; k >= 0; --k) {
-    const double rung = -static_cast<double>(k) / n;
-    if (rung >= fraction) return whole + rung;
-  }
-  return whole;
+  // The last k of n - 1 .. 0 with -rungs[k] >= fraction: 0 at the latest.
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < N; ++i) k += -rungs[i] >= fraction ? 1 : 0;
+  return whole - rungs[k];
 }
 
 // Decimal digits below the point beyond which the value is below 1e-4, so
@@ -52,7 +66,7 @@ double RoundDecimalUpToStep(double x, int n) {
 
 }  // namespace
 
-double RoundUpToEighth(double x) { return RoundUpToStep(x, 8); }
-double RoundUpToTwentieth(double x) { return RoundUpToStep(x, 20); }
+double RoundUpToEighth(double x) { return RoundUpToStep<8>(x); }
+double RoundUpToTwentieth(double x) { return RoundUpToStep<20>(x); }
 double RoundTypedUpToEighth(double typed) { return RoundDecimalUpToStep(typed, 8); }
 double RoundTypedUpToTwentieth(double typed) { return RoundDecimalUpToStep(typed, 20); }

@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/line_ring.h"
+
 enum class SavedKind : std::uint8_t {
   kUInt8,   // one byte
   kInt16,   // two bytes, little-endian
@@ -137,10 +139,15 @@ constexpr auto SavedRecord(const char* name, M C::*member) {
 }
 
 // A line list; each line replaces the one at its place, and a file cannot
-// hold more lines than the member has.
+// hold more lines than the member has. The member is a std::vector of the
+// lines or a LineRing, whose places are written and read as a list's.
 template <class C>
 constexpr auto SavedLines(const char* name, std::vector<std::string> C::*member) {
   return SavedField<SavedKind::kLines, C, std::vector<std::string>>{name, member};
+}
+template <class C>
+constexpr auto SavedLines(const char* name, LineRing C::*member) {
+  return SavedField<SavedKind::kLines, C, LineRing>{name, member};
 }
 
 // A counted list of owned records, with a description for its reader (such

@@ -18,6 +18,7 @@
 #include "market/average_stats.h"
 #include "market/company.h"
 #include "market/index_stats.h"
+#include "market/symbol_uniqueness.h"
 #include "market/ticker.h"
 #include "options/optn_series_cntr.h"
 #include "trading/broker.h"
@@ -69,6 +70,9 @@ class GameState {
   std::unique_ptr<TimerC> Timer;
   // Not part of the saved game: kept in a file of its own beside it.
   std::unique_ptr<ProgressHistoryC> History;
+  // Not saved: what the day's pass over the records remembers of the
+  // companies' symbols from one day to the next.
+  SymbolUniqueness CompanySymbols;
 
   // The state after the saved game's header, in file order.
   static constexpr auto SavedFields() {

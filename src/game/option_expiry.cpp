@@ -69,6 +69,8 @@ TradeRecordC& AppendSharePosition(RecordStep& step, std::int32_t shares, double 
   record->bOpenFilled = 1;
   record->sSecurity = step.record.sSecurity;
   record->sSymbol = CutText(step.company.Stock.sSymbol, kRecordSymbolCapacity);
+  // Its company is the one of the record it comes from.
+  record->companyHint = step.record.companyHint;
   record->OpenDate = step.state.Timer->Today;
   record->liQuantity = shares;
   record->dPrice = price;

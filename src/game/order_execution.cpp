@@ -37,11 +37,9 @@ CompanyC* RecordCompanyOr(CompanyC* found, GameState& state) {
   return state.Companies.empty() ? nullptr : state.Companies.back().get();
 }
 
-std::optional<RecordStep> StepWith(CompanyC* company, GameState& state, GameContext& context,
-                                   TradeRecordC& record) {
-  if (!company) return std::nullopt;
-  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company->EquityOptions;
-  return RecordStep{state, context, record, *company, container};
+RecordStep StepOn(CompanyC& company, GameState& state, GameContext& context, TradeRecordC& record) {
+  OptnSeriesCntrC& container = record.bIsIndex ? *state.IndexOptions : company.EquityOptions;
+  return RecordStep{state, context, record, company, container};
 }
 
 // The fields a record's daily step may change in it; the step leaves the
@@ -83,21 +81,22 @@ class StepFields {
   DateC secDate_;
 };
 
-// Runs the record's step and announces it to the windows when it changed the record.
-void ProcessWith(std::optional<RecordStep> step, TradeRecordC& record, GameContext& context,
-                 const TradeKindTable& steps) {
-  if (!step) return;
+// Runs the record's step on its company (none only when there are no
+// companies) and announces it to the windows when it changed the record.
+void ProcessOn(CompanyC* company, GameState& state, GameContext& context, TradeRecordC& record,
+               const TradeKindTable& steps) {
+  if (!company) return;
+  RecordStep step = StepOn(*company, state, context, record);
   const StepFields before(record);
-  steps[record.enTradeKind](*step);
+  steps[record.enTradeKind](step);
   if (!before.Unchanged(record)) context.host.BroadcastToWindows(kTradeListChangedCode);
 }
 
 // The first company with the record's stock symbol, else none. Where the
 // symbols are unique, the company the record's hint points to is it when its
 // symbol matches: the day's pass finds most records' companies without a search.
-CompanyC* HintedCompany(const CompanyIndex& companies, GameState& state, TradeRecordC& record) {
+CompanyC* HintedCompany(const CompanyIndex& companies, bool unique, GameState& state, TradeRecordC& record) {
   const auto& list = state.Companies;
-  const bool unique = companies.SymbolsUnique();
   if (unique && record.companyHint < list.size() && list[record.companyHint]->Stock.sSymbol == record.sSymbol)
     return list[record.companyHint].get();
   const std::size_t position = companies.SymbolPosition(record.sSymbol);
@@ -115,7 +114,9 @@ CompanyC* FindRecordCompany(GameState& state, const std::string& symbol) {
 }
 
 std::optional<RecordStep> StepOf(GameState& state, GameContext& context, TradeRecordC& record) {
-  return StepWith(FindRecordCompany(state, record.sSymbol), state, context, record);
+  CompanyC* company = FindRecordCompany(state, record.sSymbol);
+  if (!company) return std::nullopt;
+  return StepOn(*company, state, context, record);
 }
 
 bool FillGateOpens(GameContext& context) {
@@ -222,19 +223,20 @@ void StockSaleStep(RecordStep& step) {
 void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
                         const TradeKindTable& steps) {
   if (Unprocessed(record)) return;
-  ProcessWith(StepOf(state, context, record), record, context, steps);
+  ProcessOn(FindRecordCompany(state, record.sSymbol), state, context, record, steps);
 }
 
 void ProcessTradeRecords(GameState& state, GameContext& context, const TradeKindTable& steps) {
   // The companies stay as they are for the whole pass: one index finds each
-  // record's company.
+  // record's company, made only where a record's hint misses or the symbols
+  // are not the ones of the day before.
   const CompanyIndex companies(state.Companies);
+  const bool unique = state.CompanySymbols.Of(state.Companies, companies);
   // By index, re-reading the size: settlements may append records, and
   // those are processed by the same pass.
   for (std::size_t i = 0; i < state.TradeRecords.size(); ++i) {
     TradeRecordC& record = *state.TradeRecords[i];
     if (Unprocessed(record)) continue;
-    CompanyC* company = RecordCompanyOr(HintedCompany(companies, state, record), state);
-    ProcessWith(StepWith(company, state, context, record), record, context, steps);
+    ProcessOn(RecordCompanyOr(HintedCompany(companies, unique, state, record), state), state, context, record, steps);
   }
 }

@@ -70,8 +70,9 @@ SummaryFigures GatherSummaryFigures(const GameState& state, const CompanyIndex& 
   for (const auto& record : state.TradeRecords) {
     if (!IsOpenLongStock(*record)) continue;
     // A position naming no listed company has no market price: it is valued
-    // at nothing, while its cost and loan still count.
-    if (const CompanyC* company = companies.Named(record->sSecurity))
+    // at nothing, while its cost and loan still count. The record's hint,
+    // found by its symbol, is where its company usually stands.
+    if (const CompanyC* company = companies.Named(record->sSecurity, record->companyHint))
       f.marketValue += record->liQuantity * company->Stock.DailyRecords[1].dClose;
     f.purchaseValue += record->liQuantity * record->dPrice;
     f.brokerLoan += record->dLoan;

@@ -35,10 +35,28 @@ const CompanyIndex::Table::Slot& CompanyIndex::Table::Find(std::string_view key)
   }
 }
 
-CompanyIndex::CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies)
-    : bySymbol_(companies.size()), byName_(companies.size()) {
-  for (std::size_t i = 0; i < companies.size(); ++i) {
-    bySymbol_.Add(companies[i]->Stock.sSymbol, companies[i].get(), i);
-    byName_.Add(companies[i]->sName, companies[i].get(), i);
+CompanyIndex::CompanyIndex(const std::vector<std::unique_ptr<CompanyC>>& companies) : companies_(companies) {}
+
+const CompanyIndex::Table& CompanyIndex::Symbols() const {
+  if (!bySymbol_) {
+    bySymbol_.emplace(companies_.size());
+    for (std::size_t i = 0; i < companies_.size(); ++i)
+      bySymbol_->Add(companies_[i]->Stock.sSymbol, companies_[i].get(), i);
   }
+  return *bySymbol_;
+}
+
+const CompanyIndex::Table& CompanyIndex::Names() const {
+  if (!byName_) {
+    byName_.emplace(companies_.size());
+    for (std::size_t i = 0; i < companies_.size(); ++i) byName_->Add(companies_[i]->sName, companies_[i].get(), i);
+  }
+  return *byName_;
+}
+
+CompanyC* CompanyIndex::Named(std::string_view name, std::size_t expected) const {
+  const Table& names = Names();
+  if (!names.Repeated() && expected < companies_.size() && companies_[expected]->sName == name)
+    return companies_[expected].get();
+  return names.Find(name).company;
 }

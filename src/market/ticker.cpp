@@ -1,6 +1,6 @@
 #include "market/ticker.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "core/binary_io.h"
 #include "core/game_context.h"
@@ -33,13 +33,7 @@ int TickerC::NextPick(GameContext& context, int companyCount) {
 
 void TickerC::SetText(const std::string& text) { sText = CutText(text, kTickerTextCapacity); }
 
-void TickerC::PushHistory() {
-  if (History.empty()) return;
-  // Each line moves one place down over the oldest, which goes; the moves
-  // hand the lines' buffers on rather than copying their texts.
-  std::move_backward(History.begin(), History.end() - 1, History.end());
-  History.front() = sText;
-}
+void TickerC::PushHistory() { History.Push(sText); }
 
 void TickerC::Post(const std::string& text) {
   SetText(text);
@@ -48,7 +42,13 @@ void TickerC::Post(const std::string& text) {
 
 std::string NextTickerBarText(const std::string& barText, const std::string& eventText,
                               int barWidthPixels) {
-  std::string joined = barText + " ... " + eventText;
-  if (static_cast<double>(joined.size()) > barWidthPixels / 8.0) return eventText;
+  static constexpr std::string_view kJoint = " ... ";
+  // Measured before it is joined, so that an event that replaces the
+  // bar's text joins nothing.
+  const std::size_t joinedSize = barText.size() + kJoint.size() + eventText.size();
+  if (static_cast<double>(joinedSize) > barWidthPixels / 8.0) return eventText;
+  std::string joined;
+  joined.reserve(joinedSize);
+  joined.append(barText).append(kJoint).append(eventText);
   return joined;
 }

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "core/line_ring.h"
 #include "core/saved_fields.h"
 
 inline constexpr std::size_t kTickerTextCapacity = 40;
@@ -27,14 +27,14 @@ class TickerC {
   std::int16_t iCount = 0;
   std::uint8_t bRandomMode = 1;
   std::string sText;
-  std::vector<std::string> History;  // index 0 = newest
+  LineRing History;  // place 0 = newest
 
   // Advances the pick state for a market of companyCount companies (at least
   // one) and returns the list position of the company to look at.
   int NextPick(GameContext& context, int companyCount);
   // Sets the latest event's text, cut to the ticker's capacity.
   void SetText(const std::string& text);
-  // Shifts the history one line down, dropping the oldest, and puts sText first.
+  // Puts sText first in the history, in the place of the oldest line.
   void PushHistory();
   // An event on the ticker: SetText, then PushHistory.
   void Post(const std::string& text);

@@ -153,7 +153,7 @@ void TMainForm::ListedCompaniesCommand() {
 void TMainForm::TickerHistoryCommand() {
   Single(QStringLiteral("Market Trading History"), [this] {
     const TickerC* ticker = session_->State().Ticker.get();
-    auto* form = new TTickerHistoryForm(*this, [ticker] { return ticker->History; });
+    auto* form = new TTickerHistoryForm(*this, [ticker] { return ticker->History.Lines(); });
     AddChild(form, TTickerHistoryForm::InitialGeometry(size()));
   });
 }

@@ -130,7 +130,7 @@ TEST(BinaryIo, ShortBufferFailsCleanlyAndStaysFailed) {
 
 TEST(BinaryIo, LineListsReplaceLinesAndRefuseTooMany) {
   BinaryWriter w;
-  w.LineList({"one", "two"});
+  w.LineList(std::vector<std::string>{"one", "two"});
   ASSERT_EQ(w.Data().size(), 2 + 2 * kLineRecordSize);
   std::vector<std::string> lines = {"a", "b", "c"};
   BinaryReader r(w.Data());

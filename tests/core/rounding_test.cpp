@@ -2,7 +2,10 @@
 
 #include "core/rounding.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,45 @@ TEST(Rounding, TypedValuesRoundOnTheirDecimal) {
 TEST(Rounding, MultiplesStayPut) {
   for (int k = -80; k <= 80; ++k) {
     EXPECT_EQ(RoundUpToEighth(k / 8.0), k / 8.0);
+  }
+}
+
+// The ladder of rungs k/n worked out by dividing at each rung: what a
+// price rounds to, bit for bit, wherever the rungs are kept.
+double LadderOfDivisions(double x, int n) {
+  if (!std::isfinite(x)) return x;
+  const double whole = std::trunc(x);
+  const double fraction = x - whole;
+  if (fraction == 0) return x;
+  if (fraction > 0) {
+    for (int k = 1; k <= n; ++k)
+      if (static_cast<double>(k) / n >= fraction) return whole + static_cast<double>(k) / n;
+    return whole + 1;
+  }
+  for (int k = n - 1; k >= 0; --k)
+    if (-static_cast<double>(k) / n >= fraction) return whole - static_cast<double>(k) / n;
+  return whole;
+}
+
+TEST(Rounding, RoundsAsTheLadderOfDivisionsBitForBit) {
+  struct Step {
+    double (*round)(double);
+    int n;
+  };
+  std::vector<double> prices;
+  // On every multiple and the doubles either side of it, and between them.
+  for (int k = -240; k <= 240; ++k) {
+    const double multiple = k / 120.0 * 3;
+    prices.insert(prices.end(), {multiple, std::nextafter(multiple, 1e9), std::nextafter(multiple, -1e9)});
+  }
+  for (int i = -5000; i <= 5000; ++i) prices.push_back(i / 997.0);
+  prices.insert(prices.end(), {1234567.85, 98.7654321, -0.0, 1e-300, -1e-300});
+  for (const Step step : {Step{RoundUpToEighth, 8}, Step{RoundUpToTwentieth, 20}}) {
+    for (const double price : prices) {
+      const double expected = LadderOfDivisions(price, step.n);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(step.round(price)), std::bit_cast<std::uint64_t>(expected))
+          << price << " to 1/" << step.n;
+    }
   }
 }
 

@@ -42,6 +42,22 @@ TEST_F(CompanyIndexTest, FindsTheFirstCompanyWithASymbolOrAName) {
   EXPECT_EQ(index.SymbolPosition("Index"), CompanyIndex::kNone);
 }
 
+// A name looked for at an expected place: the company there when it has the
+// name and no other company has it, else the first with the name.
+TEST_F(CompanyIndexTest, FindsANameAtTheExpectedPlaceOnlyWhereNamesAreUnique) {
+  Add("Acme Mining", "ACME");
+  Add("Bolt Motors", "BOLT");
+  const CompanyIndex unique(companies);
+  EXPECT_EQ(unique.Named("Bolt Motors", 1), companies[1].get());
+  EXPECT_EQ(unique.Named("Bolt Motors", 0), companies[1].get());
+  EXPECT_EQ(unique.Named("Bolt Motors", 7), companies[1].get());
+  EXPECT_EQ(unique.Named("Cobalt", 1), nullptr);
+
+  Add("Bolt Motors", "BLT2");
+  const CompanyIndex repeated(companies);
+  EXPECT_EQ(repeated.Named("Bolt Motors", 2), companies[1].get());
+}
+
 // A market's worth of companies, each found by its own symbol and name.
 TEST_F(CompanyIndexTest, FindsEveryCompanyOfALargeMarket) {
   for (int i = 0; i < 200; ++i) Add("Company " + std::to_string(i), "C" + std::to_string(i));

@@ -308,9 +308,9 @@ TEST_F(TickerStepTest, StockEventTradesTheStockAndDefunctCompaniesNothing) {
   EXPECT_EQ(state.Ticker->History[0], state.Ticker->sText);
 
   Company().ffIsDefunct = true;
-  const std::vector<std::string> history = state.Ticker->History;
+  const std::vector<std::string> history = state.Ticker->History.Lines();
   TickerStep(state, context);
-  EXPECT_EQ(state.Ticker->History, history);
+  EXPECT_EQ(state.Ticker->History.Lines(), history);
   EXPECT_EQ(Company().Stock.dLastTrade, 44.125);
 }
 

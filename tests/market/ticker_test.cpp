@@ -77,8 +77,8 @@ TEST_F(TickerTest, PushHistoryPutsTheTextFirstAndDropsTheOldest) {
     ticker.PushHistory();
   }
   ASSERT_EQ(ticker.History.size(), 50u);
-  EXPECT_EQ(ticker.History.front(), "t50");
-  EXPECT_EQ(ticker.History.back(), "t1");
+  EXPECT_EQ(ticker.History[0], "t50");
+  EXPECT_EQ(ticker.History[49], "t1");
 }
 
 TEST_F(TickerTest, TextIsCutToFortyCharacters) {

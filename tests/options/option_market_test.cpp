@@ -138,11 +138,11 @@ TEST_F(OptionMarketTest, TradeAbandonedWhenThePlayersContractsWouldGoBelowZero) 
   TradeRecordC& mine = AddOption(tkLongOption, false, false, 98, 1, 26, 35);
   mine.iSeries = 1;
   const std::string tickerBefore = state.Ticker->sText;
-  const std::vector<std::string> historyBefore = state.Ticker->History;
+  const std::vector<std::string> historyBefore = state.Ticker->History.Lines();
   EXPECT_FALSE(Equity());
   EXPECT_EQ(Series(1).liOpenInterest, 100);
   EXPECT_EQ(state.Ticker->sText, tickerBefore);
-  EXPECT_EQ(state.Ticker->History, historyBefore);
+  EXPECT_EQ(state.Ticker->History.Lines(), historyBefore);
 
   mine.liQuantity = 95;  // 100 - (5 + 95) = 0 is still allowed
   SetNextDraw(2, 0);
