@@ -244,6 +244,7 @@ void ObserveOnTheStandardMarket(benchmark::State& bench) {
 }
 BENCHMARK(ObserveOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
 
+#ifdef TAVIRO_BENCH_POSITION_WORTH
 // The engine's part of that `observe`: the calls it makes on the same game
 // for the figures it writes (the company index, the summary figures, which
 // value the positions at the market's closes, and each open position's
@@ -262,5 +263,6 @@ void ObserveEngineWorkOnTheStandardMarket(benchmark::State& bench) {
   }
 }
 BENCHMARK(ObserveEngineWorkOnTheStandardMarket)->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace
