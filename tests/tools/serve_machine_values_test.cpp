@@ -64,7 +64,7 @@ void CheckValues(const Json& value, const std::string& where, Seen& seen) {
   }
   if (!value.is_object()) return;
   for (auto member = value.begin(); member != value.end(); ++member) {
-    const std::string key = member.key();
+    const std::string& key = member.key();
     // A letter and the window's lines are texts as the game writes them.
     if (key == "letter" || key == "lines" || key == "overview") continue;
     CheckValues(member.value(), where + "." + key, seen);
