@@ -6,6 +6,10 @@ start-up of a game.
 The floor is the same client code against a stub that answers each exchange with the answers
 recorded from the real game (so decoding counts in both), plus the engine's time for that game:
 serve fed the whole recorded request stream at once, as one process, without round trips.
+
+Run it on one processor (`taskset -c 2 python ...`), as the floor is meant: spread over
+processors, each round trip also waits for an idle processor to wake, which on a quiet machine
+adds some 30-40 us per exchange to the package's time and none to the floor's.
 """
 import argparse
 import os
