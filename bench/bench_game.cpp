@@ -8,8 +8,8 @@
 #include "core/file_io.h"
 #include "core/game_context.h"
 #include "game/new_game.h"
-#include "market/company_file.h"
 #include "headless/quiet_host.h"
+#include "market/company_file.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ std::vector<std::unique_ptr<CompanyC>> ShippedLargeMarket(GameContext& context) 
   std::vector<std::uint8_t> bytes;
   std::vector<std::unique_ptr<CompanyC>> companies;
   std::string error;
-  if (!ReadWholeFile(kLargeMarket, bytes, error) ||
-      !ReadCompanyFile(bytes, kLargeMarket, context, companies, error))
+  if (!ReadWholeFile(kLargeMarket, bytes, error) || !ReadCompanyFile(bytes, kLargeMarket, context, companies, error))
     throw std::runtime_error(error);
   return companies;
 }

@@ -36,8 +36,7 @@ class NullBuffer : public std::streambuf {
 // player's records topped up to the count.
 class BenchGame {
  public:
-  BenchGame(std::size_t companies, std::size_t records,
-            ScriptedPrices prices = ScriptedPrices::NearTheMarket);
+  BenchGame(std::size_t companies, std::size_t records, ScriptedPrices prices = ScriptedPrices::NearTheMarket);
 
   GameSession& Session() { return session_; }
   GameState& State() { return session_.State(); }

@@ -18,9 +18,7 @@ DateC FirstDay(DateC date, const DayTest& test) {
   return date;
 }
 
-bool MondayToThursday(const DateC& d) {
-  return d.bDayOfWeek >= DateC::kMonday && d.bDayOfWeek <= DateC::kThursday;
-}
+bool MondayToThursday(const DateC& d) { return d.bDayOfWeek >= DateC::kMonday && d.bDayOfWeek <= DateC::kThursday; }
 
 // Lists every option series as a new game would on `listing`, then puts the
 // clock on `today`.

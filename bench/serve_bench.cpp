@@ -27,11 +27,11 @@
 #include "game/summary.h"
 #include "game/trade_record_lookup.h"
 #include "game/trading_account.h"
+#include "headless/virtual_timers.h"
+#include "market/company_index.h"
 #include "play/play_host.h"
 #include "play/play_runner.h"
 #include "serve/serve_session.h"
-#include "headless/virtual_timers.h"
-#include "market/company_index.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
+#include "headless/quiet_host.h"
 #include "market/company_file.h"
 #include "memory_file.h"
-#include "headless/quiet_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static MemoryFile file;

@@ -6,8 +6,8 @@
 #include "files/dump_command.h"
 #include "game/game_session.h"
 #include "game/saved_game.h"
-#include "memory_file.h"
 #include "headless/quiet_host.h"
+#include "memory_file.h"
 
 namespace {
 

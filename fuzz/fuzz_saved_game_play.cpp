@@ -3,8 +3,8 @@
 #include "game/day_cycle.h"
 #include "game/game_session.h"
 #include "game/saved_game.h"
-#include "memory_file.h"
 #include "headless/quiet_host.h"
+#include "memory_file.h"
 
 namespace {
 constexpr int kDaysPlayed = 3;

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev nlohmann-json3-dev
-  clang-tidy
+  clang-tidy clang-format
   xvfb xauth
   appstream desktop-file-utils dpkg-dev
   python3-venv python3-setuptools python3-wheel python3-pytest python3-distributed

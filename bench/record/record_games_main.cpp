@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
       std::cerr << "taviro_record_games: cannot write " << path << "\n";
       return 1;
     }
-    std::cout << path << ": " << played.lines.size() << " lines, saved game of " << played.saved.size()
-              << " bytes\n";
+    std::cout << path << ": " << played.lines.size() << " lines, saved game of " << played.saved.size() << " bytes\n";
   }
   return 0;
 }

@@ -88,8 +88,7 @@ void Menu(benchmark::State& bench, const char* caption) {
   FirstPaint(bench, [caption](BusyMainForm& game) { game.Choose(QString::fromUtf8(caption)); });
 }
 
-#define MENU_WINDOW(name, caption) \
-  BENCHMARK_CAPTURE(Menu, name, caption)->Unit(benchmark::kMillisecond)
+#define MENU_WINDOW(name, caption) BENCHMARK_CAPTURE(Menu, name, caption)->Unit(benchmark::kMillisecond)
 
 MENU_WINDOW(TradingAccount, "&Trading account...");
 MENU_WINDOW(CompositeIndex, "&Composite index...");
@@ -122,7 +121,8 @@ void BuyStock(benchmark::State& bench) {
 BENCHMARK(BuyStock)->Unit(benchmark::kMillisecond);
 
 void SellStock(benchmark::State& bench) {
-  FirstPaint(bench, [](BusyMainForm& game) { game.Form().OpenSellStockWindow(game.State().TradeRecords[0]->Serial()); });
+  FirstPaint(bench,
+             [](BusyMainForm& game) { game.Form().OpenSellStockWindow(game.State().TradeRecords[0]->Serial()); });
 }
 BENCHMARK(SellStock)->Unit(benchmark::kMillisecond);
 

@@ -11,8 +11,8 @@
 //
 // Prints the longest events, what they were and on which game day.
 #include <QApplication>
-#include <QMetaEnum>
 #include <QMdiSubWindow>
+#include <QMetaEnum>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -86,7 +86,8 @@ class TimedApplication : public QApplication {
     if (!receiver->objectName().isEmpty()) what += " \"" + receiver->objectName().toStdString() + "\"";
     if (const auto* widget = qobject_cast<QWidget*>(receiver)) {
       const QWidget* window = widget;
-      while (window && !qobject_cast<const QMdiSubWindow*>(window) && !window->isWindow()) window = window->parentWidget();
+      while (window && !qobject_cast<const QMdiSubWindow*>(window) && !window->isWindow())
+        window = window->parentWidget();
       if (window && window != widget) what += " in \"" + window->windowTitle().toStdString() + "\"";
     }
     return what;
@@ -134,8 +135,7 @@ int main(int argc, char* argv[]) {
   state.Timer->liDayLength = kShortestDayLength;
   state.Prefs->bVisualEffects = 1;
   for (const char* caption : {"&Trading account...", "&Composite index...", "&Available options...",
-                              "&Day's trading...", "&Week's trading...", "&Month's trading...",
-                              "&Year's trading..."}) {
+                              "&Day's trading...", "&Week's trading...", "&Month's trading...", "&Year's trading..."}) {
     game.Choose(QString::fromUtf8(caption));
   }
   game.Form().OpenCorporateStatement(*state.Companies[7]);

@@ -16,15 +16,12 @@ class BankerC {
   // The Borrow button: an amount of 0 or less is refused with a message;
   // otherwise the loan's Borrow, then Refresh, whether the loan lent or
   // refused. Done when anything was lent.
-  BankResult RequestBorrow(double amount, double monthlyIncome, double& cash, const DateC& today,
-                           GameContext& context);
+  BankResult RequestBorrow(double amount, double monthlyIncome, double& cash, const DateC& today, GameContext& context);
   // The Payback button: refused with a message when nothing is owed or the
   // amount is 0 or less; otherwise the loan's MakePayment, then Refresh,
   // whether the loan took the payment or refused it.
   BankResult RequestPayback(double amount, double& cash, const DateC& today, GameContext& context);
 
-  static constexpr auto SavedFields() {
-    return SavedTable("BankerC", SavedRecord("Loan", &BankerC::Loan));
-  }
+  static constexpr auto SavedFields() { return SavedTable("BankerC", SavedRecord("Loan", &BankerC::Loan)); }
 };
 static_assert(SavedRecordSize<BankerC>() == kLoanRecordSize);

@@ -73,14 +73,9 @@ void LoanC::NewLoanRate(GameContext& context) {
         dNewIntRate += context.Random(3) == 2 ? 0.25 : 0.125;
       }
       break;
-    case kRatingR2:
-      dNewIntRate += b == 2 ? 1.5 : 0.5;
-      break;
-    case kRatingR3:
-      dNewIntRate += 2.5;
-      break;
-    default:
-      break;
+    case kRatingR2: dNewIntRate += b == 2 ? 1.5 : 0.5; break;
+    case kRatingR3: dNewIntRate += 2.5; break;
+    default: break;
   }
   if (dNewIntRate > kHighestRate) dNewIntRate = kHighestRate;
   if (dNewIntRate < kLowestRate) dNewIntRate = kLowestRate;
@@ -127,8 +122,7 @@ double LoanC::ApplyPayment(double& amount, const DateC& today, double& cash) {
   return amount;
 }
 
-BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today,
-                         HostInterface& host) {
+BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today, HostInterface& host) {
   if (enCredRate < kRatingR2)
     return RefuseWith(host, "Your credit rating is not good\nenough to borrow money right now!", "Bad Credit!");
   if (amount < 0) return RefuseWith(host, "You can't borrow a negative amount!", "Wrong Amount!");
@@ -145,9 +139,10 @@ BankResult LoanC::Borrow(double& amount, double monthlyIncome, double& cash, con
                             ",\nthe most your monthly income allows.",
                         "Credit Limit Reached!");
     }
-    const bool takeMost = host.Confirm("You can't borrow that much!\nYour monthly income is too low.\n"
-                                       "The most you can borrow is $ " +
-                                       FloatToText(most) + ".\nDo you want to borrow that amount?");
+    const bool takeMost = host.Confirm(
+        "You can't borrow that much!\nYour monthly income is too low.\n"
+        "The most you can borrow is $ " +
+        FloatToText(most) + ".\nDo you want to borrow that amount?");
     if (!takeMost) return {};
     amount = most;
   }

@@ -35,7 +35,7 @@ class LoanC {
 
   DateC InterestDate;  // interest is accrued up to this date
   std::uint8_t enCredRate = kRatingR1;
-  DateC LoanDate;      // the latest borrowing
+  DateC LoanDate;  // the latest borrowing
   double dLoanPrin = 0;
   double dLoanInt = 0;
   double dLoanTtl = 0;  // dLoanPrin + dLoanInt after every operation
@@ -68,6 +68,7 @@ class LoanC {
   BankResult Borrow(double& amount, double monthlyIncome, double& cash, const DateC& today, HostInterface& host);
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("LoanC", SavedRecord("InterestDate", &LoanC::InterestDate),
                       SavedU8("enCredRate", &LoanC::enCredRate),
                       SavedRecord("LoanDate", &LoanC::LoanDate),
@@ -79,6 +80,7 @@ class LoanC {
                       SavedReal("dNewIntRate", &LoanC::dNewIntRate),
                       SavedReal("dRepayPerMos", &LoanC::dRepayPerMos),
                       SavedReal("dNewRepayPerMos", &LoanC::dNewRepayPerMos));
+    // clang-format on
   }
 
  private:

@@ -1,12 +1,8 @@
 #include "core/binary_io.h"
 
-std::string CutText(const std::string& text, std::size_t n) {
-  return text.size() <= n ? text : text.substr(0, n);
-}
+std::string CutText(const std::string& text, std::size_t n) { return text.size() <= n ? text : text.substr(0, n); }
 
-std::string ListIndexMessage(int index) {
-  return "List index out of bounds (" + std::to_string(index) + ")";
-}
+std::string ListIndexMessage(int index) { return "List index out of bounds (" + std::to_string(index) + ")"; }
 
 BinaryReader::BinaryReader(std::vector<std::uint8_t>&& data)
     : owned_(std::move(data)), data_(owned_.data()), size_(owned_.size()) {}
@@ -65,4 +61,3 @@ std::vector<std::uint8_t> BinaryWriter::TakeData() {
   size_ = 0;
   return bytes;
 }
-

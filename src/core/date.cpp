@@ -8,8 +8,7 @@
 namespace {
 
 const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 const int kDaysOfMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -74,9 +73,7 @@ std::string operator+(std::string_view a, const DateText& b) {
 
 std::ostream& operator<<(std::ostream& out, const DateText& text) { return out << text.View(); }
 
-int DaysInMonth(int month) {
-  return month >= 1 && month <= 12 ? kDaysOfMonth[month - 1] : 31;
-}
+int DaysInMonth(int month) { return month >= 1 && month <= 12 ? kDaysOfMonth[month - 1] : 31; }
 
 DateC::DateC(int day, int month, int year, int dayOfWeek)
     : iDay(static_cast<std::int16_t>(day)),
@@ -87,8 +84,8 @@ DateC::DateC(int day, int month, int year, int dayOfWeek)
 }
 
 bool DateC::IsValid() const {
-  return bMonth >= 1 && bMonth <= 12 && iDay >= 1 && iDay <= DaysInMonth(bMonth) &&
-         bDayOfWeek >= kSunday && bDayOfWeek <= kSaturday;
+  return bMonth >= 1 && bMonth <= 12 && iDay >= 1 && iDay <= DaysInMonth(bMonth) && bDayOfWeek >= kSunday &&
+         bDayOfWeek <= kSaturday;
 }
 
 // Day 31 ends any month, so that a damaged day past its month's end still

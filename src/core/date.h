@@ -143,9 +143,11 @@ class DateC {
   int MonthIndex() const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("DateC", SavedI16("iDay", &DateC::iDay), SavedU8("bMonth", &DateC::bMonth),
                       SavedI16("iYear", &DateC::iYear), SavedU8("bDayOfWeek", &DateC::bDayOfWeek),
                       SavedText<kDateTextCapacity>("sText", &DateC::sText));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<DateC>() == kDateRecordSize);

@@ -147,8 +147,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
-                         std::string& error) {
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) {
   if (path.find('\0') != std::string::npos) {
     error = "Cannot write file \"" + WithNulsShown(path) + "\": the file name holds a NUL byte";
     return false;

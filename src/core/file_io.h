@@ -21,5 +21,4 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
 // device). The temporary file carries the target's name and the writer's
 // process id; a write removes those of the same target whose writers are
 // gone, never one that a running write still fills.
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data,
-                         std::string& error);
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error);

@@ -15,8 +15,8 @@ double GameRandom::Fraction() {
 
 void GameRandom::Reseed(const ClockTime& now) {
   const auto byte = [](int v) { return static_cast<std::uint32_t>(v) & 0xFFu; };
-  const std::uint32_t seed = byte(now.minutes) | (byte(now.hours) << 8) |
-                             (byte(now.hundredths) << 16) | (byte(now.seconds) << 24);
+  const std::uint32_t seed =
+      byte(now.minutes) | (byte(now.hours) << 8) | (byte(now.hundredths) << 16) | (byte(now.seconds) << 24);
   if (lastSeed_ == seed) return;
   lastSeed_ = seed;
   S = seed;

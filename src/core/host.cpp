@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-long long ClockTime::Hundredths() const {
-  return ((hours * 60LL + minutes) * 60 + seconds) * 100 + hundredths;
-}
+long long ClockTime::Hundredths() const { return ((hours * 60LL + minutes) * 60 + seconds) * 100 + hundredths; }
 
 double ClockTime::DayFraction() const {
   return static_cast<double>(Hundredths()) / static_cast<double>(kHundredthsPerDay);

@@ -47,8 +47,8 @@ Digits DigitsOf(double magnitude) {
   // normal range, whose binary places are fewer, need the slower rounding.
   auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   if (magnitude >= std::numeric_limits<double>::min() && ReadScientific(buffer, result.ptr, d)) return d;
-  result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                         kSignificantDigits - 1);
+  result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
   ReadScientific(buffer, result.ptr, d);
   return d;
 }
@@ -149,8 +149,7 @@ std::optional<double> TextToFloat(const std::string& text, std::string* error) {
     if (*begin == '+') ++begin;
     double value = 0;
     const auto result = std::from_chars(begin, core.c_str() + core.size(), value);
-    if (result.ec == std::errc() && result.ptr == core.c_str() + core.size() && std::isfinite(value))
-      return value;
+    if (result.ec == std::errc() && result.ptr == core.c_str() + core.size() && std::isfinite(value)) return value;
   }
   if (error) *error = "'" + text + "' is not a valid floating point value";
   return std::nullopt;
@@ -161,8 +160,7 @@ std::string IntToText(long long value) { return std::to_string(value); }
 std::string FixedText(double value, int decimals) {
   if (!std::isfinite(value)) return FloatToText(value);
   char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   if (result.ec != std::errc()) return FloatToText(value);
   std::string text(buffer, result.ptr);
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);

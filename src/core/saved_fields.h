@@ -94,7 +94,9 @@ constexpr SavedFieldTable<Fields...> SavedTable(const char* className, Fields...
 }
 
 template <class T>
-concept HasSavedFields = requires { T::SavedFields(); };
+concept HasSavedFields = requires {
+  T::SavedFields();
+};
 
 // The class of a record field's elements.
 template <class F>
@@ -196,13 +198,20 @@ constexpr std::size_t SavedRecordSize() {
 
 template <class F>
 constexpr std::size_t SavedElementSize() {
-  if constexpr (F::kind == SavedKind::kRecord) return SavedRecordSize<SavedRecordType<F>>();
-  else if constexpr (F::kind == SavedKind::kText) return F::capacity + 1;
-  else if constexpr (F::kind == SavedKind::kUInt8 || F::kind == SavedKind::kFlag) return 1;
-  else if constexpr (F::kind == SavedKind::kInt16 || F::kind == SavedKind::kUInt16) return 2;
-  else if constexpr (F::kind == SavedKind::kInt32) return 4;
-  else if constexpr (F::kind == SavedKind::kReal) return 8;
-  else return 0;
+  if constexpr (F::kind == SavedKind::kRecord)
+    return SavedRecordSize<SavedRecordType<F>>();
+  else if constexpr (F::kind == SavedKind::kText)
+    return F::capacity + 1;
+  else if constexpr (F::kind == SavedKind::kUInt8 || F::kind == SavedKind::kFlag)
+    return 1;
+  else if constexpr (F::kind == SavedKind::kInt16 || F::kind == SavedKind::kUInt16)
+    return 2;
+  else if constexpr (F::kind == SavedKind::kInt32)
+    return 4;
+  else if constexpr (F::kind == SavedKind::kReal)
+    return 8;
+  else
+    return 0;
 }
 
 // Calls f on each object of a range, whether it holds objects or owns them
@@ -210,8 +219,10 @@ constexpr std::size_t SavedElementSize() {
 template <class R, class F>
 void ForEachObject(R& range, F f) {
   for (auto& element : range) {
-    if constexpr (requires { *element; }) f(*element);
-    else f(element);
+    if constexpr (requires { *element; })
+      f(*element);
+    else
+      f(element);
   }
 }
 
@@ -225,22 +236,27 @@ void ForEachObject(R& range, F f) {
 //   v.Texts(name, range, capacity)  bounded texts in order
 //   v.Lines(name, lines)            a line list
 template <class V, class T>
-  requires HasSavedFields<std::remove_const_t<T>>
+requires HasSavedFields<std::remove_const_t<T>>
 void VisitFields(V& v, T& object) {
   ForEachSavedField<std::remove_const_t<T>>([&](const auto& field) {
     using F = std::remove_cvref_t<decltype(field)>;
     auto& member = object.*(field.member);
     if constexpr (F::kind == SavedKind::kRecord) {
-      if constexpr (F::repeated) v.Objects(field.name, member);
-      else if constexpr (requires { *member; }) v.Object(field.name, *member);
-      else v.Object(field.name, member);
+      if constexpr (F::repeated)
+        v.Objects(field.name, member);
+      else if constexpr (requires { *member; })
+        v.Object(field.name, *member);
+      else
+        v.Object(field.name, member);
     } else if constexpr (F::kind == SavedKind::kList) {
       v.Objects(field.name, member);
     } else if constexpr (F::kind == SavedKind::kLines) {
       v.Lines(field.name, member);
     } else if constexpr (F::kind == SavedKind::kText) {
-      if constexpr (F::repeated) v.Texts(field.name, member, F::capacity);
-      else v.Text(field.name, member, F::capacity);
+      if constexpr (F::repeated)
+        v.Texts(field.name, member, F::capacity);
+      else
+        v.Text(field.name, member, F::capacity);
     } else if constexpr (F::repeated) {
       static_assert(F::kind == SavedKind::kReal, "a row of numbers is a row of doubles");
       v.Values(field.name, member);

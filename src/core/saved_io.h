@@ -21,8 +21,10 @@ namespace saved_io_detail {
 
 template <class E>
 auto& Held(E& element) {
-  if constexpr (requires { *element; }) return *element;
-  else return element;
+  if constexpr (requires { *element; })
+    return *element;
+  else
+    return element;
 }
 
 template <class Reader, class T>
@@ -60,18 +62,28 @@ void WriteText(Writer& out, const E& text) {
 
 template <class F, class Reader, class E>
 void ReadElement(Reader& in, E& element) {
-  if constexpr (F::kind == SavedKind::kUInt8) element = in.U8();
-  else if constexpr (F::kind == SavedKind::kInt16) element = in.I16();
-  else if constexpr (F::kind == SavedKind::kUInt16) element = in.U16();
-  else if constexpr (F::kind == SavedKind::kInt32) element = in.I32();
-  else if constexpr (F::kind == SavedKind::kReal) element = in.F64();
-  else if constexpr (F::kind == SavedKind::kFlag) element = in.U8() != 0;
-  else if constexpr (F::kind == SavedKind::kText) ReadText<F::capacity>(in, element);
-  else if constexpr (F::kind == SavedKind::kLines) in.LineList(element);
+  if constexpr (F::kind == SavedKind::kUInt8)
+    element = in.U8();
+  else if constexpr (F::kind == SavedKind::kInt16)
+    element = in.I16();
+  else if constexpr (F::kind == SavedKind::kUInt16)
+    element = in.U16();
+  else if constexpr (F::kind == SavedKind::kInt32)
+    element = in.I32();
+  else if constexpr (F::kind == SavedKind::kReal)
+    element = in.F64();
+  else if constexpr (F::kind == SavedKind::kFlag)
+    element = in.U8() != 0;
+  else if constexpr (F::kind == SavedKind::kText)
+    ReadText<F::capacity>(in, element);
+  else if constexpr (F::kind == SavedKind::kLines)
+    in.LineList(element);
   else if constexpr (F::kind == SavedKind::kRecord) {
     // Inside a record read whole, a nested record is part of the same bytes.
-    if constexpr (std::is_same_v<Reader, RecordReader>) ReadFields(in, Held(element));
-    else LoadSaved(in, Held(element));
+    if constexpr (std::is_same_v<Reader, RecordReader>)
+      ReadFields(in, Held(element));
+    else
+      LoadSaved(in, Held(element));
   } else {
     static_assert(F::kind != SavedKind::kList, "a counted list is read by its file's reader");
   }
@@ -79,17 +91,27 @@ void ReadElement(Reader& in, E& element) {
 
 template <class F, class Writer, class E>
 void WriteElement(Writer& out, const E& element) {
-  if constexpr (F::kind == SavedKind::kUInt8) out.U8(element);
-  else if constexpr (F::kind == SavedKind::kInt16) out.I16(element);
-  else if constexpr (F::kind == SavedKind::kUInt16) out.U16(element);
-  else if constexpr (F::kind == SavedKind::kInt32) out.I32(element);
-  else if constexpr (F::kind == SavedKind::kReal) out.F64(element);
-  else if constexpr (F::kind == SavedKind::kFlag) out.U8(element ? 1 : 0);
-  else if constexpr (F::kind == SavedKind::kText) WriteText<F::capacity>(out, element);
-  else if constexpr (F::kind == SavedKind::kLines) out.LineList(element);
+  if constexpr (F::kind == SavedKind::kUInt8)
+    out.U8(element);
+  else if constexpr (F::kind == SavedKind::kInt16)
+    out.I16(element);
+  else if constexpr (F::kind == SavedKind::kUInt16)
+    out.U16(element);
+  else if constexpr (F::kind == SavedKind::kInt32)
+    out.I32(element);
+  else if constexpr (F::kind == SavedKind::kReal)
+    out.F64(element);
+  else if constexpr (F::kind == SavedKind::kFlag)
+    out.U8(element ? 1 : 0);
+  else if constexpr (F::kind == SavedKind::kText)
+    WriteText<F::capacity>(out, element);
+  else if constexpr (F::kind == SavedKind::kLines)
+    out.LineList(element);
   else if constexpr (F::kind == SavedKind::kRecord) {
-    if constexpr (std::is_same_v<Writer, RecordWriter>) WriteFields(out, Held(element));
-    else SaveSaved(out, Held(element));
+    if constexpr (std::is_same_v<Writer, RecordWriter>)
+      WriteFields(out, Held(element));
+    else
+      SaveSaved(out, Held(element));
   } else {
     static_assert(F::kind != SavedKind::kList, "a counted list is written by its file's writer");
   }

@@ -10,8 +10,7 @@ TimerC::TimerC(GameContext& context) {
 }
 
 bool TimerC::IsTradingDay(const DateC& date) const {
-  if ((date.bDayOfWeek == DateC::kSaturday || date.bDayOfWeek == DateC::kSunday) && bWeekendTrading == 0)
-    return false;
+  if ((date.bDayOfWeek == DateC::kSaturday || date.bDayOfWeek == DateC::kSunday) && bWeekendTrading == 0) return false;
   const std::array<DateC, kHolidayCount>* table = nullptr;
   if (bHolidaySet == 0) table = &HolidaysA;
   if (bHolidaySet == 1) table = &HolidaysB;
@@ -92,4 +91,3 @@ DateC TimerC::TradingDayAfter(const DateC& date) const {
   StepToTradingDay(day);
   return day;
 }
-

@@ -50,6 +50,7 @@ class TimerC {
   DateC TradingDayAfter(const DateC& date) const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("TimerC", SavedReal("dLastDayTime", &TimerC::dLastDayTime),
                       SavedReal("dNowTime", &TimerC::dNowTime), SavedRecord("Today", &TimerC::Today),
                       SavedRecord("HolidaysA", &TimerC::HolidaysA), SavedRecord("HolidaysB", &TimerC::HolidaysB),
@@ -58,6 +59,7 @@ class TimerC {
                       SavedU16("iYearsPlayed", &TimerC::iYearsPlayed), SavedI32("liDayLength", &TimerC::liDayLength),
                       SavedU8("enTickerSpeed", &TimerC::enTickerSpeed),
                       SavedU8("bWeekendTrading", &TimerC::bWeekendTrading));
+    // clang-format on
   }
 
  private:

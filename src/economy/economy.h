@@ -16,17 +16,17 @@ class EconomyC {
   // game shows the base values as the previous month.
   explicit EconomyC(GameContext& context);
 
-  double fDGO = 202.3;   // durable goods orders, billions
+  double fDGO = 202.3;  // durable goods orders, billions
   double fDGOp = 202.3;
-  double fHS = 116.7;    // housing starts, thousands
+  double fHS = 116.7;  // housing starts, thousands
   double fHSp = 116.7;
-  double fCUR = 10.3;    // civilian unemployment rate, percent
+  double fCUR = 10.3;  // civilian unemployment rate, percent
   double fCURp = 10.3;
-  double fAWW = 37.5;    // average work week, hours
+  double fAWW = 37.5;  // average work week, hours
   double fAWWp = 37.5;
-  double fCPI = 100.0;   // consumer price index
+  double fCPI = 100.0;  // consumer price index
   double fCPIp = 100.0;
-  double fRS = 530.9;    // retail sales, billions
+  double fRS = 530.9;  // retail sales, billions
   double fRSp = 530.9;
   double dQuarterSum = 0.0;
   double dQuarterTotal = 0.0;
@@ -41,6 +41,7 @@ class EconomyC {
   void YearlyReset();
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("EconomyC", SavedReal("fDGO", &EconomyC::fDGO),
                       SavedReal("fDGOp", &EconomyC::fDGOp), SavedReal("fHS", &EconomyC::fHS),
                       SavedReal("fHSp", &EconomyC::fHSp), SavedReal("fCUR", &EconomyC::fCUR),
@@ -54,6 +55,7 @@ class EconomyC {
                       SavedI16("iTrendMonths", &EconomyC::iTrendMonths),
                       SavedI16("iGrowthMonths", &EconomyC::iGrowthMonths),
                       SavedI16("iDeclineMonths", &EconomyC::iDeclineMonths));
+    // clang-format on
   }
 
  private:

@@ -17,7 +17,7 @@ class GovernmentC {
   double dTaxGrossInc = 15.0;  // percent a year
   double dTaxCapGain = 20.0;
   double dTaxDivInc = 10.0;
-  double dBudBal = 12.5;       // year to date, billions
+  double dBudBal = 12.5;  // year to date, billions
   double dPrevYrBudBal = 38.25;
   double dNatDebt = 275.0;
   std::uint8_t CentBkPolicy = kPolicyLoose;
@@ -33,6 +33,7 @@ class GovernmentC {
   double CapitalGainsTax(double amount) const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("GovernmentC", SavedReal("dTaxGrossInc", &GovernmentC::dTaxGrossInc),
                       SavedReal("dTaxCapGain", &GovernmentC::dTaxCapGain),
                       SavedReal("dTaxDivInc", &GovernmentC::dTaxDivInc),
@@ -40,6 +41,7 @@ class GovernmentC {
                       SavedReal("dPrevYrBudBal", &GovernmentC::dPrevYrBudBal),
                       SavedReal("dNatDebt", &GovernmentC::dNatDebt),
                       SavedU8("CentBkPolicy", &GovernmentC::CentBkPolicy));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<GovernmentC>() == kGovernmentRecordSize);

@@ -53,15 +53,9 @@ void NewsC::CompanyItem(CompanyC& company, const GovernmentC& government, const 
   context.Reseed();
   const int kind = context.Random(kCompanyItemKinds);
   switch (kind) {
-    case kEconomicNews:
-      Publish(EconomicNewsText(context.Random(kEconomicNewsChoices), economy));
-      break;
-    case kGovernmentNews:
-      Publish(GovernmentNewsText(context.Random(kGovernmentNewsChoices), government));
-      break;
-    case kPriceReport:
-      Publish(PriceReportText(company));
-      break;
+    case kEconomicNews: Publish(EconomicNewsText(context.Random(kEconomicNewsChoices), economy)); break;
+    case kGovernmentNews: Publish(GovernmentNewsText(context.Random(kGovernmentNewsChoices), government)); break;
+    case kPriceReport: Publish(PriceReportText(company)); break;
     default: {
       const auto index = static_cast<std::size_t>(context.Random(static_cast<int>(Sentences.size())));
       const SentencePoints points = PointsOfSentence(index);

@@ -34,9 +34,8 @@ class NewsC {
   // Produces the next item: a personal one 9 times in 25, otherwise one
   // about the next company in list order. Company news adds its points to
   // the company. Nothing happens while there are no companies.
-  void NewsStep(std::vector<std::unique_ptr<CompanyC>>& companies, PersonalInfoC& player,
-                const GovernmentC& government, const EconomyC& economy, const TimerC& timer,
-                GameContext& context);
+  void NewsStep(std::vector<std::unique_ptr<CompanyC>>& companies, PersonalInfoC& player, const GovernmentC& government,
+                const EconomyC& economy, const TimerC& timer, GameContext& context);
   // Moves on one line, wrapping after the last, and writes sText there.
   void AppendHistory();
   // The history from the latest item back: iHistoryPos, the line before, ..,
@@ -45,16 +44,17 @@ class NewsC {
   std::vector<std::string> HistoryNewestFirst() const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("NewsC", SavedI16("iCompanyIndex", &NewsC::iCompanyIndex),
                       SavedI16("iHistoryPos", &NewsC::iHistoryPos),
                       SavedText<kNewsTextCapacity>("sText", &NewsC::sText),
                       SavedLines("History", &NewsC::History),
                       SavedLines("Sentences", &NewsC::Sentences));
+    // clang-format on
   }
 
  private:
   void PersonalItem(PersonalInfoC& player, int yearsPlayed, GameContext& context);
-  void CompanyItem(CompanyC& company, const GovernmentC& government, const EconomyC& economy,
-                   GameContext& context);
+  void CompanyItem(CompanyC& company, const GovernmentC& government, const EconomyC& economy, GameContext& context);
   void Publish(const std::string& text);
 };

@@ -74,8 +74,7 @@ std::string PersonalNewsText(int kind, PersonalInfoC& player, int yearsPlayed) {
     case 1: return "You've made " + IntToText(player.iProfitableTrades) + " trades that made money";
     case 2: return "Your capital gains from trading is $" + FloatToText(player.dYearCapGains) + " this year";
     case 3: return "Your capital gains is $" + FloatToText(player.dCapGains) + " since you started trading";
-    case 4:
-      return "You've received $" + FloatToText(player.dDivInc) + " dividend income since you started trading";
+    case 4: return "You've received $" + FloatToText(player.dDivInc) + " dividend income since you started trading";
     case 5: return "You've earned $" + FloatToText(player.dGameGrossInc) + " total income";
     case 6:
       player.UpdateStress(yearsPlayed);
@@ -118,6 +117,6 @@ std::string GovernmentNewsText(int choice, const GovernmentC& government) {
 }
 
 std::string PriceReportText(const CompanyC& company) {
-  return company.sName + " last traded at $" + FloatToText(company.Stock.dLastTrade) +
-         ".  Closed month ago at $" + FloatToText(company.Stock.DailyRecords[kMonthAgoRecord].dClose);
+  return company.sName + " last traded at $" + FloatToText(company.Stock.dLastTrade) + ".  Closed month ago at $" +
+         FloatToText(company.Stock.DailyRecords[kMonthAgoRecord].dClose);
 }

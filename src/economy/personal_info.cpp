@@ -14,15 +14,14 @@ constexpr double kRaiseFactor = 1.2;
 constexpr double kLowestCappedIncome = 2500;
 
 std::string RaiseCappedMessage(const std::string& typedText, double capped) {
-  return "$" + typedText + " per month, huh?! That's quite an\n" +
-         "increase. How about a 20% increase for now.\n" +
+  return "$" + typedText + " per month, huh?! That's quite an\n" + "increase. How about a 20% increase for now.\n" +
          "Your monthly income will be set to $" + FloatToText(capped);
 }
 
 std::string AboveMaximumMessage(const std::string& typedText, double maximum) {
-  return "$" + typedText + " per month, huh?! Sure. Right.\n" + "Maximum monthly income is $" +
-         FloatToText(maximum) + "!\n" + "You're monthly income will be set to that\n" +
-         "amount. (Unless, of course, you know the\n" + "undocumented hotkey to get more.)";
+  return "$" + typedText + " per month, huh?! Sure. Right.\n" + "Maximum monthly income is $" + FloatToText(maximum) +
+         "!\n" + "You're monthly income will be set to that\n" + "amount. (Unless, of course, you know the\n" +
+         "undocumented hotkey to get more.)";
 }
 
 }  // namespace
@@ -82,8 +81,7 @@ void PersonalInfoC::RecordTradeResult(double profit) {
   dCapGains += profit;
 }
 
-IncomeChange PersonalInfoC::ApplyIncomeChange(double openingIncome, double typedIncome,
-                                              const std::string& typedText) {
+IncomeChange PersonalInfoC::ApplyIncomeChange(double openingIncome, double typedIncome, const std::string& typedText) {
   IncomeChange change{typedIncome, {}};
   const double raiseLimit = kRaiseFactor * openingIncome;
   if (raiseLimit < typedIncome && raiseLimit < dMaxMosInc && openingIncome >= kLowestCappedIncome) {

@@ -63,6 +63,7 @@ class PersonalInfoC {
   IncomeChange ApplyIncomeChange(double openingIncome, double typedIncome, const std::string& typedText);
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("PersonalInfoC",
                       SavedText<kPersonalNameCapacity>("sName", &PersonalInfoC::sName),
                       SavedU8("enStressTol", &PersonalInfoC::enStressTol),
@@ -81,6 +82,7 @@ class PersonalInfoC {
                       SavedI16("iLosingTrades", &PersonalInfoC::iLosingTrades),
                       SavedI16("iProfitableTrades", &PersonalInfoC::iProfitableTrades),
                       SavedI16("iBreakEvenTrades", &PersonalInfoC::iBreakEvenTrades));
+    // clang-format on
   }
 
  private:

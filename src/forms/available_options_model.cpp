@@ -33,8 +33,8 @@ ActionResult AvailableOptionsModel::SelectSeries(const CompanyC* company, int se
       return {true, {}};
     }
   }
-  return {false, (index ? std::string("The index") : company->sName) +
-                     " has no option series on the Available Options list."};
+  return {false,
+          (index ? std::string("The index") : company->sName) + " has no option series on the Available Options list."};
 }
 
 std::optional<OptionSeriesChoice> AvailableOptionsModel::SelectedSeries() const {

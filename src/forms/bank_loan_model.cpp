@@ -13,8 +13,8 @@ std::string AmountExit(const std::string& text) { return text.empty() ? std::str
 
 BankLoanModel::BankLoanModel(GameSession& session)
     : session_(session),
-      amount_(&AddField("amount", EntryRule{kAmountLength, KeyFilter::WholeNumber, kAmountStep, AmountExit},
-                        "1000.00")) {}
+      amount_(
+          &AddField("amount", EntryRule{kAmountLength, KeyFilter::WholeNumber, kAmountStep, AmountExit}, "1000.00")) {}
 
 void BankLoanModel::RefreshLoan() {
   GameState& state = session_.State();

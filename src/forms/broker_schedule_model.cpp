@@ -8,8 +8,15 @@ constexpr std::size_t kPercentLength = 3;
 
 // Storing order of the schedule values (see BrokerFieldTexts).
 enum BrokerField {
-  kStockMin, kStockBase, kStockPriceForMin, kStockComm1,
-  kMarg1 = kStockComm1 + 6, kEqOpBase = kMarg1 + 3, kEqOpComm1, kIdxOpBase = kEqOpComm1 + 5, kIdxOpComm1
+  kStockMin,
+  kStockBase,
+  kStockPriceForMin,
+  kStockComm1,
+  kMarg1 = kStockComm1 + 6,
+  kEqOpBase = kMarg1 + 3,
+  kEqOpComm1,
+  kIdxOpBase = kEqOpComm1 + 5,
+  kIdxOpComm1
 };
 
 bool IsRate(int k) {
@@ -18,17 +25,26 @@ bool IsRate(int k) {
 bool IsPercentage(int k) { return k >= kMarg1 && k < kEqOpBase; }
 }  // namespace
 
-const std::array<std::string_view, kBrokerFieldCount> kBrokerFieldNames{
-    "stockMinimum",           "stockBase",
-    "stockPriceForMinimum",   "stockPerShare1",
-    "stockPerShare2",         "stockPerShare3",
-    "stockPerShare4",         "stockPerShare5",
-    "stockPerShare6",         "margin1",
-    "margin2",                "margin3",
-    "equityOptionBase",       "equityOptionPerContract1",
-    "equityOptionPerContract2", "equityOptionPerContract3",
-    "equityOptionPerContract4", "equityOptionPerContract5",
-    "indexOptionBase",        "indexOptionPerContract"};
+const std::array<std::string_view, kBrokerFieldCount> kBrokerFieldNames{"stockMinimum",
+                                                                        "stockBase",
+                                                                        "stockPriceForMinimum",
+                                                                        "stockPerShare1",
+                                                                        "stockPerShare2",
+                                                                        "stockPerShare3",
+                                                                        "stockPerShare4",
+                                                                        "stockPerShare5",
+                                                                        "stockPerShare6",
+                                                                        "margin1",
+                                                                        "margin2",
+                                                                        "margin3",
+                                                                        "equityOptionBase",
+                                                                        "equityOptionPerContract1",
+                                                                        "equityOptionPerContract2",
+                                                                        "equityOptionPerContract3",
+                                                                        "equityOptionPerContract4",
+                                                                        "equityOptionPerContract5",
+                                                                        "indexOptionBase",
+                                                                        "indexOptionPerContract"};
 
 BrokerScheduleModel::BrokerScheduleModel(GameSession& session) : session_(session) {
   BrokerFieldTexts texts;
@@ -36,8 +52,8 @@ BrokerScheduleModel::BrokerScheduleModel(GameSession& session) : session_(sessio
   for (int k = 0; k < kBrokerFieldCount; ++k) {
     const EntryRule rule{IsPercentage(k) ? kPercentLength : kValueLength,
                          IsRate(k) ? KeyFilter::Decimal : KeyFilter::WholeNumber, 0, BrokerFieldExit};
-    values_[static_cast<std::size_t>(k)] =
-        &AddField(std::string(kBrokerFieldNames[static_cast<std::size_t>(k)]), rule, texts[static_cast<std::size_t>(k)]);
+    values_[static_cast<std::size_t>(k)] = &AddField(std::string(kBrokerFieldNames[static_cast<std::size_t>(k)]), rule,
+                                                     texts[static_cast<std::size_t>(k)]);
   }
 }
 

@@ -31,7 +31,7 @@ void BuyStockModel::Analyse() {
 ActionResult BuyStockModel::Buy() { return PlaceOrder(kCompanyGone); }
 
 OrderEntryResult BuyStockModel::EnterOrder(const CompanyC& company) {
-  const BuyOrderForm form{quantity_->Text(), price_->Text(), margin_->Text(), priceLimit_->Text(), FillHow(),
-                          TimeLimit()};
+  const BuyOrderForm form{quantity_->Text(),   price_->Text(), margin_->Text(),
+                          priceLimit_->Text(), FillHow(),      TimeLimit()};
   return EnterBuyOrder(session_.State(), session_.context.host, company, form);
 }

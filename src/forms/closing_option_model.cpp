@@ -49,7 +49,8 @@ void ClosingOptionModel::FieldLeft(EntryField& /*field*/) { Analyse(); }
 
 void ClosingOptionModel::Analyse() {
   if (!session_.GameIsOpen()) return;
-  ClosingOrderAnalysis result = AnalyseClosingOrder(session_.State(), serial_, action_, quantity_->Text(), PremiumText());
+  ClosingOrderAnalysis result =
+      AnalyseClosingOrder(session_.State(), serial_, action_, quantity_->Text(), PremiumText());
   SetStatus(std::move(result.status));
   // A position that is gone keeps its last analysis beside the message.
   if (!result.held) return;

@@ -19,8 +19,7 @@ TextChange ChangeOf(const std::string& text, const std::string& edited) {
   std::size_t prefix = 0;
   while (prefix < shorter && edited[prefix] == text[prefix]) ++prefix;
   std::size_t suffix = 0;
-  while (suffix < shorter - prefix && edited[edited.size() - 1 - suffix] == text[text.size() - 1 - suffix])
-    ++suffix;
+  while (suffix < shorter - prefix && edited[edited.size() - 1 - suffix] == text[text.size() - 1 - suffix]) ++suffix;
   TextChange change;
   change.inserted = edited.substr(prefix, edited.size() - prefix - suffix);
   change.kept = edited.substr(0, prefix) + edited.substr(edited.size() - suffix);

@@ -8,9 +8,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool FilterWholeNumberKey(char typed) {
-  return IsDigit(typed) || typed == kEnterChar || typed == kBackspaceChar;
-}
+bool FilterWholeNumberKey(char typed) { return IsDigit(typed) || typed == kEnterChar || typed == kBackspaceChar; }
 
 bool FilterDecimalKey(char typed, const std::string& text) {
   if (typed == '.') return text.find('.') == std::string::npos;

@@ -57,8 +57,7 @@ EntryField& FormModel::AddField(std::string name, EntryRule rule, std::string op
   return fields_.emplace_back(std::move(name), std::move(rule), std::move(opening));
 }
 
-ChoiceField& FormModel::AddChoice(std::string name, std::string title, std::vector<std::string> items,
-                                  int selected) {
+ChoiceField& FormModel::AddChoice(std::string name, std::string title, std::vector<std::string> items, int selected) {
   return choices_.emplace_back(std::move(name), std::move(title), std::move(items), selected);
 }
 

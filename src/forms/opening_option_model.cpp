@@ -27,16 +27,15 @@ EntryRule OrderEntry(KeyFilter filter, double step, std::function<std::string(co
 }
 }  // namespace
 
-OpeningOptionModel::OpeningOptionModel(GameSession& session, const OptionSeriesChoice& series,
-                                       std::uint8_t action)
+OpeningOptionModel::OpeningOptionModel(GameSession& session, const OptionSeriesChoice& series, std::uint8_t action)
     : session_(session),
       company_(Underlying(series)),
       opened_(NewOpeningOrderForm(session.State(), company_, series.seriesNumber, action)),
       caption_(OpenedCaption(session.State(), company_, opened_)) {
-  quantity_ = &AddField("quantity",
-                        OrderEntry(KeyFilter::WholeNumber, kQuantityStep,
-                                   [this](const std::string& text) { return QuantityExit(text); }),
-                        opened_.quantityText);
+  quantity_ = &AddField(
+      "quantity",
+      OrderEntry(KeyFilter::WholeNumber, kQuantityStep, [this](const std::string& text) { return QuantityExit(text); }),
+      opened_.quantityText);
   premium_ = &AddField("premium", OrderEntry(KeyFilter::Decimal, kPriceStep, PriceFieldExit), opened_.premiumText);
   priceLimit_ = &AddField("limit", OrderEntry(KeyFilter::Decimal, kPriceStep, PriceFieldExit), opened_.limitText);
   const OrderTermChoice fill = FillChoice(opened_.fillHow);

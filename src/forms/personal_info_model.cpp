@@ -29,9 +29,7 @@ PersonalInfoModel::PersonalInfoModel(GameSession& session)
                                   SettingItem(ChoiceCodes(kYesNoChoices), player.bAdeqIns));
 }
 
-std::string PersonalInfoModel::ExperienceText() const {
-  return JudgementText(session_.State().PersonalInfo->enInvExp);
-}
+std::string PersonalInfoModel::ExperienceText() const { return JudgementText(session_.State().PersonalInfo->enInvExp); }
 
 std::string PersonalInfoModel::ConfidenceText() const {
   return JudgementText(session_.State().PersonalInfo->enInvConf);
@@ -43,9 +41,7 @@ std::string PersonalInfoModel::StressLevelText() const {
   return StressLevelTextForTolerance(tolerance);
 }
 
-std::string PersonalInfoModel::CashText() const {
-  return DisplayNumberText(session_.State().PersonalInfo->dAvailCash);
-}
+std::string PersonalInfoModel::CashText() const { return DisplayNumberText(session_.State().PersonalInfo->dAvailCash); }
 
 ActionResult PersonalInfoModel::Ok() {
   HostInterface& host = session_.context.host;

@@ -26,9 +26,10 @@ inline constexpr std::array<Choice<std::uint8_t>, 4> kTickerSpeedChoices{
     {{"Off", kTickerOff}, {"Fast", kTickerFast}, {"Medium", kTickerMedium}, {"Slow", kTickerSlow}}};
 inline constexpr std::array<Choice<std::int32_t>, 3> kDayLengthChoices{
     {{"30 seconds", 30000}, {"1 minute", 60000}, {"1-1/2 minutes", 90000}}};
-inline constexpr std::array<Choice<std::uint8_t>, 4> kAutoSaveChoices{
-    {{"Never", kAutoSaveNever}, {"15 minutes", kAutoSave15Minutes}, {"30 minutes", kAutoSave30Minutes},
-     {"Hour", kAutoSaveHour}}};
+inline constexpr std::array<Choice<std::uint8_t>, 4> kAutoSaveChoices{{{"Never", kAutoSaveNever},
+                                                                       {"15 minutes", kAutoSave15Minutes},
+                                                                       {"30 minutes", kAutoSave30Minutes},
+                                                                       {"Hour", kAutoSaveHour}}};
 inline constexpr std::array<Choice<std::uint8_t>, 3> kStressToleranceChoices{
     {{"High", kStressHigh}, {"Average", kStressAverage}, {"Low", kStressLow}}};
 inline constexpr std::array<Choice<std::uint8_t>, 2> kYesNoChoices{{{"Yes", 1}, {"No", 0}}};

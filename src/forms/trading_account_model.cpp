@@ -25,13 +25,11 @@ TradingAccountModel::CancelAsk TradingAccountModel::AskCancel(std::uint64_t seri
   const AccountRow* row = UnfilledRowOf(serial);
   if (!row || !record) return {};
   const CancelQuestion question = CancelOrderQuestion(*record);
-  return {question.bRefused ? CancelAsk::Step::Refuse : CancelAsk::Step::Ask, question.sText, serial,
-          row->bSecondary};
+  return {question.bRefused ? CancelAsk::Step::Refuse : CancelAsk::Step::Ask, question.sText, serial, row->bSecondary};
 }
 
 ActionResult TradingAccountModel::Cancel(const CancelAsk& asked) {
-  const CancelResult result =
-      CancelOrder(session_.State(), session_.context.host, asked.serial, asked.bSecondary);
+  const CancelResult result = CancelOrder(session_.State(), session_.context.host, asked.serial, asked.bSecondary);
   Refresh();
   return {result.bCancelled, result.sMessage};
 }

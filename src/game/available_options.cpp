@@ -18,8 +18,7 @@ AvailableOptionRow RowOf(const std::string& underlying, const OptSeriesC& series
           IntToText(series.liOpenInterest)};
 }
 
-void AddRows(std::vector<AvailableOptionRow>& rows, const std::string& underlying,
-             const OptnSeriesCntrC& container) {
+void AddRows(std::vector<AvailableOptionRow>& rows, const std::string& underlying, const OptnSeriesCntrC& container) {
   for (int k = 1; k <= kSeriesCount; ++k) rows.push_back(RowOf(underlying, container.At(k)));
 }
 

@@ -40,8 +40,8 @@ void ClosingTrade(ClosingAnalysis& result, const TradeRecordC& X, bool sale, std
   result.orderCommission = R16;
 }
 
-void EquityCallExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t c,
-                        const ClosingMarket& market, const BrokerC& broker) {
+void EquityCallExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t c, const ClosingMarket& market,
+                        const BrokerC& broker) {
   QuickAnalysis& a = result.analysis;
   const std::int32_t n = OptionUnits(c, X.liMultiplier);
   const double R13 = n * X.dPrice;
@@ -60,8 +60,8 @@ void EquityCallExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int
   result.orderCommission = R16;
 }
 
-void EquityPutExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t c,
-                       const ClosingMarket& market, const BrokerC& broker) {
+void EquityPutExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t c, const ClosingMarket& market,
+                       const BrokerC& broker) {
   QuickAnalysis& a = result.analysis;
   a.nineRowGroup = true;
   const std::int32_t n = OptionUnits(c, X.liMultiplier);
@@ -125,8 +125,11 @@ void IndexExercise(ClosingAnalysis& result, const TradeRecordC& X, std::int32_t 
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   ClosingMarket market;
   const CompanyC* company = PositionCompany(state, X);
-  const OptnSeriesCntrC* container = X.bIsIndex ? state.IndexOptions.get() : company ? &company->EquityOptions : nullptr;
-  if (container && OptnSeriesCntrC::IsSeriesNumber(X.iSeries)) market.lastPremium = container->At(X.iSeries).dLastPremium;
+  const OptnSeriesCntrC* container = X.bIsIndex ? state.IndexOptions.get()
+                                     : company  ? &company->EquityOptions
+                                                : nullptr;
+  if (container && OptnSeriesCntrC::IsSeriesNumber(X.iSeries))
+    market.lastPremium = container->At(X.iSeries).dLastPremium;
   if (company) {
     market.stockSymbol = company->Stock.sSymbol;
     market.lastTrade = company->Stock.dLastTrade;
@@ -144,8 +147,8 @@ ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X) {
   return market;
 }
 
-ClosingAnalysis ClosingQuickAnalysis(const TradeRecordC& X, std::uint8_t action, std::int32_t contracts,
-                                     double premium, const ClosingMarket& market, const BrokerC& broker) {
+ClosingAnalysis ClosingQuickAnalysis(const TradeRecordC& X, std::uint8_t action, std::int32_t contracts, double premium,
+                                     const ClosingMarket& market, const BrokerC& broker) {
   ClosingAnalysis result;
   result.analysis.nineRowGroup = false;
   const bool exercise = action == tkExerciseCall || action == tkExercisePut;

@@ -22,7 +22,6 @@ struct ClosingMarket {
   double ownedPrice = 0.0;       // purchase price of the last of those positions
 };
 
-
 // The market of position X: its company (PositionCompany), its series and
 // the player's stock positions in the company.
 ClosingMarket ClosingMarketFor(const GameState& state, const TradeRecordC& X);
@@ -34,5 +33,5 @@ struct ClosingAnalysis {
 
 // action: tkClosingSale, tkClosingPurchase, tkExerciseCall or tkExercisePut;
 // contracts and premium as entered (the premium is not used for exercise).
-ClosingAnalysis ClosingQuickAnalysis(const TradeRecordC& X, std::uint8_t action, std::int32_t contracts,
-                                     double premium, const ClosingMarket& market, const BrokerC& broker);
+ClosingAnalysis ClosingQuickAnalysis(const TradeRecordC& X, std::uint8_t action, std::int32_t contracts, double premium,
+                                     const ClosingMarket& market, const BrokerC& broker);

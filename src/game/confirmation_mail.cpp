@@ -11,25 +11,20 @@
 namespace {
 
 bool OpeningMailDue(const TradeRecordC& r) {
-  return r.bOpenFilled == 1 && r.bFinished == 0 && r.enTradeKind <= tkShortOption &&
-         r.bOpenMailed == 0;
+  return r.bOpenFilled == 1 && r.bFinished == 0 && r.enTradeKind <= tkShortOption && r.bOpenMailed == 0;
 }
 
 // An exercise or assignment is mailed only when it settled before expiry;
 // one that lapsed with the option was handled by the expiry itself.
 bool ClosingMailDue(const TradeRecordC& r) {
-  if (r.bOpenFilled != 1 || r.bFinished != 1 || r.liQuantity != r.liSecQuantity ||
-      r.bSecMailed != 0)
-    return false;
+  if (r.bOpenFilled != 1 || r.bFinished != 1 || r.liQuantity != r.liSecQuantity || r.bSecMailed != 0) return false;
   if (r.enTradeKind >= tkSellStock && r.enTradeKind <= tkClosingPurchase) return true;
-  return r.enTradeKind >= tkCalledFrom && r.enTradeKind <= tkExercisePut &&
-         r.ExpiryDate.IsLaterThan(r.SecDate);
+  return r.enTradeKind >= tkCalledFrom && r.enTradeKind <= tkExercisePut && r.ExpiryDate.IsLaterThan(r.SecDate);
 }
 
 }  // namespace
 
-std::vector<TradeRecordC*> DispatchConfirmationMail(
-    std::vector<std::unique_ptr<TradeRecordC>>& records) {
+std::vector<TradeRecordC*> DispatchConfirmationMail(std::vector<std::unique_ptr<TradeRecordC>>& records) {
   std::vector<TradeRecordC*> mailed;
   for (const auto& record : records) {
     if (OpeningMailDue(*record)) {
@@ -54,9 +49,9 @@ constexpr int kLeftEdgeAfterWander = 5;
 
 constexpr std::array<MailColour, 3> kMailColours{{{255, 255, 232}, {164, 200, 240}, {255, 255, 128}}};
 constexpr std::array<const char*, 8> kQuips{
-    "Hey, cut that out!", "Ouch! That hurt.", "How would you like your head poked?!", "Leave me alone!",
-    "Quit bugging me!", "If you're looking for a friend, get a dog!", "Lunch is for wimps!",
-    "Money doesn't sleep!"};
+    "Hey, cut that out!",  "Ouch! That hurt.",    "How would you like your head poked?!",
+    "Leave me alone!",     "Quit bugging me!",    "If you're looking for a friend, get a dog!",
+    "Lunch is for wimps!", "Money doesn't sleep!"};
 constexpr std::array<const char*, 2> kInitials{"DLW", "WZ"};
 
 std::string Cut(const std::string& text) { return CutText(text, kMailTextCapacity); }
@@ -97,9 +92,17 @@ MailedTrade TradeOf(const TradeRecordC& r) {
   t.security = stock ? r.sSymbol : OptionText(r);
   t.value = t.quantity * t.price * (stock ? 1.0 : static_cast<double>(r.liMultiplier));
   switch (r.enTradeKind) {
-    case tkLongEquity: case tkLongOption: t.kind = "purchase"; break;
-    case tkShortOption: case tkSellStock: t.kind = "sale"; t.paid = false; break;
-    case tkClosingSale: t.kind = "closing sale"; t.paid = false; break;
+    case tkLongEquity:
+    case tkLongOption: t.kind = "purchase"; break;
+    case tkShortOption:
+    case tkSellStock:
+      t.kind = "sale";
+      t.paid = false;
+      break;
+    case tkClosingSale:
+      t.kind = "closing sale";
+      t.paid = false;
+      break;
     case tkClosingPurchase: t.kind = "closing purchase"; break;
     default:
       t.kind = "exercise";
@@ -127,8 +130,8 @@ DateC SettlementDate(const DateC& tradeDate, const TimerC& timer) {
   return date;
 }
 
-ConfirmationMail ComposeConfirmationMail(const TradeRecordC& record, const std::string& playerName,
-                                         const TimerC& timer, GameContext& context) {
+ConfirmationMail ComposeConfirmationMail(const TradeRecordC& record, const std::string& playerName, const TimerC& timer,
+                                         GameContext& context) {
   ConfirmationMail mail;
   context.Reseed();
   mail.background = kMailColours[static_cast<std::size_t>(context.Random(3))];

@@ -13,8 +13,7 @@ class TradeRecordC;
 
 // Marks the records due for a mail now (their mail flag set) and returns
 // them in list order.
-std::vector<TradeRecordC*> DispatchConfirmationMail(
-    std::vector<std::unique_ptr<TradeRecordC>>& records);
+std::vector<TradeRecordC*> DispatchConfirmationMail(std::vector<std::unique_ptr<TradeRecordC>>& records);
 
 class TimerC;
 struct GameContext;
@@ -37,8 +36,8 @@ struct ConfirmationMail {
 // The mail of a record due for one: background colour, quip, the letter's
 // lines with the settlement date, and the representative's initials, drawn
 // from the game's random numbers reseeded from the clock.
-ConfirmationMail ComposeConfirmationMail(const TradeRecordC& record, const std::string& playerName,
-                                         const TimerC& timer, GameContext& context);
+ConfirmationMail ComposeConfirmationMail(const TradeRecordC& record, const std::string& playerName, const TimerC& timer,
+                                         GameContext& context);
 
 // The fifth trading day after the trade date.
 DateC SettlementDate(const DateC& tradeDate, const TimerC& timer);

@@ -34,12 +34,12 @@ CsvTable AccountTable(const GameState& state) {
 
 CsvTable HistoryTable(const GameState& state) {
   CsvTable table;
-  table.header = {"Date",         "Net worth",     "Cash",            "Stock value",  "Option value",
-                  "Loans",        "Capital gains", "Composite index", "Stock average"};
+  table.header = {"Date",          "Net worth",       "Cash",         "Stock value", "Option value", "Loans",
+                  "Capital gains", "Composite index", "Stock average"};
   for (const ProgressDay& d : state.History->Days)
-    table.rows.push_back({IsoDate(d.date), FloatToText(d.netWorth), FloatToText(d.cash),
-                          FloatToText(d.stockValue), FloatToText(d.optionValue), FloatToText(d.loans),
-                          FloatToText(d.capitalGains), FloatToText(d.indexLevel), FloatToText(d.stockAverage)});
+    table.rows.push_back({IsoDate(d.date), FloatToText(d.netWorth), FloatToText(d.cash), FloatToText(d.stockValue),
+                          FloatToText(d.optionValue), FloatToText(d.loans), FloatToText(d.capitalGains),
+                          FloatToText(d.indexLevel), FloatToText(d.stockAverage)});
   return table;
 }
 
@@ -59,9 +59,7 @@ CsvTable InsiderTable(const GameState& state) {
   return table;
 }
 
-std::string OptionalText(const std::optional<double>& value) {
-  return value ? FloatToText(*value) : kNoValueText;
-}
+std::string OptionalText(const std::optional<double>& value) { return value ? FloatToText(*value) : kNoValueText; }
 
 // Each line of the two statements side by side, then the ratios of each.
 CsvTable StatementTable(const CompanyC& company) {
@@ -78,10 +76,10 @@ CsvTable StatementTable(const CompanyC& company) {
   const FinancialInfoC& a = company.CurFinInfo;
   const FinancialInfoC& b = company.PrevFinInfo;
   table.rows.push_back({"Working capital:", FloatToText(a.WorkingCapital()), FloatToText(b.WorkingCapital())});
-  table.rows.push_back({"Working capital ratio:", OptionalText(a.WorkingCapitalRatio()),
-                        OptionalText(b.WorkingCapitalRatio())});
-  table.rows.push_back({"Book value per common share:", OptionalText(a.BookValuePerShare()),
-                        OptionalText(b.BookValuePerShare())});
+  table.rows.push_back(
+      {"Working capital ratio:", OptionalText(a.WorkingCapitalRatio()), OptionalText(b.WorkingCapitalRatio())});
+  table.rows.push_back(
+      {"Book value per common share:", OptionalText(a.BookValuePerShare()), OptionalText(b.BookValuePerShare())});
   table.rows.push_back({"Debt:equity ratio:", OptionalText(a.DebtEquityRatio()), OptionalText(b.DebtEquityRatio())});
   table.rows.push_back({"Earnings per share:", OptionalText(a.EarningsPerShare()), OptionalText(b.EarningsPerShare())});
   return table;
@@ -92,8 +90,8 @@ CsvTable PriceTable(const CompanyC& company) {
   CsvTable table;
   table.header = {"Date", "High", "Low", "Close", "Volume"};
   for (const TradeStatsC& day : company.Stock.DailyRecords)
-    table.rows.push_back({IsoDate(day.Date), FloatToText(day.dHigh), FloatToText(day.dLow),
-                          FloatToText(day.dClose), IntToText(day.liVolume)});
+    table.rows.push_back({IsoDate(day.Date), FloatToText(day.dHigh), FloatToText(day.dLow), FloatToText(day.dClose),
+                          IntToText(day.liVolume)});
   return table;
 }
 

@@ -23,9 +23,7 @@ constexpr std::uint16_t kWeeksPerFiftyTwoWeekStep = 52;
 // Marks a day step as running for as long as it lasts, whatever way it ends.
 class DayStepGuard {
  public:
-  explicit DayStepGuard(GameContext& context) : context_(context) {
-    context_.DayStepRunning = true;
-  }
+  explicit DayStepGuard(GameContext& context) : context_(context) { context_.DayStepRunning = true; }
   ~DayStepGuard() { context_.DayStepRunning = false; }
   DayStepGuard(const DayStepGuard&) = delete;
   DayStepGuard& operator=(const DayStepGuard&) = delete;
@@ -34,9 +32,7 @@ class DayStepGuard {
   GameContext& context_;
 };
 
-bool TickMayAct(const GameSession& session) {
-  return !session.context.DayStepRunning && session.GameIsOpen();
-}
+bool TickMayAct(const GameSession& session) { return !session.context.DayStepRunning && session.GameIsOpen(); }
 
 void ShowTickerBar(GameContext& context, const std::string& text) {
   context.TickerBarText = text;
@@ -87,8 +83,7 @@ void TickerTimerTimer(GameSession& session) {
     return;
   }
   TickerStep(state, context);
-  ShowTickerBar(context, NextTickerBarText(context.TickerBarText, state.Ticker->sText,
-                                           context.host.TickerBarWidth()));
+  ShowTickerBar(context, NextTickerBarText(context.TickerBarText, state.Ticker->sText, context.host.TickerBarWidth()));
   context.host.BroadcastToWindows(kTickerMovedCode);
 }
 
@@ -183,8 +178,7 @@ bool DailyStep(GameSession& session) {
   TimerC& timer = *state.Timer;
   host.SetDateBar(timer.Today.sText);
   if (state.Prefs->bSoundEffects != 0) host.Beep();
-  for (const TradeRecordC* record : DispatchConfirmationMail(state.TradeRecords))
-    host.ShowConfirmationMail(*record);
+  for (const TradeRecordC* record : DispatchConfirmationMail(state.TradeRecords)) host.ShowConfirmationMail(*record);
   if (timer.Today.bDayOfWeek == DateC::kSaturday) {
     PurgeFinishedRecords(state.TradeRecords);
     for (int i = 0; i < kMostDaysWithoutTrading && !timer.IsTradingDay(timer.Today); ++i) {

@@ -23,9 +23,7 @@ std::int32_t QuantityFromText(const std::string& text, std::string* error) {
   return 0;
 }
 
-double AmountFromText(const std::string& text, std::string* error) {
-  return TextToFloat(text, error).value_or(0.0);
-}
+double AmountFromText(const std::string& text, std::string* error) { return TextToFloat(text, error).value_or(0.0); }
 
 std::int32_t FieldReader::Quantity(const std::string& text) {
   if (emptyAsZero_ && text.empty()) return 0;

@@ -19,16 +19,15 @@ std::vector<std::string> GameOverMessages(const GameOverFigures& f) {
     messages.emplace_back(
         "You've been trading for more than 5 years. That's\n"
         "enough for one game. Time to start a new game!");
-  if (f.dAvailCash < -30000)
-    messages.emplace_back("You're more than 30 grand in the hole.\nTime to start a new game!");
+  if (f.dAvailCash < -30000) messages.emplace_back("You're more than 30 grand in the hole.\nTime to start a new game!");
   return messages;
 }
 
 namespace {
 GameOverFigures FiguresOf(const GameState& state) {
   const PersonalInfoC& player = *state.PersonalInfo;
-  return GameOverFigures{player.iLosingTrades, player.iProfitableTrades, player.dCapGains,
-                         player.dAvailCash, state.Timer->iYearsPlayed};
+  return GameOverFigures{player.iLosingTrades, player.iProfitableTrades, player.dCapGains, player.dAvailCash,
+                         state.Timer->iYearsPlayed};
 }
 }  // namespace
 

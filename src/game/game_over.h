@@ -9,8 +9,7 @@ class GameSession;
 class GameState;
 
 inline constexpr const char* kGameOverCaption = "Game Over!";
-inline constexpr const char* kGameClosedStatus =
-    "Game closed. Use the File menu to start a new game.";
+inline constexpr const char* kGameClosedStatus = "Game closed. Use the File menu to start a new game.";
 inline constexpr const char* kNoGameDateText = "------";
 
 // What the check looks at, taken from the player's finances and the clock.

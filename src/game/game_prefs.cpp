@@ -18,8 +18,8 @@ void GamePrefsC::RecordDayStep(double timeOfDay) {
 }
 
 bool AutoSaveCheck(GamePrefsC& prefs) {
-  prefs.dSinceAutoSave = prefs.liMidnightsSinceAutoSave * kClockUnitsPerDay +
-                         prefs.dDayStepTime * kClockUnitsPerDay - prefs.dAutoSaveTime * kClockUnitsPerDay;
+  prefs.dSinceAutoSave = prefs.liMidnightsSinceAutoSave * kClockUnitsPerDay + prefs.dDayStepTime * kClockUnitsPerDay -
+                         prefs.dAutoSaveTime * kClockUnitsPerDay;
   const double threshold = AutoSaveThreshold(prefs.enAutoSave);
   if (threshold == 0 || prefs.dSinceAutoSave < threshold) return false;
   prefs.dAutoSaveTime = prefs.dDayStepTime;
@@ -28,8 +28,7 @@ bool AutoSaveCheck(GamePrefsC& prefs) {
 }
 
 bool AskAutoSave(HostInterface& host) {
-  if (!host.Confirm("Auto-save feature enabled. Do you\nwant to save the current game?"))
-    return false;
+  if (!host.Confirm("Auto-save feature enabled. Do you\nwant to save the current game?")) return false;
   host.SetStatusText("Auto-save feature enabled");
   return true;
 }

@@ -39,12 +39,14 @@ class GamePrefsC {
 
   // 27 bytes in field order.
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("GamePrefsC", SavedReal("dDayStepTime", &GamePrefsC::dDayStepTime),
                       SavedReal("dAutoSaveTime", &GamePrefsC::dAutoSaveTime),
                       SavedReal("dSinceAutoSave", &GamePrefsC::dSinceAutoSave),
                       SavedU8("enAutoSave", &GamePrefsC::enAutoSave),
                       SavedU8("bSoundEffects", &GamePrefsC::bSoundEffects),
                       SavedU8("bVisualEffects", &GamePrefsC::bVisualEffects));
+    // clang-format on
   }
 };
 

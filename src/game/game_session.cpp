@@ -1,7 +1,6 @@
 #include "game/game_session.h"
 
-GameSession::GameSession(HostInterface& host)
-    : context(host), state_(std::make_unique<GameState>(context)) {}
+GameSession::GameSession(HostInterface& host) : context(host), state_(std::make_unique<GameState>(context)) {}
 
 void GameSession::ReplaceGame() { Replace(false); }
 

@@ -76,6 +76,7 @@ class GameState {
 
   // The state after the saved game's header, in file order.
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable(
         "GameState",
         SavedList("Companies", &GameState::Companies,
@@ -104,5 +105,6 @@ class GameState {
         SavedSection("Prefs", &GameState::Prefs, SectionStatus{"Game preferences saved", "Game preferences loaded"}),
         SavedSection("Ticker", &GameState::Ticker, SectionStatus{"Ticker info saved", "Ticker info loaded"}),
         SavedSection("Timer", &GameState::Timer, SectionStatus{"Timer info saved", "Timer info loaded"}));
+    // clang-format on
   }
 };

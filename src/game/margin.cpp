@@ -12,8 +12,8 @@ void WeeklyMarginCheck(RecordStep& step) {
   const double call = step.state.Broker->MarginCall(r.liQuantity, r.dPrice, stock.dLastTrade, r.dMargin);
   if (!(call > 0)) return;
 
-  std::string message = "Margin call of $ " + FloatToText(call) + " on " + IntToText(r.liQuantity) + " " +
-                        r.sSymbol + ". ";
+  std::string message =
+      "Margin call of $ " + FloatToText(call) + " on " + IntToText(r.liQuantity) + " " + r.sSymbol + ". ";
   if (cash > 0 && cash >= call) {
     cash -= call;
     r.dMargin += call;

@@ -62,8 +62,7 @@ void SetUpIndexHistory(GameState& state, HostInterface& host) {
   index.dDivisor = ClosesOfDay(state.Companies, 0, &CompanyC::ffInIndex).sum;
   for (std::size_t day = 0; day < kDailyLevelCount; ++day) {
     MarkProgress(host);
-    index.DailyLevels[day] =
-        index.LevelOfSum(ClosesOfDay(state.Companies, day, &CompanyC::ffInIndex).sum);
+    index.DailyLevels[day] = index.LevelOfSum(ClosesOfDay(state.Companies, day, &CompanyC::ffInIndex).sum);
   }
   state.IndexOptions->InitIndexSeries(PreviousClosesOf(index.DailyLevels));
   host.SetStatusColour(StatusColour::Black);
@@ -92,8 +91,7 @@ bool NewGame(GameSession& session, const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string error;
   std::vector<std::unique_ptr<CompanyC>> companies;
-  if (!ReadWholeFile(path, bytes, error) ||
-      !ReadCompanyFile(bytes, path, session.context, companies, error)) {
+  if (!ReadWholeFile(path, bytes, error) || !ReadCompanyFile(bytes, path, session.context, companies, error)) {
     host.ShowError(error);
     return false;
   }

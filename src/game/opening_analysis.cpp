@@ -16,18 +16,30 @@ namespace {
 
 using Captions = std::array<const char*, 9>;
 
-const Captions kEquityBuyCall{"- Premium paid:", "- Commission:", "= Total paid:",
-                              "- Buy at strike:", "- Comm to exercise:", "= Total paid:",
-                              "+ Sold at market * :", "- Comm to sell:", ""};
-const Captions kEquityBuyPut{"- Premium paid:", "- Commission:", "= Total paid:",
-                             "- Buy at market * :", "- Comm to buy:", "= Total paid:",
-                             "+ Strike rec'd on exercise:", "- Comm to sell:", ""};
-const Captions kEquitySellCall{"+ Premium rec'd:", "- Commission:", "= Total rec'd:",
-                               "- Buy at market * :", "- Comm to buy:", "= Total paid:",
-                               "+ Strike rec'd on exercise:", "- Comm to sell:", ""};
-const Captions kEquitySellPut{"+ Premium rec'd:", "- Commission:", "= Total rec'd:",
-                              "- Buy at strike:", "- Comm to exercise:", "= Total paid:",
-                              "+ Sold at market * :", "- Comm to sell:", ""};
+const Captions kEquityBuyCall{"- Premium paid:",      "- Commission:",       "= Total paid:",
+                              "- Buy at strike:",     "- Comm to exercise:", "= Total paid:",
+                              "+ Sold at market * :", "- Comm to sell:",     ""};
+const Captions kEquityBuyPut{"- Premium paid:",
+                             "- Commission:",
+                             "= Total paid:",
+                             "- Buy at market * :",
+                             "- Comm to buy:",
+                             "= Total paid:",
+                             "+ Strike rec'd on exercise:",
+                             "- Comm to sell:",
+                             ""};
+const Captions kEquitySellCall{"+ Premium rec'd:",
+                               "- Commission:",
+                               "= Total rec'd:",
+                               "- Buy at market * :",
+                               "- Comm to buy:",
+                               "= Total paid:",
+                               "+ Strike rec'd on exercise:",
+                               "- Comm to sell:",
+                               ""};
+const Captions kEquitySellPut{"+ Premium rec'd:",     "- Commission:",       "= Total rec'd:",
+                              "- Buy at strike:",     "- Comm to exercise:", "= Total paid:",
+                              "+ Sold at market * :", "- Comm to sell:",     ""};
 
 const char* const kSettlementValue = "+ Index level settlement value * :";
 const char* const kLessSettlementValue = "- Index level settlement value * :";
@@ -46,8 +58,8 @@ void AddBoughtResult(QuickAnalysis& a, int netRow, int line, double totalPaid, d
   a.AddLine(line, "Loss if not exercised $ " + Money(totalPaid) + "   " + ExercisedText(net));
 }
 
-void EquityAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::int32_t quantity,
-                    double premium, double lastClose, const BrokerC& broker) {
+void EquityAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::int32_t quantity, double premium,
+                    double lastClose, const BrokerC& broker) {
   const std::int32_t m = OptionUnits(quantity, series.liMultiplier);
   const double S = series.dStrike;
   const double L = lastClose;
@@ -67,8 +79,7 @@ void EquityAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::i
   const double R8 = broker.StockCommission(m, second);
   const double net = R7 - R6 - R8;
 
-  const Captions& captions =
-      buy ? (put ? kEquityBuyPut : kEquityBuyCall) : (put ? kEquitySellPut : kEquitySellCall);
+  const Captions& captions = buy ? (put ? kEquityBuyPut : kEquityBuyCall) : (put ? kEquitySellPut : kEquitySellCall);
   const double values[] = {R1, R2, R3, R4, R5, R6, R7, R8};
   for (int row = 1; row <= 8; ++row) a.AddRow(row, captions[static_cast<std::size_t>(row - 1)], values[row - 1]);
 
@@ -88,8 +99,8 @@ void EquityAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::i
   }
 }
 
-void IndexAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::int32_t quantity,
-                   double premium, double settlementLevel, const BrokerC& broker) {
+void IndexAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::int32_t quantity, double premium,
+                   double settlementLevel, const BrokerC& broker) {
   const std::int32_t m = OptionUnits(quantity, series.liMultiplier);
   const double S = series.dStrike;
   const bool put = series.bIsPut != 0;
@@ -127,8 +138,7 @@ void IndexAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::in
       a.AddLine(21, "Profit if not exercised $ " + Money(R15) + "   " + "Loss if exercised $ " + Money(x));
     } else {
       a.AddRow(19, "= Net profit:", std::fabs(x));
-      a.AddLine(21, "Profit if not exercised $ " + Money(R15) + "   " + "Profit if exercised $ " +
-                        Money(std::fabs(x)));
+      a.AddLine(21, "Profit if not exercised $ " + Money(R15) + "   " + "Profit if exercised $ " + Money(std::fabs(x)));
     }
     a.AddLine(22, std::string(put ? "Index level must stay above " : "Index level must stay below ") +
                       Money(RoundUpToTwentieth(S)) + " to avoid exercise");
@@ -137,9 +147,8 @@ void IndexAnalysis(QuickAnalysis& a, const OptSeriesC& series, bool buy, std::in
 
 }  // namespace
 
-QuickAnalysis OpeningQuickAnalysis(const OptSeriesC& series, bool isIndex, std::uint8_t action,
-                                   std::int32_t quantity, double premium, double underlying,
-                                   const BrokerC& broker) {
+QuickAnalysis OpeningQuickAnalysis(const OptSeriesC& series, bool isIndex, std::uint8_t action, std::int32_t quantity,
+                                   double premium, double underlying, const BrokerC& broker) {
   QuickAnalysis analysis;
   const bool buy = action == tkLongOption;
   if (isIndex) {

@@ -13,9 +13,8 @@ class GameState;
 // action is tkLongOption (buy) or tkShortOption (write). underlying is the
 // stock's last trading day's close for an equity series, the index
 // settlement level for an index series.
-QuickAnalysis OpeningQuickAnalysis(const OptSeriesC& series, bool isIndex, std::uint8_t action,
-                                   std::int32_t quantity, double premium, double underlying,
-                                   const BrokerC& broker);
+QuickAnalysis OpeningQuickAnalysis(const OptSeriesC& series, bool isIndex, std::uint8_t action, std::int32_t quantity,
+                                   double premium, double underlying, const BrokerC& broker);
 
 // The underlying figure the analysis reads: the company's close of the last
 // trading day (daily record 2), or the index settlement level.

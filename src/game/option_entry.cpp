@@ -7,8 +7,8 @@
 #include "core/number_text.h"
 #include "game/form_fields.h"
 #include "game/game_state.h"
-#include "game/opening_analysis.h"
 #include "game/notification_codes.h"
+#include "game/opening_analysis.h"
 #include "game/option_trading.h"
 #include "game/order_entry.h"
 #include "game/position_commands.h"
@@ -180,9 +180,7 @@ std::uint8_t CloseOutAction(const TradeRecordC& position) {
   return PositionKind(position.enTradeKind) == tkLongOption ? tkClosingSale : tkClosingPurchase;
 }
 
-std::uint8_t ExerciseAction(const TradeRecordC& position) {
-  return position.bIsPut ? tkExercisePut : tkExerciseCall;
-}
+std::uint8_t ExerciseAction(const TradeRecordC& position) { return position.bIsPut ? tkExercisePut : tkExerciseCall; }
 
 std::string SecondaryOrderCaption(const TradeRecordC& position, std::uint8_t action) {
   std::string caption = action == tkClosingSale       ? "Closing out sale "
@@ -191,8 +189,7 @@ std::string SecondaryOrderCaption(const TradeRecordC& position, std::uint8_t act
   return caption + position.sSymbol + " " + SeriesTerms(position.ExpiryDate, position.dStrike, position.bIsPut != 0);
 }
 
-std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position,
-                                std::int32_t openingQuantity) {
+std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t openingQuantity) {
   // The same rule as the stock sale form's quantity, with the quantity held when the window opened.
   return SellQuantityExit(text, position, openingQuantity);
 }
@@ -204,8 +201,8 @@ std::string ClosingPremiumExit(const std::string& text, const TradeRecordC& posi
 
 ClosingRequest ClosingRequestFor(GameState& state, std::uint64_t positionSerial, bool exercise) {
   ClosingRequest request;
-  request.refusal = PositionCommandRefusal(state, positionSerial,
-                                           exercise ? PositionCommand::Exercise : PositionCommand::CloseOut);
+  request.refusal =
+      PositionCommandRefusal(state, positionSerial, exercise ? PositionCommand::Exercise : PositionCommand::CloseOut);
   if (!request.refusal.empty()) return request;
   TradeRecordC* position = FindTradeRecord(state, positionSerial);
   request.position = position;
@@ -224,16 +221,16 @@ ClosingOrderAnalysis AnalyseClosingOrder(const GameState& state, std::uint64_t p
   FieldReader fields;
   const std::int32_t contracts = fields.Quantity(quantityText);
   const double premium = IsExerciseAction(action) ? 0.0 : fields.Amount(premiumText);
-  result.result = ClosingQuickAnalysis(*position, action, contracts, premium, ClosingMarketFor(state, *position),
-                                       *state.Broker);
+  result.result =
+      ClosingQuickAnalysis(*position, action, contracts, premium, ClosingMarketFor(state, *position), *state.Broker);
   result.status = fields.Status();
   result.held = true;
   return result;
 }
 
 std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
-                                std::uint8_t action, const std::string& quantityText,
-                                const std::string& premiumText, double commission) {
+                                std::uint8_t action, const std::string& quantityText, const std::string& premiumText,
+                                double commission) {
   TradeRecordC* found = FindTradeRecord(state, positionSerial);
   if (!HeldAs(found, action)) return kPositionGone;
   const bool exercise = IsExerciseAction(action);

@@ -76,8 +76,7 @@ struct OpeningOrderAnalysis {
   QuickAnalysis analysis;
   std::string status;
 };
-OpeningOrderAnalysis AnalyseOpeningOrder(const GameState& state, const OpeningOrderForm& form,
-                                         const CompanyC* company);
+OpeningOrderAnalysis AnalyseOpeningOrder(const GameState& state, const OpeningOrderForm& form, const CompanyC* company);
 
 // Validates the form and appends the opening order to the trade list, then
 // tells the windows the trade list changed. Returns the status-bar error
@@ -102,8 +101,7 @@ std::string SecondaryOrderCaption(const TradeRecordC& position, std::uint8_t act
 // The quantity field of the closing window after it is left: empty, 0, no
 // number or more than the position held when the window opened
 // (openingQuantity) becomes the position's quantity.
-std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position,
-                                std::int32_t openingQuantity);
+std::string ClosingQuantityExit(const std::string& text, const TradeRecordC& position, std::int32_t openingQuantity);
 // The premium field of the closing window after it is left: empty or 0
 // becomes the opening premium; then raised to the next eighth.
 std::string ClosingPremiumExit(const std::string& text, const TradeRecordC& position);
@@ -140,5 +138,5 @@ ClosingOrderAnalysis AnalyseClosingOrder(const GameState& state, std::uint64_t p
 // contracts than the position holds; commission is the one of the latest
 // Quick Analysis.
 std::string PlaceSecondaryOrder(GameState& state, HostInterface& host, std::uint64_t positionSerial,
-                                std::uint8_t action, const std::string& quantityText,
-                                const std::string& premiumText, double commission);
+                                std::uint8_t action, const std::string& quantityText, const std::string& premiumText,
+                                double commission);

@@ -19,10 +19,10 @@ namespace {
 
 // The figures of the contracts being settled (liSecQuantity of them).
 struct SettledContracts {
-  std::int32_t c = 0;               // contracts settled
-  std::int32_t n = 0;               // their shares or index units
-  double premiumValue = 0.0;        // PV: their premium at the opening
-  double commissionShare = 0.0;     // CP: their share of the opening commission
+  std::int32_t c = 0;            // contracts settled
+  std::int32_t n = 0;            // their shares or index units
+  double premiumValue = 0.0;     // PV: their premium at the opening
+  double commissionShare = 0.0;  // CP: their share of the opening commission
 };
 
 SettledContracts Settled(const TradeRecordC& x) {
@@ -118,8 +118,7 @@ void SellForShortfall(RecordStep& step, double old, bool sameStockOnly) {
     const double orderPrice = P.dSecPrice;
     P.dSecPrice = sub.company.Stock.dLastTrade;
     StockSellCheck(P, sub.company.Stock);
-    const std::int32_t shares =
-        P.dSecPrice > 0 ? std::min(Nearest((old - Cash(step)) / P.dSecPrice), P.liQuantity) : 0;
+    const std::int32_t shares = P.dSecPrice > 0 ? std::min(Nearest((old - Cash(step)) / P.dSecPrice), P.liQuantity) : 0;
     if (shares <= 0) {
       // Nothing to be had for these shares, or a shortfall below half a
       // share's price: the position stays as it was, with its order.
@@ -144,9 +143,9 @@ void ExpireBought(RecordStep& step) {
   step.state.PersonalInfo->RecordTradeResult(loss);
   x.bFinished = 1;
   step.context.host.ReportEvent({GameEventKind::Expiry, &x, loss});
-  step.context.host.AddCommentary(CutText(
-      ExpiryLine(x, "purchased ") + "for loss (prem paid + comm) $ " + FloatToText(std::fabs(loss)),
-      kDescribeTradeCapacity));
+  step.context.host.AddCommentary(
+      CutText(ExpiryLine(x, "purchased ") + "for loss (prem paid + comm) $ " + FloatToText(std::fabs(loss)),
+              kDescribeTradeCapacity));
 }
 
 void ExpireWritten(RecordStep& step) {
@@ -179,8 +178,10 @@ void SettleIndexOption(RecordStep& step, const std::string& note) {
     gain = s.premiumValue - s.commissionShare - payoff - x.dSecComm;
     ReportSettlement(step, gain, note);
     if (Short(step, old)) {
-      if (x.enTradeKind == tkCalledFrom) ExerciseIndexCallsToCover(step, old);
-      else ExerciseIndexPutsToCover(step, old);
+      if (x.enTradeKind == tkCalledFrom)
+        ExerciseIndexCallsToCover(step, old);
+      else
+        ExerciseIndexPutsToCover(step, old);
     }
     if (Short(step, old)) SellSharesForShortfall(step, old);
   }
@@ -192,8 +193,8 @@ void TakeUpShares(RecordStep& step) {
   TradeRecordC& x = step.record;
   const SettledContracts s = Settled(x);
   const double old = Cash(step);
-  const double gain = x.enTradeKind == tkExerciseCall ? -(s.commissionShare + s.premiumValue)
-                                                       : s.premiumValue - s.commissionShare;
+  const double gain =
+      x.enTradeKind == tkExerciseCall ? -(s.commissionShare + s.premiumValue) : s.premiumValue - s.commissionShare;
   TakeUpAtStrike(step, s, gain, "");
   const std::string line = SettleClosingQuietly(step, gain, "");
   if (Short(step, old)) ExercisePutsToCover(step, old);
@@ -205,8 +206,8 @@ void TakeUpShares(RecordStep& step) {
 void DeliverShares(RecordStep& step) {
   TradeRecordC& x = step.record;
   const SettledContracts s = Settled(x);
-  const double gain = x.enTradeKind == tkCalledFrom ? s.premiumValue - s.commissionShare
-                                                     : -(s.premiumValue + s.commissionShare);
+  const double gain =
+      x.enTradeKind == tkCalledFrom ? s.premiumValue - s.commissionShare : -(s.premiumValue + s.commissionShare);
   // The delivery's commission is charged on the sales of the delivered
   // positions; the option itself pays none, whatever the order estimated.
   x.dSecComm = 0.0;

@@ -17,8 +17,7 @@ constexpr int kNearLastDayDays = 2;
 bool PastExpiry(const RecordStep& step) { return step.state.Timer->Today.IsLaterThan(step.record.ExpiryDate); }
 
 // The opening order of kind 1 or 2: lapses, expires or is tried.
-void OpeningOrderStep(RecordStep& step, bool (*check)(TradeRecordC&, const OptSeriesC&),
-                      bool (*fill)(RecordStep&)) {
+void OpeningOrderStep(RecordStep& step, bool (*check)(TradeRecordC&, const OptSeriesC&), bool (*fill)(RecordStep&)) {
   TradeRecordC& r = step.record;
   if (!r.OpeningOrderValid(*step.state.Timer) || PastExpiry(step)) {
     ReportLapse(step, r.OpeningOrderValid(*step.state.Timer) ? LapseReason::Expired : TimeLimitLapse(r));
@@ -211,8 +210,10 @@ void SettlementOrderStep(RecordStep& step) {
   }
   const bool bought = r.enTradeKind == tkExerciseCall || r.enTradeKind == tkExercisePut;
   if (PastExpiry(step)) {
-    if (bought) ExpireBought(step);
-    else ExpireWritten(step);
+    if (bought)
+      ExpireBought(step);
+    else
+      ExpireWritten(step);
     return;
   }
   if (!FillGateOpens(step.context)) return;

@@ -39,7 +39,7 @@ void SettleOptionClose(RecordStep& step);
 bool AssignmentCheck(RecordStep& step);
 
 // The daily steps of the option kinds.
-void BoughtOptionStep(RecordStep& step);    // kind 1
-void WrittenOptionStep(RecordStep& step);   // kind 2
-void ClosingOrderStep(RecordStep& step);    // kinds 4 and 5
-void SettlementOrderStep(RecordStep& step); // kinds 6 to 9
+void BoughtOptionStep(RecordStep& step);     // kind 1
+void WrittenOptionStep(RecordStep& step);    // kind 2
+void ClosingOrderStep(RecordStep& step);     // kinds 4 and 5
+void SettlementOrderStep(RecordStep& step);  // kinds 6 to 9

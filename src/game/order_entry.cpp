@@ -26,9 +26,7 @@ OrderEntryResult Refuse(HostInterface& host, const std::string& message) {
 }
 
 // The close of the last completed trading day, daily record 2.
-std::string LastCloseText(const CompanyC& company) {
-  return FloatToText(company.Stock.DailyRecords[1].dClose);
-}
+std::string LastCloseText(const CompanyC& company) { return FloatToText(company.Stock.DailyRecords[1].dClose); }
 
 // The security, the time limit, the fill instruction and the price limit (0
 // for none) of the order a form records.

@@ -29,7 +29,7 @@ struct BuyAnalysis {
   std::string sBackCommCalc;
   std::string sTotalPaidCalc2;
   std::string sEffectivePriceCalc;  // empty when the quantity is 0
-  std::string sStatus;  // the eighths hint, or the conversion message of a field that is no number
+  std::string sStatus;              // the eighths hint, or the conversion message of a field that is no number
   // The sums behind the totals' texts, as the game holds them.
   double dLoan = 0.0;
   double dTotalPaid1 = 0.0;

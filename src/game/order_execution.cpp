@@ -25,8 +25,10 @@ constexpr double kEighthsAbovePrice = 3.0;
 double BandPrice(double p, const StockC& stock) {
   const double reference = MarketReference(stock);
   double held = p;
-  if (kBandAbove * reference < p) held = kBandAbove * reference;
-  else if (kBandBelow * reference > p) held = kBandBelow * reference;
+  if (kBandAbove * reference < p)
+    held = kBandAbove * reference;
+  else if (kBandBelow * reference > p)
+    held = kBandBelow * reference;
   if (held == p) return p;
   return held > kEighthsAbovePrice ? RoundUpToEighth(held) : RoundUpToTwentieth(held);
 }
@@ -220,8 +222,7 @@ void StockSaleStep(RecordStep& step) {
   if (wholePosition) r.bFinished = 1;
 }
 
-void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context,
-                        const TradeKindTable& steps) {
+void ProcessTradeRecord(TradeRecordC& record, GameState& state, GameContext& context, const TradeKindTable& steps) {
   if (Unprocessed(record)) return;
   ProcessOn(FindRecordCompany(state, record.sSymbol), state, context, record, steps);
 }

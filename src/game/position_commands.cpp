@@ -29,8 +29,9 @@ std::string PositionCommandRefusal(const GameState& state, std::uint64_t serial,
   if (command == PositionCommand::Sell) {
     return stock ? "" : "This is an option position: options are closed out or exercised, not sold.";
   }
-  if (stock) return std::string("This is a stock position: stock is sold, not ") +
-                    (command == PositionCommand::CloseOut ? "closed out." : "exercised.");
+  if (stock)
+    return std::string("This is a stock position: stock is sold, not ") +
+           (command == PositionCommand::CloseOut ? "closed out." : "exercised.");
   if (command == PositionCommand::Exercise && kind != tkLongOption)
     return "Only bought options can be exercised; the market decides when written options are assigned.";
   return "";

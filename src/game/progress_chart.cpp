@@ -33,8 +33,8 @@ std::string MonthName(int month) {
 
 int ProgressDayX(std::size_t day, std::size_t days, const ChartRect& plot) {
   if (days <= 1) return plot.left + plot.width / 2;
-  return plot.left + static_cast<int>(std::lround(static_cast<double>(day) * (plot.width - 1) /
-                                                  static_cast<double>(days - 1)));
+  return plot.left +
+         static_cast<int>(std::lround(static_cast<double>(day) * (plot.width - 1) / static_cast<double>(days - 1)));
 }
 
 std::optional<std::size_t> ProgressDayAt(std::size_t days, const ChartRect& plot, int x) {
@@ -89,8 +89,10 @@ ProgressChart LayOutProgressChart(const std::vector<ProgressDay>& days, const Ch
     ProgressChartMark mark;
     mark.x = ProgressDayX(i, days.size(), plot);
     mark.bYear = date.iYear != days[i - 1].date.iYear;
-    if (mark.bYear) mark.label = MonthText(date.iYear, date.bMonth);
-    else if (nameMonths) mark.label = MonthName(date.bMonth);
+    if (mark.bYear)
+      mark.label = MonthText(date.iYear, date.bMonth);
+    else if (nameMonths)
+      mark.label = MonthName(date.bMonth);
     chart.marks.push_back(mark);
   }
   return chart;
@@ -104,8 +106,8 @@ std::vector<std::string> ProgressDayLines(const std::vector<ProgressDay>& days, 
       std::string(day.date.sText),
       "Net worth: $ " + DisplayNumberText(day.netWorth) + " (" +
           PercentText(PercentChange(first.netWorth, day.netWorth)) + ")",
-      "Index: " + FloatToText(day.indexLevel) + " (" +
-          PercentText(PercentChange(first.indexLevel, day.indexLevel)) + ")",
+      "Index: " + FloatToText(day.indexLevel) + " (" + PercentText(PercentChange(first.indexLevel, day.indexLevel)) +
+          ")",
       "Cash: $ " + DisplayNumberText(day.cash),
       "Stocks: $ " + DisplayNumberText(day.stockValue),
       "Options: $ " + DisplayNumberText(day.optionValue),

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-
 bool ProgressDay::operator==(const ProgressDay& o) const {
-  return date.SameDay(o.date) && netWorth == o.netWorth && cash == o.cash &&
-         stockValue == o.stockValue && optionValue == o.optionValue && loans == o.loans &&
-         capitalGains == o.capitalGains && indexLevel == o.indexLevel &&
-         stockAverage == o.stockAverage;
+  return date.SameDay(o.date) && netWorth == o.netWorth && cash == o.cash && stockValue == o.stockValue &&
+         optionValue == o.optionValue && loans == o.loans && capitalGains == o.capitalGains &&
+         indexLevel == o.indexLevel && stockAverage == o.stockAverage;
 }
 
 void ProgressHistoryC::Record(const ProgressDay& day) {

@@ -8,13 +8,13 @@
 
 struct ProgressDay {
   DateC date;
-  double netWorth = 0;     // as the game summary counts it
+  double netWorth = 0;  // as the game summary counts it
   double cash = 0;
-  double stockValue = 0;   // open long stock positions at the last close
-  double optionValue = 0;  // option positions at their last premiums
-  double loans = 0;        // the broker's loans on positions and the bank loan
-  double capitalGains = 0; // the game's capital gains so far
-  double indexLevel = 0;   // the composite index
+  double stockValue = 0;    // open long stock positions at the last close
+  double optionValue = 0;   // option positions at their last premiums
+  double loans = 0;         // the broker's loans on positions and the bank loan
+  double capitalGains = 0;  // the game's capital gains so far
+  double indexLevel = 0;    // the composite index
   double stockAverage = 0;
 
   bool operator==(const ProgressDay& other) const;

@@ -17,10 +17,9 @@ constexpr std::size_t kDayRecordSize = 2 + 1 + 2 + 1 + 8 * kFiguresPerDay;
 constexpr const char* kGameExtension = ".gam";
 
 // The figures of a row in file order.
-constexpr double ProgressDay::* kFigures[kFiguresPerDay] = {
-    &ProgressDay::netWorth,    &ProgressDay::cash,         &ProgressDay::stockValue,
-    &ProgressDay::optionValue, &ProgressDay::loans,        &ProgressDay::capitalGains,
-    &ProgressDay::indexLevel,  &ProgressDay::stockAverage,
+constexpr double ProgressDay::*kFigures[kFiguresPerDay] = {
+    &ProgressDay::netWorth, &ProgressDay::cash,         &ProgressDay::stockValue, &ProgressDay::optionValue,
+    &ProgressDay::loans,    &ProgressDay::capitalGains, &ProgressDay::indexLevel, &ProgressDay::stockAverage,
 };
 
 }  // namespace
@@ -51,8 +50,7 @@ bool ParseHistory(const std::vector<std::uint8_t>& bytes, ProgressHistoryC& hist
   BinaryReader in(bytes);
   if (in.Text(kHistoryMarkCapacity) != kHistoryMark || in.U8() != kHistoryVersion) return false;
   const std::int32_t count = in.I32();
-  if (!in.Ok() || count < 0 || in.Remaining() != static_cast<std::size_t>(count) * kDayRecordSize)
-    return false;
+  if (!in.Ok() || count < 0 || in.Remaining() != static_cast<std::size_t>(count) * kDayRecordSize) return false;
   ProgressHistoryC read;
   read.Days.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
@@ -79,8 +77,7 @@ bool ParseHistory(const std::vector<std::uint8_t>& bytes, ProgressHistoryC& hist
   return true;
 }
 
-bool WriteHistoryBeside(const std::string& gamePath, const ProgressHistoryC& history,
-                        std::string& error) {
+bool WriteHistoryBeside(const std::string& gamePath, const ProgressHistoryC& history, std::string& error) {
   return WriteFileAtomically(HistoryPathFor(gamePath), HistoryBytes(history), error);
 }
 
@@ -88,8 +85,7 @@ void ReadHistoryBeside(const std::string& gamePath, GameState& state) {
   ProgressHistoryC& history = *state.History;
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(HistoryPathFor(gamePath), bytes, error) || !ParseHistory(bytes, history))
-    history.Days.clear();
+  if (!ReadWholeFile(HistoryPathFor(gamePath), bytes, error) || !ParseHistory(bytes, history)) history.Days.clear();
   history.DropDaysAfter(state.Timer->Today);
   RecordProgress(state);
 }

@@ -22,8 +22,7 @@ std::vector<std::uint8_t> HistoryBytes(const ProgressHistoryC& history);
 bool ParseHistory(const std::vector<std::uint8_t>& bytes, ProgressHistoryC& history);
 
 // Writes the history beside the game file, replacing the old one in one step.
-bool WriteHistoryBeside(const std::string& gamePath, const ProgressHistoryC& history,
-                        std::string& error);
+bool WriteHistoryBeside(const std::string& gamePath, const ProgressHistoryC& history, std::string& error);
 // The game's history as its file beside the game gives it, without the rows
 // dated after today, and with today's row of the game as it is now; a
 // missing or damaged file gives a history of that one row.

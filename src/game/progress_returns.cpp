@@ -59,13 +59,16 @@ std::string GameReturnsText(const std::vector<ProgressDay>& days) {
   if (days.empty()) return {};
   const ProgressReturns returns = ReturnsOf(days);
   std::string text = "Your net worth went from $ " + DisplayNumberText(days.front().netWorth) + " to $ " +
-                     DisplayNumberText(days.back().netWorth) + " over the game.\nYour return: " +
-                     PercentText(returns.player) + "\nThe composite index's return: " +
-                     PercentText(returns.index);
+                     DisplayNumberText(days.back().netWorth) +
+                     " over the game.\nYour return: " + PercentText(returns.player) +
+                     "\nThe composite index's return: " + PercentText(returns.index);
   if (returns.player && returns.index) {
-    if (*returns.player > *returns.index) text += "\nYou beat the market.";
-    else if (*returns.player < *returns.index) text += "\nThe market beat you.";
-    else text += "\nYou kept pace with the market.";
+    if (*returns.player > *returns.index)
+      text += "\nYou beat the market.";
+    else if (*returns.player < *returns.index)
+      text += "\nThe market beat you.";
+    else
+      text += "\nYou kept pace with the market.";
   }
   return text;
 }

@@ -18,14 +18,15 @@ constexpr std::size_t kSingleObjectsRoom = 64 * 1024;
 
 bool IsOurGame(const GameIdHeader& header) {
   const GameIdHeader ours;
-  return header.sGameId == ours.sGameId && header.sTag == ours.sTag &&
-         header.sGameNumber == ours.sGameNumber;
+  return header.sGameId == ours.sGameId && header.sTag == ours.sTag && header.sGameNumber == ours.sGameNumber;
 }
 
 template <class Record>
 std::unique_ptr<Record> MakeRecord(GameContext& context) {
-  if constexpr (std::is_constructible_v<Record, GameContext&>) return std::make_unique<Record>(context);
-  else return std::make_unique<Record>();
+  if constexpr (std::is_constructible_v<Record, GameContext&>)
+    return std::make_unique<Record>(context);
+  else
+    return std::make_unique<Record>();
 }
 
 // A list of records: the count, then each record read into a new object and
@@ -54,8 +55,7 @@ void ReadRecords(BinaryReader& in, std::vector<std::unique_ptr<Record>>& list, c
 bool SavedGameBytes(const GameState& state, const std::function<void(const std::string&)>& status,
                     std::vector<std::uint8_t>& bytes, std::string& error) {
   if (state.Companies.size() > kMostListEntries || state.TradeRecords.size() > kMostListEntries) {
-    error = "A saved game holds at most " + std::to_string(kMostListEntries) +
-            " companies and as many trade records.";
+    error = "A saved game holds at most " + std::to_string(kMostListEntries) + " companies and as many trade records.";
     return false;
   }
   BinaryWriter out;
@@ -80,8 +80,7 @@ bool SavedGameBytes(const GameState& state, const std::function<void(const std::
   return true;
 }
 
-bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
-                    std::string& error) {
+bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes, std::string& error) {
   return SavedGameBytes(
       state, [&host](const std::string& text) { host.SetStatusText(text); }, bytes, error);
 }
@@ -107,9 +106,8 @@ bool SaveGame(GameSession& session, const std::string& path, std::string& error)
   return false;
 }
 
-bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                       GameContext& context, GameState& state, GameIdHeader& header,
-                       std::string& error) {
+bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path, GameContext& context,
+                       GameState& state, GameIdHeader& header, std::string& error) {
   HostInterface& host = context.host;
   BinaryReader in(bytes);
   LoadSaved(in, header);
@@ -139,9 +137,8 @@ bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string
   return true;
 }
 
-std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
-                                         const std::string& path, GameContext& context,
-                                         GameIdHeader& header, std::string& error) {
+std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                                         GameContext& context, GameIdHeader& header, std::string& error) {
   auto state = std::make_unique<GameState>(context);
   if (!ReadSavedGameInto(bytes, path, context, *state, header, error)) return nullptr;
   return state;

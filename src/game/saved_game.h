@@ -41,10 +41,12 @@ struct GameIdHeader {
   std::string sGameNumber = "61658";
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("GameIdHeader", SavedReal("dVersion", &GameIdHeader::dVersion),
                       SavedText<kGameIdCapacity>("sGameId", &GameIdHeader::sGameId),
                       SavedText<kGameTagCapacity>("sTag", &GameIdHeader::sTag),
                       SavedText<kGameNumberCapacity>("sGameNumber", &GameIdHeader::sGameNumber));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<GameIdHeader>() == kGameIdHeaderSize);
@@ -55,8 +57,7 @@ static_assert(SavedRecordSize<GameIdHeader>() == kGameIdHeaderSize);
 bool SavedGameBytes(const GameState& state, const std::function<void(const std::string&)>& status,
                     std::vector<std::uint8_t>& bytes, std::string& error);
 // The same, showing each status text on the host's status line.
-bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes,
-                    std::string& error);
+bool SavedGameBytes(const GameState& state, HostInterface& host, std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Writes the session's game to the file, through a symbolic link to the file
 // it points to. The status texts of the sections are shown once the file is
@@ -69,14 +70,12 @@ bool SaveGame(GameSession& session, const std::string& path, std::string& error)
 // through `header`. Returns false, with the message to show, for a foreign
 // header (the rejection message, nothing read) or a file that ends or fails
 // part-way (a message naming the file; the state holds what was read).
-bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                       GameContext& context, GameState& state, GameIdHeader& header,
-                       std::string& error);
+bool ReadSavedGameInto(const std::vector<std::uint8_t>& bytes, const std::string& path, GameContext& context,
+                       GameState& state, GameIdHeader& header, std::string& error);
 // The same into a fresh game state of its own, for the tools that look at a
 // file apart from the session's game; nothing on failure.
-std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes,
-                                         const std::string& path, GameContext& context,
-                                         GameIdHeader& header, std::string& error);
+std::unique_ptr<GameState> ReadSavedGame(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                                         GameContext& context, GameIdHeader& header, std::string& error);
 
 // The engine side of Open: replaces a game still open, then reads the file
 // into the session's fresh game state, the one state of the game. On failure

@@ -24,9 +24,7 @@ const OptnSeriesCntrC* RecordContainer(GameState& state, const TradeRecordC& rec
 void FollowRolledSeries(GameState& state, const std::vector<const OptnSeriesCntrC*>& rolled) {
   if (rolled.empty() || state.Companies.empty()) return;
   for (const auto& record : state.TradeRecords) {
-    if (!IsOptionKind(record->enTradeKind) || record->iSeries <= kFarToNear ||
-        record->iSeries > kSeriesCount)
-      continue;
+    if (!IsOptionKind(record->enTradeKind) || record->iSeries <= kFarToNear || record->iSeries > kSeriesCount) continue;
     if (std::ranges::find(rolled, RecordContainer(state, *record)) != rolled.end())
       record->iSeries = static_cast<std::int16_t>(record->iSeries - kFarToNear);
   }

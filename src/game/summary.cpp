@@ -48,8 +48,7 @@ GameSummary SummaryFromFigures(const SummaryFigures& f) {
 namespace {
 
 bool IsOpenLongStock(const TradeRecordC& r) {
-  return r.bOpenFilled == 1 && r.bFinished == 0 &&
-         (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
+  return r.bOpenFilled == 1 && r.bFinished == 0 && (r.enTradeKind == tkLongEquity || r.enTradeKind == tkSellStock);
 }
 
 }  // namespace

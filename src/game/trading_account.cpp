@@ -32,8 +32,8 @@ class MarketPrices {
     const CompanyC* company = CompanyOf(r.sSymbol);
     if (IsStockKind(r.enTradeKind)) return company ? company->Stock.DailyRecords[1].dClose : 0.0;
     if (r.enTradeKind >= kTradeKindCount) return 0.0;
-    const OptnSeriesCntrC* container = r.bIsIndex ? state_.IndexOptions.get()
-                                                  : (company ? &company->EquityOptions : nullptr);
+    const OptnSeriesCntrC* container =
+        r.bIsIndex ? state_.IndexOptions.get() : (company ? &company->EquityOptions : nullptr);
     if (!container || !OptnSeriesCntrC::IsSeriesNumber(r.iSeries)) return 0.0;
     return container->At(r.iSeries).dLastPremium;
   }
@@ -208,8 +208,8 @@ CancelQuestion CancelOrderQuestion(const TradeRecordC& r) {
       break;
     case tkLongOption:
     case tkShortOption:
-      order = std::string(r.enTradeKind == tkLongOption ? "purchase of \n" : "sale of \n") +
-              IntToText(r.liQuantity) + " " + Contracts(r) + " at " + FloatToText(r.dPrice);
+      order = std::string(r.enTradeKind == tkLongOption ? "purchase of \n" : "sale of \n") + IntToText(r.liQuantity) +
+              " " + Contracts(r) + " at " + FloatToText(r.dPrice);
       break;
     case tkClosingSale:
     case tkClosingPurchase:
@@ -230,8 +230,7 @@ CancelQuestion CancelOrderQuestion(const TradeRecordC& r) {
                                 "\nhas already been assigned to a seller by the clearing corporation."
                                 "\nThe order cannot be cancelled.",
                             kCancelTextCapacity)};
-    default:
-      return {true, "This order cannot be cancelled."};
+    default: return {true, "This order cannot be cancelled."};
   }
   return {false, CutText("Do you want to cancel the " + order + " ?", kCancelTextCapacity)};
 }
@@ -240,8 +239,8 @@ CancelResult CancelOrder(GameState& state, HostInterface& host, std::uint64_t se
   TradeRecordC* r = FindTradeRecord(state, serial);
   if (!r || r->bFinished) return {false, kOrderGone};
   if (secondary) {
-    const bool waitingSale = r->bOpenFilled && r->liSecQuantity > 0 &&
-                             r->enTradeKind >= tkSellStock && r->enTradeKind <= tkClosingPurchase;
+    const bool waitingSale =
+        r->bOpenFilled && r->liSecQuantity > 0 && r->enTradeKind >= tkSellStock && r->enTradeKind <= tkClosingPurchase;
     if (!waitingSale) return {false, kOrderGone};
     r->FallBack();
   } else {

@@ -21,7 +21,7 @@ inline constexpr const char* kNoUnfilledOrders = "No unfilled orders";
 inline constexpr const char* kNoTrades = "No trades";
 // The grids' column titles; the portfolio has all but the last.
 inline constexpr const char* kAccountHeaders[kUnfilledColumnCount] = {
-    "Quantity", "Security",  "Type",   "Tr Date", "Tr Price", "Tr Value",
+    "Quantity",  "Security",  "Type",   "Tr Date", "Tr Price", "Tr Value",
     "Mar Price", "Mar Value", "Series", "Strike",  "Exp Date", "Open/Second"};
 
 // One grid row. A row stands for a record, named by its serial; the one row

@@ -33,11 +33,13 @@ class AverageStatsC {
   double LowOfDays() const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("AverageStatsC", SavedReal("dSum", &AverageStatsC::dSum),
                       SavedI16("iCount", &AverageStatsC::iCount),
                       SavedReal("dGameStart", &AverageStatsC::dGameStart),
                       SavedReal("DailyAverages", &AverageStatsC::DailyAverages),
                       SavedReal("MonthlyAverages", &AverageStatsC::MonthlyAverages));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<AverageStatsC>() == kAverageRecordSize);

@@ -37,9 +37,7 @@ std::vector<GridLine> GridLines(const ChartScale& scale, int height, int count,
   return lines;
 }
 
-std::string PriceGridLabel(double value, double highest) {
-  return FixedText(value, highest < 100 ? 2 : 1);
-}
+std::string PriceGridLabel(double value, double highest) { return FixedText(value, highest < 100 ? 2 : 1); }
 
 std::string VolumeGridLabel(double volume) {
   if (volume >= 1e6) return FloatToText(std::round(volume / 1e5) / 10) + "M";

@@ -6,11 +6,10 @@
 
 namespace {
 
-const char* const kIndustryNames[] = {
-    "Automotive", "Chemicals", "Communications", "Consumer",   "Entertainment",
-    "Financial",  "Forestry",  "High Tech",      "Holding",    "Manufacturing",
-    "Mining",     "Oil & Gas", "Other",          "Publishing", "Real Estate",
-    "Retail",     "Transportation", "Utilities"};
+const char* const kIndustryNames[] = {"Automotive", "Chemicals",      "Communications", "Consumer",   "Entertainment",
+                                      "Financial",  "Forestry",       "High Tech",      "Holding",    "Manufacturing",
+                                      "Mining",     "Oil & Gas",      "Other",          "Publishing", "Real Estate",
+                                      "Retail",     "Transportation", "Utilities"};
 
 }  // namespace
 
@@ -50,20 +49,18 @@ std::string CompanyC::IndustryName(int code) {
 
 void AnnualResult(CompanyC& company, const EconomyC& economy) {
   company.PrevFinInfo.CopyFrom(company.CurFinInfo);
-  company.CurFinInfo.ApplyResultClass(
-      AnnualResultClass(company.NewsBalance(), economy.ffGrowth == 1, economy.iTrendMonths,
-                        economy.iGrowthMonths, economy.iDeclineMonths));
+  company.CurFinInfo.ApplyResultClass(AnnualResultClass(company.NewsBalance(), economy.ffGrowth == 1,
+                                                        economy.iTrendMonths, economy.iGrowthMonths,
+                                                        economy.iDeclineMonths));
 }
 
-CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                       const std::string& name) {
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& name) {
   for (const auto& company : companies)
     if (company->sName == name) return company.get();
   return nullptr;
 }
 
-CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                            const std::string& symbol) {
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& symbol) {
   for (const auto& company : companies)
     if (company->Stock.sSymbol == symbol) return company.get();
   return nullptr;

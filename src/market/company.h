@@ -47,8 +47,8 @@ class CompanyC {
   OptnSeriesCntrC EquityOptions;
   DateC SpareDate{31, 12, 0, 2};
   DateC LastDivDate{0, 1, 0, 2};  // shown only
-  FinancialInfoC CurFinInfo;   // the last completed year
-  FinancialInfoC PrevFinInfo;  // the year before
+  FinancialInfoC CurFinInfo;      // the last completed year
+  FinancialInfoC PrevFinInfo;     // the year before
   std::int16_t GoodNewsPoints = 0;
   std::int16_t BadNewsPoints = 0;
 
@@ -72,6 +72,7 @@ class CompanyC {
   static std::string IndustryName(int code);
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("CompanyC", SavedFlag("ffIsBullish", &CompanyC::ffIsBullish),
                       SavedFlag("ffInAvergae", &CompanyC::ffInAvergae),
                       SavedFlag("ffInIndex", &CompanyC::ffInIndex),
@@ -96,6 +97,7 @@ class CompanyC {
                       SavedRecord("PrevFinInfo", &CompanyC::PrevFinInfo),
                       SavedI16("GoodNewsPoints", &CompanyC::GoodNewsPoints),
                       SavedI16("BadNewsPoints", &CompanyC::BadNewsPoints));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<CompanyC>() == kCompanyRecordSize);
@@ -105,8 +107,6 @@ static_assert(SavedRecordSize<CompanyC>() == kCompanyRecordSize);
 void AnnualResult(CompanyC& company, const EconomyC& economy);
 
 // The first listed company with that name; nullptr when none has it.
-CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                       const std::string& name);
+CompanyC* CompanyNamed(const std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& name);
 // The first listed company with that ticker symbol; nullptr when none has it.
-CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                            const std::string& symbol);
+CompanyC* CompanyWithSymbol(const std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& symbol);

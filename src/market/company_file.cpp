@@ -8,12 +8,10 @@
 #include "core/game_context.h"
 #include "core/saved_io.h"
 
-bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                      const std::string& note, std::vector<std::uint8_t>& bytes,
-                      std::string& error) {
+bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& note,
+                      std::vector<std::uint8_t>& bytes, std::string& error) {
   if (companies.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
-    error = "A company file holds at most " +
-            std::to_string(std::numeric_limits<std::int16_t>::max()) + " companies.";
+    error = "A company file holds at most " + std::to_string(std::numeric_limits<std::int16_t>::max()) + " companies.";
     return false;
   }
   BinaryWriter out;
@@ -25,17 +23,14 @@ bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies,
   return true;
 }
 
-bool WriteCompanyFile(const std::string& path,
-                      const std::vector<std::unique_ptr<CompanyC>>& companies,
+bool WriteCompanyFile(const std::string& path, const std::vector<std::unique_ptr<CompanyC>>& companies,
                       const std::string& note, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  return CompanyFileBytes(companies, note, bytes, error) &&
-         WriteFileAtomically(path, bytes, error);
+  return CompanyFileBytes(companies, note, bytes, error) && WriteFileAtomically(path, bytes, error);
 }
 
-bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                     GameContext& context, std::vector<std::unique_ptr<CompanyC>>& companies,
-                     std::string& error) {
+bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path, GameContext& context,
+                     std::vector<std::unique_ptr<CompanyC>>& companies, std::string& error) {
   companies.clear();
   BinaryReader in(bytes);
   CompanyFileHeader header;

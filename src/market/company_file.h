@@ -26,20 +26,20 @@ struct CompanyFileHeader {
   std::string sNote;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("CompanyFileHeader", SavedReal("dSignature", &CompanyFileHeader::dSignature),
                       SavedText<kCompanyFileNoteCapacity>("sNote", &CompanyFileHeader::sNote));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<CompanyFileHeader>() + 2 == kCompanyFileHeaderSize);
 
 // The whole file: header with the note, then every company in list order.
 // Fails, with a message, when there are more companies than the count can hold.
-bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                      const std::string& note, std::vector<std::uint8_t>& bytes,
-                      std::string& error);
+bool CompanyFileBytes(const std::vector<std::unique_ptr<CompanyC>>& companies, const std::string& note,
+                      std::vector<std::uint8_t>& bytes, std::string& error);
 // Writes the file in one piece, so a failed write leaves no half-written file.
-bool WriteCompanyFile(const std::string& path,
-                      const std::vector<std::unique_ptr<CompanyC>>& companies,
+bool WriteCompanyFile(const std::string& path, const std::vector<std::unique_ptr<CompanyC>>& companies,
                       const std::string& note, std::string& error);
 
 // Reads the companies of a company file already in memory, showing
@@ -47,7 +47,5 @@ bool WriteCompanyFile(const std::string& path,
 // to show and no companies: a wrong signature, fewer companies than a game
 // needs, a file shorter than its count says, or a second company without a
 // valid latest trading day. The file's name is used in the messages.
-bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                     GameContext& context, std::vector<std::unique_ptr<CompanyC>>& companies,
-                     std::string& error);
-
+bool ReadCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path, GameContext& context,
+                     std::vector<std::unique_ptr<CompanyC>>& companies, std::string& error);

@@ -55,7 +55,6 @@ class CompanyIndex {
     bool Repeated() const { return repeated_; }
 
    private:
-
     std::vector<Slot> slots_;
     bool repeated_ = false;
   };

@@ -5,11 +5,9 @@
 namespace {
 
 const std::array<std::string, kStatementLabelCount> kDefaultLabels = {
-    "Current assets:",      "Other assets:",      "Fixed assets:",
-    "Current liabilities:", "Other liabilities:", "Long-term debt:",
-    "Shareholder's equity:", "Operating revenues:", "Non-op revenues:",
-    "Operating expenses:",  "Interest expenses:", "Taxes on income:",
-    "Net earnings:"};
+    "Current assets:",    "Other assets:",         "Fixed assets:",       "Current liabilities:", "Other liabilities:",
+    "Long-term debt:",    "Shareholder's equity:", "Operating revenues:", "Non-op revenues:",     "Operating expenses:",
+    "Interest expenses:", "Taxes on income:",      "Net earnings:"};
 
 struct ResultFactors {
   double assets;
@@ -19,9 +17,11 @@ struct ResultFactors {
 };
 
 // Indexed by result class 0..4.
-constexpr ResultFactors kResultFactors[] = {
-    {0.9, 1.1, 0.9, 1.1},     {0.95, 1.05, 0.95, 1.05}, {1.1, 1.05, 1.1, 1.1},
-    {1.15, 1.1, 1.15, 1.15},  {1.2, 1.1, 1.2, 1.2}};
+constexpr ResultFactors kResultFactors[] = {{0.9, 1.1, 0.9, 1.1},
+                                            {0.95, 1.05, 0.95, 1.05},
+                                            {1.1, 1.05, 1.1, 1.1},
+                                            {1.15, 1.1, 1.15, 1.15},
+                                            {1.2, 1.1, 1.2, 1.2}};
 
 void Grow(double& figure, double factor) { figure = RoundUpToTwentieth(figure * factor); }
 
@@ -32,8 +32,7 @@ FinancialInfoC::FinancialInfoC() : sLabels(kDefaultLabels) { Recompute(); }
 void FinancialInfoC::Recompute() {
   dEquity = dCurAssets + dOtherAssets + dFixedAssets - dCurLiabs - dOtherLiabs - dLongTermDebt;
   dInterestExp = RoundUpToTwentieth((0.333 * dCurLiabs + dLongTermDebt) * dDebtIntRate / 100);
-  dIncomeTaxes =
-      RoundUpToTwentieth((dOpRevenues + dNonOpRevenues - dOpExpenses - dInterestExp) * dTaxRate / 100);
+  dIncomeTaxes = RoundUpToTwentieth((dOpRevenues + dNonOpRevenues - dOpExpenses - dInterestExp) * dTaxRate / 100);
   dNetEarnings = dOpRevenues + dNonOpRevenues - dOpExpenses - dInterestExp - dIncomeTaxes;
 }
 
@@ -83,8 +82,7 @@ std::optional<double> FinancialInfoC::DebtEquityRatio() const {
   return dLongTermDebt / dEquity;
 }
 
-int AnnualResultClass(int newsBalance, bool growth, int trendMonths, int growthMonths,
-                      int declineMonths) {
+int AnnualResultClass(int newsBalance, bool growth, int trendMonths, int growthMonths, int declineMonths) {
   if (newsBalance >= 6) return 4;
   if (newsBalance <= -6) return 0;
   if (newsBalance >= 0) return growth && growthMonths >= declineMonths ? 3 : 2;

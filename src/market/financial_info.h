@@ -30,11 +30,11 @@ class FinancialInfoC {
   double dOpRevenues = 39553;
   double dNonOpRevenues = 500;
   double dOpExpenses = 32000;
-  double dInterestExp = 0;  // derived
-  double dIncomeTaxes = 0;  // derived
-  double dNetEarnings = 0;  // derived
-  double dDebtIntRate = 8.0;  // percent
-  double dTaxRate = 40.0;     // percent
+  double dInterestExp = 0;             // derived
+  double dIncomeTaxes = 0;             // derived
+  double dNetEarnings = 0;             // derived
+  double dDebtIntRate = 8.0;           // percent
+  double dTaxRate = 40.0;              // percent
   std::int32_t liSharesOut = 1000000;  // a real count, not thousands
 
   // Equity, interest expenses, taxes on income and net earnings from the
@@ -59,6 +59,7 @@ class FinancialInfoC {
   std::optional<double> DebtEquityRatio() const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("FinancialInfoC",
                       SavedText<kStatementLabelCapacity>("sLabels", &FinancialInfoC::sLabels),
                       SavedReal("dCurAssets", &FinancialInfoC::dCurAssets),
@@ -77,6 +78,7 @@ class FinancialInfoC {
                       SavedReal("dDebtIntRate", &FinancialInfoC::dDebtIntRate),
                       SavedReal("dTaxRate", &FinancialInfoC::dTaxRate),
                       SavedI32("liSharesOut", &FinancialInfoC::liSharesOut));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<FinancialInfoC>() == kStatementRecordSize);
@@ -86,5 +88,4 @@ inline constexpr const char* kNoValueText = "N/A";
 
 // The annual result class 0..4 from the company's news balance and the
 // economy's trend of the year.
-int AnnualResultClass(int newsBalance, bool growth, int trendMonths, int growthMonths,
-                      int declineMonths);
+int AnnualResultClass(int newsBalance, bool growth, int trendMonths, int growthMonths, int declineMonths);

@@ -5,8 +5,8 @@
 
 namespace {
 constexpr int kGridLines = 10;
-constexpr int kPlotIndent = 30;   // the labels' room left of the plot
-constexpr int kGridIndent = 26;   // grid lines start a little left of the plot
+constexpr int kPlotIndent = 30;  // the labels' room left of the plot
+constexpr int kGridIndent = 26;  // grid lines start a little left of the plot
 constexpr int kBackgroundMargin = 10;
 
 int DayX(const ChartRect& panel, int slot) {
@@ -28,8 +28,7 @@ double LowestOnScale(const std::array<double, kDailyLevelCount>& days) {
   return lowest;
 }
 
-IndexGraph LayOutIndexGraph(const std::array<double, kDailyLevelCount>& days, int position,
-                            ChartRect panel) {
+IndexGraph LayOutIndexGraph(const std::array<double, kDailyLevelCount>& days, int position, ChartRect panel) {
   position = std::clamp(position, 1, static_cast<int>(kDailyLevelCount));
   IndexGraph graph;
   const int L = panel.left, T = panel.top, W = panel.width, H = panel.height;
@@ -39,8 +38,7 @@ IndexGraph LayOutIndexGraph(const std::array<double, kDailyLevelCount>& days, in
   graph.gridLeft = L + kGridIndent;
   graph.gridRight = L + W;
   const double highest = graph.scale.highest;
-  graph.grid = GridLines(graph.scale, H, kGridLines,
-                         [highest](double v) { return PriceGridLabel(v, highest); });
+  graph.grid = GridLines(graph.scale, H, kGridLines, [highest](double v) { return PriceGridLabel(v, highest); });
 
   // The latest 30 days, or one day further back while the 31st is selected.
   graph.newestDay = position > kGraphDaysPlotted ? 2 : 1;

@@ -19,7 +19,7 @@ struct IndexGraph {
   // Runs of plotted days, oldest first, each joined by one line; a day below
   // the scale (0.0 before any history) breaks the line.
   std::vector<std::vector<ChartPoint>> lines;
-  int markerX = 0;   // the selected day's grey line, from the graph's top
+  int markerX = 0;    // the selected day's grey line, from the graph's top
   int markerTop = 0;  // to its bottom
   int markerBottom = 0;
   int newestDay = 1;  // the days plotted, 1 = today
@@ -31,5 +31,4 @@ struct IndexGraph {
 double LowestOnScale(const std::array<double, kDailyLevelCount>& days);
 
 // `position` is the selected day, 1 (today) to 31.
-IndexGraph LayOutIndexGraph(const std::array<double, kDailyLevelCount>& days, int position,
-                            ChartRect panel);
+IndexGraph LayOutIndexGraph(const std::array<double, kDailyLevelCount>& days, int position, ChartRect panel);

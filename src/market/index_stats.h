@@ -42,6 +42,7 @@ class IndexStatsC {
 
   // dDivisor comes before dBase in the record.
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("IndexStatsC", SavedReal("dSum", &IndexStatsC::dSum),
                       SavedReal("dDivisor", &IndexStatsC::dDivisor),
                       SavedReal("dBase", &IndexStatsC::dBase),
@@ -49,6 +50,7 @@ class IndexStatsC {
                       SavedReal("MonthlyLevels", &IndexStatsC::MonthlyLevels),
                       SavedText<kIndexNameCapacity>("sName", &IndexStatsC::sName),
                       SavedText<kIndexSymbolCapacity>("sSymbol", &IndexStatsC::sSymbol));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<IndexStatsC>() == kIndexRecordSize);

@@ -8,8 +8,7 @@ std::uint8_t InsiderC::SaleOrPurchase(double price, std::int32_t volume) const {
   return dAvgAcquiredPrice < price && liRemaining > volume ? kInsiderSale : kInsiderPurchase;
 }
 
-void InsiderC::InsiderTrade(const DateC& date, double price, std::int32_t volume,
-                            std::uint8_t kind) {
+void InsiderC::InsiderTrade(const DateC& date, double price, std::int32_t volume, std::uint8_t kind) {
   if (kind == kInsiderSale && volume > liRemaining) return;
   InsiderTradeDate.CopyDateFrom(date);
   InsiderTradeDate.RefreshText();

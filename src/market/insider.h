@@ -19,8 +19,8 @@ class InsiderC {
  public:
   std::string sInsiderName = "No name yet";
   double dAvgAcquiredPrice = 0.0;  // average price paid for the shares held
-  std::int32_t liRemaining = 0;     // shares held
-  DateC InsiderTradeDate;           // date of the latest trade
+  std::int32_t liRemaining = 0;    // shares held
+  DateC InsiderTradeDate;          // date of the latest trade
   std::uint8_t enLastKind = kInsiderSale;
   double dLastPrice = 0.0;
   std::int32_t liLastVolume = 0;
@@ -34,6 +34,7 @@ class InsiderC {
   void InsiderTrade(const DateC& date, double price, std::int32_t volume, std::uint8_t kind);
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("InsiderC",
                       SavedText<kInsiderNameCapacity>("sInsiderName", &InsiderC::sInsiderName),
                       SavedReal("dAvgAcquiredPrice", &InsiderC::dAvgAcquiredPrice),
@@ -42,6 +43,7 @@ class InsiderC {
                       SavedU8("enLastKind", &InsiderC::enLastKind),
                       SavedReal("dLastPrice", &InsiderC::dLastPrice),
                       SavedI32("liLastVolume", &InsiderC::liLastVolume));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<InsiderC>() == kInsiderRecordSize);

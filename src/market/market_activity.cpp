@@ -73,8 +73,8 @@ bool VolumeBelowFloor(std::int32_t dayVolume, std::int32_t previousVolume) {
 
 std::int32_t FloorVolume(std::int32_t previousVolume, int d, int k) {
   // k times the volume is a 32-bit product, wrapping as one.
-  const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(k) *
-                                                 static_cast<std::uint32_t>(previousVolume));
+  const auto product =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(previousVolume));
   const double change = static_cast<double>(product) / 100;
   const double moved = d > 5 ? previousVolume + change : previousVolume - change;
   // Nearest integer, halves to the even neighbour (the default rounding mode).
@@ -92,8 +92,7 @@ double CloseFromHigh(double high, int k2, double low) {
   return close < low ? low : close;
 }
 
-void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context,
-                      TickerC& ticker) {
+void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context, TickerC& ticker) {
   StockC& stock = company.Stock;
   const PriceBand band = BandOf(EffectiveBalance(company.NewsBalance(), context.MarketMood));
   context.Reseed();

@@ -34,8 +34,7 @@ double CloseFromHigh(double high, int k2, double low);
 // One simulated stock trade for the company: volume and price step by its
 // band, a possible insider trade, the trade in the stock, and its text
 // (volume, symbol, price) on the ticker and in the ticker's history.
-void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context,
-                      TickerC& ticker);
+void TickerStockTrade(CompanyC& company, const TimerC& timer, GameContext& context, TickerC& ticker);
 // The company's end of a trading day: the stock's daily roll, then the
 // finished day's volume floor and its low below its high; a traded day closes
 // below its high, a day without trades gets a stepped high and closes at it.

@@ -16,29 +16,25 @@ PeriodFigures FiguresOf(const StockC& stock, TradingPeriod period) {
       const TradeStatsC& day = stock.DailyRecords[1];
       return {day.dHigh, day.dLow, day.dClose, day.liVolume};
     }
-    case TradingPeriod::Week:
-      return {stock.dWeekHigh, stock.dWeekLow, stock.dWeekClose, stock.liWeekVolume};
+    case TradingPeriod::Week: return {stock.dWeekHigh, stock.dWeekLow, stock.dWeekClose, stock.liWeekVolume};
     case TradingPeriod::Month: {
       const TradeStatsC& month = stock.MonthlyRecords[1];
       return {month.dHigh, month.dLow, month.dClose, month.liVolume};
     }
-    case TradingPeriod::Year:
-      break;
+    case TradingPeriod::Year: break;
   }
   return {stock.dYearHigh, stock.dYearLow, stock.dYearClose, stock.liYearVolume};
 }
 }  // namespace
 
-std::vector<InsiderRow> InsiderRows(const std::vector<std::unique_ptr<CompanyC>>& companies,
-                                    DateFormat format) {
+std::vector<InsiderRow> InsiderRows(const std::vector<std::unique_ptr<CompanyC>>& companies, DateFormat format) {
   std::vector<InsiderRow> rows;
   for (const auto& company : companies) {
     const InsiderC& insider = company->Insider;
     if (insider.sInsiderName == kNoInsiderName) continue;
     rows.push_back({insider.sInsiderName, company->sName, format(insider.InsiderTradeDate),
-                    insider.enLastKind == kInsiderPurchase ? "purchased" : "sold",
-                    IntToText(insider.liLastVolume), FloatToText(insider.dLastPrice),
-                    IntToText(insider.liRemaining)});
+                    insider.enLastKind == kInsiderPurchase ? "purchased" : "sold", IntToText(insider.liLastVolume),
+                    FloatToText(insider.dLastPrice), IntToText(insider.liRemaining)});
   }
   if (rows.empty()) rows.push_back({"No insider info"});
   return rows;
@@ -48,9 +44,14 @@ TradingRow TradingRowOf(const CompanyC& company, TradingPeriod period) {
   const StockC& stock = company.Stock;
   const PeriodFigures f = FiguresOf(stock, period);
   const std::optional<double> pe = company.CurFinInfo.PriceEarnings(f.close);
-  return {FloatToText(stock.d52WkHigh), FloatToText(stock.d52WkLow), stock.sSymbol,
-          FloatToText(f.high),          FloatToText(f.low),          FloatToText(f.close),
-          IntToText(f.volume),          pe ? FloatToText(*pe) : kNoValueText};
+  return {FloatToText(stock.d52WkHigh),
+          FloatToText(stock.d52WkLow),
+          stock.sSymbol,
+          FloatToText(f.high),
+          FloatToText(f.low),
+          FloatToText(f.close),
+          IntToText(f.volume),
+          pe ? FloatToText(*pe) : kNoValueText};
 }
 
 std::vector<std::string> ClosingLines(const StockC& stock) {

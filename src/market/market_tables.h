@@ -14,8 +14,8 @@
 inline constexpr std::size_t kInsiderColumns = 7;
 using InsiderRow = std::array<std::string, kInsiderColumns>;
 
-inline constexpr const char* kInsiderHeaders[kInsiderColumns] = {"Insider", "Company",  "Date",     "Last Trade",
-                                                                 "Quantity", "Price", "Remaining"};
+inline constexpr const char* kInsiderHeaders[kInsiderColumns] = {"Insider",  "Company", "Date",     "Last Trade",
+                                                                 "Quantity", "Price",   "Remaining"};
 
 // One row per company whose insider has a name, in list order: insider,
 // company, date, "purchased" or "sold", quantity, price, remaining shares.

@@ -9,17 +9,15 @@ constexpr int kScaleInset = 6;  // above and below a scale, so that labels fit
 constexpr int kPriceGridLines = 10;
 constexpr int kVolumeGridLines = 3;
 
-ChartRect PlotOf(ChartRect area) {
-  return {area.left + kLabelRoom, area.top, area.width - kLabelRoom, area.height};
-}
+ChartRect PlotOf(ChartRect area) { return {area.left + kLabelRoom, area.top, area.width - kLabelRoom, area.height}; }
 
 int ScaleHeight(const ChartRect& plot) { return std::max(1, plot.height - 2 * kScaleInset); }
 
 bool Traded(const TradeStatsC& day) { return day.dHigh != 0.0 || day.dLow != 0.0; }
 }  // namespace
 
-PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& days, int position,
-                            ChartRect price, ChartRect volume) {
+PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& days, int position, ChartRect price,
+                            ChartRect volume) {
   const int dayCount = static_cast<int>(kDailyRecordCount);
   position = std::clamp(position, 1, dayCount);
   PriceChart chart;
@@ -37,8 +35,7 @@ PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& da
   const int volumeHeight = ScaleHeight(chart.volumePlot);
   chart.priceScale = MakeScale(highest, lowest, chart.pricePlot.top + kScaleInset, priceHeight);
   // At least one share tall, so that no volume at all still sits at the bottom.
-  chart.volumeScale = MakeScale(std::max(mostShares, 1.0), 0.0, chart.volumePlot.top + kScaleInset,
-                                volumeHeight);
+  chart.volumeScale = MakeScale(std::max(mostShares, 1.0), 0.0, chart.volumePlot.top + kScaleInset, volumeHeight);
   chart.volumeBottom = chart.volumeScale.top + volumeHeight;
   chart.priceGrid = GridLines(chart.priceScale, priceHeight, kPriceGridLines,
                               [highest](double v) { return PriceGridLabel(v, highest); });
@@ -55,8 +52,8 @@ PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& da
   for (int day = chart.oldestDay; day >= chart.newestDay; --day) {
     const TradeStatsC& record = days[static_cast<std::size_t>(day - 1)];
     if (!Traded(record)) continue;
-    chart.bars.push_back({day, slotX(day), chart.priceScale.Y(record.dHigh),
-                          chart.priceScale.Y(record.dLow), chart.priceScale.Y(record.dClose),
+    chart.bars.push_back({day, slotX(day), chart.priceScale.Y(record.dHigh), chart.priceScale.Y(record.dLow),
+                          chart.priceScale.Y(record.dClose),
                           chart.volumeScale.Y(static_cast<double>(record.liVolume))});
   }
   chart.selectedDay = position;

@@ -39,5 +39,5 @@ struct PriceChart {
 // Scaled between the highest high and the lowest non-zero low of all the
 // records, and to the highest volume; `position` is the selected day, 1 to 130.
 // The two rectangles share their left edge and width: a day has one x in both.
-PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& days, int position,
-                            ChartRect price, ChartRect volume);
+PriceChart LayOutPriceChart(const std::array<TradeStatsC, kDailyRecordCount>& days, int position, ChartRect price,
+                            ChartRect volume);

@@ -14,9 +14,7 @@ FinancialInfoC Recomputed(const FinancialInfoC& statement) {
   return copy;
 }
 
-StatementLine Figure(const std::string& caption, double value) {
-  return {caption, FloatToText(value), false, value};
-}
+StatementLine Figure(const std::string& caption, double value) { return {caption, FloatToText(value), false, value}; }
 
 // A figure the statement works out by summing others (the equity, the net
 // earnings), shown without the binary residue of the sum.
@@ -28,13 +26,10 @@ StatementLine Total(const std::string& caption, double value) {
   return {caption, DisplayNumberText(value), true, value};
 }
 
-std::string RatioText(std::optional<double> ratio) {
-  return ratio ? FixedText(*ratio, kRatioDecimals) : kNoValueText;
-}
+std::string RatioText(std::optional<double> ratio) { return ratio ? FixedText(*ratio, kRatioDecimals) : kNoValueText; }
 
 // "<name> IS included in ..." or "<name> is NOT included in ...".
-std::string FlagLine(const std::string& name, bool flag, const std::string& yes,
-                     const std::string& no) {
+std::string FlagLine(const std::string& name, bool flag, const std::string& yes, const std::string& no) {
   return name + (flag ? yes : no);
 }
 }  // namespace
@@ -44,14 +39,10 @@ StatementPage StatementPageOf(const FinancialInfoC& original) {
   const auto& label = s.sLabels;
   StatementPage page;
   page.balance = {
-      Figure(label[0], s.dCurAssets),
-      Figure(label[1], s.dOtherAssets),
-      Figure(label[2], s.dFixedAssets),
-      Total("Total assets:", s.dCurAssets + s.dOtherAssets + s.dFixedAssets),
-      Figure(label[3], s.dCurLiabs),
-      Figure(label[4], s.dOtherLiabs),
-      Figure(label[5], s.dLongTermDebt),
-      Total("Total liabilities:", s.dCurLiabs + s.dOtherLiabs + s.dLongTermDebt),
+      Figure(label[0], s.dCurAssets),    Figure(label[1], s.dOtherAssets),
+      Figure(label[2], s.dFixedAssets),  Total("Total assets:", s.dCurAssets + s.dOtherAssets + s.dFixedAssets),
+      Figure(label[3], s.dCurLiabs),     Figure(label[4], s.dOtherLiabs),
+      Figure(label[5], s.dLongTermDebt), Total("Total liabilities:", s.dCurLiabs + s.dOtherLiabs + s.dLongTermDebt),
       Summed(label[6], s.dEquity),
   };
   page.income = {
@@ -93,15 +84,12 @@ std::vector<std::string> OverviewLines(const CompanyC& company) {
   lines.push_back("Ticker symbol: " + company.Stock.sSymbol);
   lines.push_back("Categorized in industry: " + CompanyC::IndustryName(company.enIndustry));
   lines.push_back(kBlankLine);
-  lines.push_back(FlagLine(name, company.ffInAvergae,
-                           " IS included in Taviro Stock Average calculations",
+  lines.push_back(FlagLine(name, company.ffInAvergae, " IS included in Taviro Stock Average calculations",
                            " is NOT included in Taviro Stock Average calculations"));
-  lines.push_back(FlagLine(name, company.ffInIndex,
-                           " IS included in Taviro Composite Index calculations",
+  lines.push_back(FlagLine(name, company.ffInIndex, " IS included in Taviro Composite Index calculations",
                            " is NOT included in Taviro Composite Index calculations"));
-  lines.push_back(FlagLine(name, company.ffPaysDividend, " does pay a dividend",
-                           " does NOT pay a dividend"));
-  lines.push_back(FlagLine(name, company.ffTradesStockOptions, " does trade stock options",
-                           " does NOT trade stock options"));
+  lines.push_back(FlagLine(name, company.ffPaysDividend, " does pay a dividend", " does NOT pay a dividend"));
+  lines.push_back(
+      FlagLine(name, company.ffTradesStockOptions, " does trade stock options", " does NOT trade stock options"));
   return lines;
 }

@@ -9,8 +9,8 @@
 
 struct StatementLine {
   std::string caption;
-  std::string value;   // as the window shows it
-  bool total = false;  // a sum of the lines above it
+  std::string value;    // as the window shows it
+  bool total = false;   // a sum of the lines above it
   double number = 0.0;  // the figure as the game holds it
 };
 

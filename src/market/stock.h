@@ -60,6 +60,7 @@ class StockC {
   void FiftyTwoWeekReset();
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("StockC", SavedText<kStockSymbolCapacity>("sSymbol", &StockC::sSymbol),
                       SavedRecord("DailyRecords", &StockC::DailyRecords),
                       SavedRecord("MonthlyRecords", &StockC::MonthlyRecords),
@@ -76,6 +77,7 @@ class StockC {
                       SavedI32("liWeekVolume", &StockC::liWeekVolume),
                       SavedI32("liYearVolume", &StockC::liYearVolume),
                       SavedI32("li52WkVolume", &StockC::li52WkVolume));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<StockC>() == kStockRecordSize);

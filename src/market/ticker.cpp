@@ -40,8 +40,7 @@ void TickerC::Post(const std::string& text) {
   PushHistory();
 }
 
-std::string NextTickerBarText(const std::string& barText, const std::string& eventText,
-                              int barWidthPixels) {
+std::string NextTickerBarText(const std::string& barText, const std::string& eventText, int barWidthPixels) {
   static constexpr std::string_view kJoint = " ... ";
   // Measured before it is joined, so that an event that replaces the
   // bar's text joins nothing.

@@ -41,16 +41,16 @@ class TickerC {
 
   // iIndex, iCount, bRandomMode, sText (46 bytes), then the history lines.
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("TickerC", SavedI16("iIndex", &TickerC::iIndex),
                       SavedI16("iCount", &TickerC::iCount),
                       SavedU8("bRandomMode", &TickerC::bRandomMode),
                       SavedText<kTickerTextCapacity>("sText", &TickerC::sText),
                       SavedLines("History", &TickerC::History));
+    // clang-format on
   }
 };
 
 // The ticker bar after an event: the old text, " ... " and the event's text,
 // or the event's text alone once that would be longer than width / 8 characters.
-std::string NextTickerBarText(const std::string& barText, const std::string& eventText,
-                              int barWidthPixels);
-
+std::string NextTickerBarText(const std::string& barText, const std::string& eventText, int barWidthPixels);

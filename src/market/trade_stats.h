@@ -37,11 +37,13 @@ class TradeStatsC {
   void Restart(const DateC& date);
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("TradeStatsC", SavedRecord("Date", &TradeStatsC::Date),
                       SavedReal("dHigh", &TradeStatsC::dHigh),
                       SavedReal("dLow", &TradeStatsC::dLow),
                       SavedReal("dClose", &TradeStatsC::dClose),
                       SavedI32("liVolume", &TradeStatsC::liVolume));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<TradeStatsC>() == kTradeStatsRecordSize);

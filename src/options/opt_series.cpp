@@ -3,8 +3,7 @@
 #include "core/saturating.h"
 #include "trading/trade_record.h"
 
-void OptSeriesC::RecordOptionTrade(const DateC& today, std::uint8_t kind, std::int32_t quantity,
-                                   double premium) {
+void OptSeriesC::RecordOptionTrade(const DateC& today, std::uint8_t kind, std::int32_t quantity, double premium) {
   const bool closing = kind == tkClosingSale || kind == tkClosingPurchase;
   if (closing && today.IsLaterThan(LastTradeDate)) return;
   // Volume and open interest from a file may sit at the 32-bit limit.

@@ -28,6 +28,7 @@ class OptSeriesC {
   void RecordOptionTrade(const DateC& today, std::uint8_t kind, std::int32_t quantity, double premium);
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("OptSeriesC", SavedRecord("ExpiryDate", &OptSeriesC::ExpiryDate),
                       SavedRecord("LastTradeDate", &OptSeriesC::LastTradeDate),
                       SavedU8("bIsPut", &OptSeriesC::bIsPut),
@@ -36,6 +37,7 @@ class OptSeriesC {
                       SavedI32("liVolume", &OptSeriesC::liVolume),
                       SavedI32("liOpenInterest", &OptSeriesC::liOpenInterest),
                       SavedI32("liMultiplier", &OptSeriesC::liMultiplier));
+    // clang-format on
   }
 };
 static_assert(SavedRecordSize<OptSeriesC>() == kOptSeriesRecordSize);

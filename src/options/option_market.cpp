@@ -81,8 +81,8 @@ bool SimulateTrade(GameContext& context, const Underlying& u, const TimerC& time
       const std::string strike = FloatToText(s.dStrike);
       if (event == Event::Exercise) {
         // Equity exercises count shares, index exercises contracts.
-        const long long count = u.isIndex ? kNearExpiryContracts
-                                          : static_cast<long long>(kNearExpiryContracts) * s.liMultiplier;
+        const long long count =
+            u.isIndex ? kNearExpiryContracts : static_cast<long long>(kNearExpiryContracts) * s.liMultiplier;
         ticker.Post("Ex" + IntToText(count) + u.symbol + strike + TypeText(s));
       } else {
         ticker.Post("Cl" + IntToText(kNearExpiryContracts) + ExpiryText(s) + u.symbol + strike + TypeText(s));
@@ -113,12 +113,8 @@ bool SimulateTrade(GameContext& context, const Underlying& u, const TimerC& time
 bool SimulateEquityOptionTrade(GameContext& context, CompanyC& company, const TimerC& timer,
                                const TradeRecordList& trades, TickerC& ticker) {
   if (!company.ffTradesStockOptions) return false;
-  const Underlying u{company.EquityOptions,
-                     company.sName,
-                     company.Stock.sSymbol,
-                     company.Stock.PriceSoFar(),
-                     company.NewsBalance(),
-                     false};
+  const Underlying u{company.EquityOptions,      company.sName,         company.Stock.sSymbol,
+                     company.Stock.PriceSoFar(), company.NewsBalance(), false};
   return SimulateTrade(context, u, timer, trades, ticker);
 }
 
@@ -126,7 +122,7 @@ bool SimulateIndexOptionTrade(GameContext& context, OptnSeriesCntrC& indexOption
                               const EconomyC& economy, const TimerC& timer, const TradeRecordList& trades,
                               TickerC& ticker) {
   static const std::string kIndexSecurity = "Index";
-  const Underlying u{indexOptions, kIndexSecurity, index.sSymbol, index.DailyLevels[0],
-                     economy.ffGrowth == 1 ? 1 : -1, true};
+  const Underlying u{indexOptions, kIndexSecurity, index.sSymbol, index.DailyLevels[0], economy.ffGrowth == 1 ? 1 : -1,
+                     true};
   return SimulateTrade(context, u, timer, trades, ticker);
 }

@@ -10,9 +10,7 @@ std::int32_t OptionUnits(std::int64_t contracts, std::int64_t multiplier) {
   return static_cast<std::int32_t>(std::clamp(units, -kMax, kMax));
 }
 
-double UnitPrice(double amount, std::int64_t units) {
-  return units == 0 ? 0.0 : amount / static_cast<double>(units);
-}
+double UnitPrice(double amount, std::int64_t units) { return units == 0 ? 0.0 : amount / static_cast<double>(units); }
 
 std::int32_t Nearest(double x) {
   if (std::isnan(x)) return 0;

@@ -29,8 +29,8 @@ bool OptnSeriesCntrC::RollSeries(const TimerC& timer, const PreviousCloses& clos
 void OptnSeriesCntrC::OpenFarMonth(const TimerC& timer, const PreviousCloses& closes) {
   // A roll on a day still in the old near month lists two months ahead; one
   // in the new near month lists the month after it.
-  const DateC expiry = timer.Today.bMonth == At(1).ExpiryDate.bMonth ? timer.ExpiryNextMonth()
-                                                                     : timer.ExpiryMonthAfterNext();
+  const DateC expiry =
+      timer.Today.bMonth == At(1).ExpiryDate.bMonth ? timer.ExpiryNextMonth() : timer.ExpiryMonthAfterNext();
   SetExpiry(kNearCount + 1, expiry);
   for (int number = kNearCount + 1; number <= kSeriesCount; ++number) At(number).dLastPremium = kListingPremium;
   SetStrikes(closes);

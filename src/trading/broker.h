@@ -26,6 +26,7 @@ class StockCommC {
   double Commission(std::int32_t n, double p) const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("StockCommC", SavedReal("dStockBase", &StockCommC::dStockBase),
                       SavedReal("dStockComm1", &StockCommC::dStockComm1),
                       SavedReal("dStockComm2", &StockCommC::dStockComm2),
@@ -34,6 +35,7 @@ class StockCommC {
                       SavedReal("dStockComm5", &StockCommC::dStockComm5),
                       SavedReal("dStockComm6", &StockCommC::dStockComm6), SavedReal("dStockMin", &StockCommC::dStockMin),
                       SavedReal("dStockPriceForMin", &StockCommC::dStockPriceForMin));
+    // clang-format on
   }
 };
 
@@ -55,8 +57,10 @@ class StockMarginC {
   double MarginCall(std::int32_t n, double pp, double c, double m) const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("StockMarginC", SavedReal("dMarg1", &StockMarginC::dMarg1),
                       SavedReal("dMarg2", &StockMarginC::dMarg2), SavedReal("dMarg3", &StockMarginC::dMarg3));
+    // clang-format on
   }
 };
 
@@ -73,10 +77,12 @@ class EqOpCommC {
   double Commission(std::int32_t n, double p) const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("EqOpCommC", SavedReal("dEqOpBase", &EqOpCommC::dEqOpBase),
                       SavedReal("dEqOpComm1", &EqOpCommC::dEqOpComm1), SavedReal("dEqOpComm2", &EqOpCommC::dEqOpComm2),
                       SavedReal("dEqOpComm3", &EqOpCommC::dEqOpComm3), SavedReal("dEqOpComm4", &EqOpCommC::dEqOpComm4),
                       SavedReal("dEqOpComm5", &EqOpCommC::dEqOpComm5));
+    // clang-format on
   }
 };
 
@@ -89,8 +95,10 @@ class IdxOpCommC {
   double Commission(std::int32_t n) const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("IdxOpCommC", SavedReal("dIdxOpBase", &IdxOpCommC::dIdxOpBase),
                       SavedReal("dIdxOpComm1", &IdxOpCommC::dIdxOpComm1));
+    // clang-format on
   }
 };
 
@@ -106,17 +114,17 @@ class BrokerC {
   double StockCommission(std::int32_t n, double p) const { return StockComm.Commission(n, p); }
   double MarginRequired(std::int32_t n, double p) const { return StockMargin.MarginRequired(n, p); }
   double LoanValue(std::int32_t n, double p, double m) const { return StockMargin.LoanValue(n, p, m); }
-  double MarginCall(std::int32_t n, double pp, double c, double m) const {
-    return StockMargin.MarginCall(n, pp, c, m);
-  }
+  double MarginCall(std::int32_t n, double pp, double c, double m) const { return StockMargin.MarginCall(n, pp, c, m); }
   double EquityOptionCommission(std::int32_t n, double p) const { return EqOpComm.Commission(n, p); }
   double IndexOptionCommission(std::int32_t n) const { return IdxOpComm.Commission(n); }
 
   // The four schedules in order (9, 3, 6 and 2 doubles); the total is not stored.
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("BrokerC", SavedRecord("StockComm", &BrokerC::StockComm),
                       SavedRecord("StockMargin", &BrokerC::StockMargin), SavedRecord("EqOpComm", &BrokerC::EqOpComm),
                       SavedRecord("IdxOpComm", &BrokerC::IdxOpComm));
+    // clang-format on
   }
   // A loaded game has paid no commission yet.
   void AfterLoad() { dTotalCommission = 0.0; }

@@ -22,8 +22,7 @@ bool OrderInForce(std::uint8_t timeLimit, const DateC& dated, const TimerC& time
 bool HoldsStock(std::uint8_t kind) { return kind == tkLongEquity || kind == tkSellStock; }
 
 bool IsLongOptionKind(std::uint8_t kind) {
-  return kind == tkLongOption || kind == tkClosingSale || kind == tkExerciseCall ||
-         kind == tkExercisePut;
+  return kind == tkLongOption || kind == tkClosingSale || kind == tkExerciseCall || kind == tkExercisePut;
 }
 
 std::string ProfitOrLoss(double gain) {
@@ -43,8 +42,12 @@ RecordSerial::RecordSerial(const RecordSerial&) : value_(NextSerial()) {}
 std::uint8_t PositionKind(std::uint8_t kind) {
   switch (kind) {
     case tkSellStock: return tkLongEquity;
-    case tkClosingSale: case tkExerciseCall: case tkExercisePut: return tkLongOption;
-    case tkClosingPurchase: case tkCalledFrom: case tkPutTo: return tkShortOption;
+    case tkClosingSale:
+    case tkExerciseCall:
+    case tkExercisePut: return tkLongOption;
+    case tkClosingPurchase:
+    case tkCalledFrom:
+    case tkPutTo: return tkShortOption;
     default: return kind;
   }
 }
@@ -55,13 +58,9 @@ bool IsStockKind(std::uint8_t kind) { return kind == tkLongEquity || kind == tkS
 
 bool IsOptionKind(std::uint8_t kind) { return kind < kTradeKindCount && !IsStockKind(kind); }
 
-bool TradeRecordC::OpeningOrderValid(const TimerC& timer) const {
-  return OrderInForce(enTimeLimit, OpenDate, timer);
-}
+bool TradeRecordC::OpeningOrderValid(const TimerC& timer) const { return OrderInForce(enTimeLimit, OpenDate, timer); }
 
-bool TradeRecordC::SecondaryOrderValid(const TimerC& timer) const {
-  return OrderInForce(enTimeLimit, SecDate, timer);
-}
+bool TradeRecordC::SecondaryOrderValid(const TimerC& timer) const { return OrderInForce(enTimeLimit, SecDate, timer); }
 
 void TradeRecordC::FallBack() {
   if (!IsSecondaryKind(enTradeKind)) return;
@@ -94,8 +93,8 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
   std::string text;
   switch (enTradeKind) {
     case tkLongEquity:
-      text = "Purchased " + IntToText(liQuantity) + " " + sSymbol + " at $ " + FloatToText(dPrice) + " " +
-             note + "  Paid: $ " + FloatToText(liQuantity * dPrice) + "  Comm: $ " + FloatToText(dOpenComm);
+      text = "Purchased " + IntToText(liQuantity) + " " + sSymbol + " at $ " + FloatToText(dPrice) + " " + note +
+             "  Paid: $ " + FloatToText(liQuantity * dPrice) + "  Comm: $ " + FloatToText(dOpenComm);
       break;
     case tkLongOption:
     case tkShortOption:
@@ -105,14 +104,14 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
              FloatToText(liQuantity * dPrice * multiplier) + "  Comm: $ " + FloatToText(dOpenComm);
       break;
     case tkSellStock:
-      text = "Sold " + IntToText(liSecQuantity) + " " + sSymbol + " at $ " + FloatToText(dSecPrice) + " " +
-             note + "  Received: $ " + FloatToText(liSecQuantity * dSecPrice) + "  Comm: $ " +
-             FloatToText(dSecComm) + "  " + ProfitOrLoss(gain);
+      text = "Sold " + IntToText(liSecQuantity) + " " + sSymbol + " at $ " + FloatToText(dSecPrice) + " " + note +
+             "  Received: $ " + FloatToText(liSecQuantity * dSecPrice) + "  Comm: $ " + FloatToText(dSecComm) + "  " +
+             ProfitOrLoss(gain);
       break;
     case tkClosingSale:
     case tkClosingPurchase:
-      text = (enTradeKind == tkClosingSale ? "Closing sale " : "Closing purchase ") + IntToText(liSecQuantity) +
-             " " + series + callsOrPuts + " at $ " + FloatToText(dSecPrice) +
+      text = (enTradeKind == tkClosingSale ? "Closing sale " : "Closing purchase ") + IntToText(liSecQuantity) + " " +
+             series + callsOrPuts + " at $ " + FloatToText(dSecPrice) +
              (enTradeKind == tkClosingSale ? "  Received: $ " : "  Paid: $ ") +
              FloatToText(liSecQuantity * dSecPrice * multiplier) + "  Comm: $ " + FloatToText(dSecComm) + "  " +
              ProfitOrLoss(gain);
@@ -125,14 +124,13 @@ std::string TradeRecordC::DescribeTradeText(const std::string& note, double gain
                             : enTradeKind == tkPutTo    ? "Put to on "
                                                         : "Exercised ";
       const bool assigned = enTradeKind == tkCalledFrom || enTradeKind == tkPutTo;
-      text = opening + IntToText(liSecQuantity) + " " + series + (assigned ? "sold " : "purchased ") +
-             callsOrPuts + note + (bIsIndex ? "  Strike level value: $ " : "  Strike value: $ ") +
+      text = opening + IntToText(liSecQuantity) + " " + series + (assigned ? "sold " : "purchased ") + callsOrPuts +
+             note + (bIsIndex ? "  Strike level value: $ " : "  Strike value: $ ") +
              FloatToText(liSecQuantity * dStrike * multiplier) + "  Comm: $ " + FloatToText(dSecComm) + "  " +
              ProfitOrLoss(gain);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return CutText(text, kDescribeTradeCapacity);
 }
@@ -152,16 +150,10 @@ std::string TradeRecordC::TickerText() const {
   const std::string callsOrPuts = bIsPut ? "Puts" : "Calls";
   std::string text;
   switch (enTradeKind) {
-    case tkLongEquity:
-      text = IntToText(liQuantity) + sSymbol + FloatToText(dPrice);
-      break;
-    case tkSellStock:
-      text = IntToText(liSecQuantity) + sSymbol + FloatToText(dSecPrice);
-      break;
+    case tkLongEquity: text = IntToText(liQuantity) + sSymbol + FloatToText(dPrice); break;
+    case tkSellStock: text = IntToText(liSecQuantity) + sSymbol + FloatToText(dSecPrice); break;
     case tkLongOption:
-    case tkShortOption:
-      text = IntToText(liQuantity) + series + callsOrPuts + FloatToText(dPrice);
-      break;
+    case tkShortOption: text = IntToText(liQuantity) + series + callsOrPuts + FloatToText(dPrice); break;
     case tkClosingSale:
     case tkClosingPurchase:
       text = "CL" + IntToText(liSecQuantity) + series + callsOrPuts + FloatToText(dSecPrice);
@@ -169,11 +161,8 @@ std::string TradeRecordC::TickerText() const {
     case tkCalledFrom:
     case tkExerciseCall:
     case tkPutTo:
-    case tkExercisePut:
-      text = "EX" + IntToText(liSecQuantity) + sSymbol + FloatToText(dStrike);
-      break;
-    default:
-      break;
+    case tkExercisePut: text = "EX" + IntToText(liSecQuantity) + sSymbol + FloatToText(dStrike); break;
+    default: break;
   }
   return CutText(text, kTickerTextCapacity);
 }

@@ -74,8 +74,8 @@ class TradeRecordC {
   std::uint8_t enTradeKind = tkLongEquity;
   std::uint8_t enTimeLimit = tlDay;
   std::uint8_t enFillHow = fhAllOrNone;
-  std::string sSecurity;  // company name, "Index" for an index option
-  std::string sSymbol;    // stock symbol, "Index" for an index option
+  std::string sSecurity;     // company name, "Index" for an index option
+  std::string sSymbol;       // stock symbol, "Index" for an index option
   double dPriceLimit = 0.0;  // not above 0: no limit
   std::uint8_t bOpenFilled = 0;
   DateC OpenDate;
@@ -139,6 +139,7 @@ class TradeRecordC {
   std::string TickerText() const;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("TradeRecordC", SavedReal("dSpare1", &TradeRecordC::dSpare1),
                       SavedU8("bFinished", &TradeRecordC::bFinished),
                       SavedU8("enTradeKind", &TradeRecordC::enTradeKind),
@@ -171,6 +172,7 @@ class TradeRecordC {
                       SavedRecord("SpareDate", &TradeRecordC::SpareDate),
                       SavedI32("liSpare3", &TradeRecordC::liSpare3),
                       SavedI16("iSpare4", &TradeRecordC::iSpare4));
+    // clang-format on
   }
 
   // The record's identity for the windows that act on it later.

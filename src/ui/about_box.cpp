@@ -11,14 +11,14 @@
 namespace {
 // The first two moves come with the box's creation.
 constexpr int kSilentMoves = 2;
-}
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent, WindowServices& services)
     : TSplashDialog(parent, QStringLiteral("About Taviro Market"), QStringLiteral("Quantum est!")),
       services_(services) {
-  auto* text = new QLabel(QStringLiteral(
-      "A stock-market trading game.\nGrow your net worth from a monthly income:\n"
-      "trade stock and options, borrow from the bank,\nand watch the ticker and the news."));
+  auto* text =
+      new QLabel(QStringLiteral("A stock-market trading game.\nGrow your net worth from a monthly income:\n"
+                                "trade stock and options, borrow from the bank,\nand watch the ticker and the news."));
   Body()->addWidget(text);
   auto* ok = new QPushButton(QStringLiteral("OK"));
   ok->setDefault(true);

@@ -7,13 +7,11 @@
 
 namespace {
 QString InstalledDataFolder() {
-  return QDir(QCoreApplication::applicationDirPath())
-      .filePath(QStringLiteral("../" TAVIRO_INSTALL_DATA_SUBDIR));
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../" TAVIRO_INSTALL_DATA_SUBDIR));
 }
 
 QStringList Candidates() {
-  return {QCoreApplication::applicationDirPath(), InstalledDataFolder(),
-          QStringLiteral(TAVIRO_SOURCE_DATA_DIR)};
+  return {QCoreApplication::applicationDirPath(), InstalledDataFolder(), QStringLiteral(TAVIRO_SOURCE_DATA_DIR)};
 }
 }  // namespace
 

@@ -22,7 +22,8 @@ TExportDlg::TExportDlg(QWidget* parent, WindowServices& services, const ExportQu
   companyLabel->setBuddy(companies_);
   layout->addWidget(companyLabel);
   layout->addWidget(companies_);
-  layout->addLayout(MakeOkCancelRow(this, services, [this] { accept(); }, [this] { reject(); }));
+  layout->addLayout(MakeOkCancelRow(
+      this, services, [this] { accept(); }, [this] { reject(); }));
   connect(tables_, &QListWidget::currentRowChanged, this, [this] { TableChanged(); });
   connect(tables_, &QListWidget::itemActivated, this, [this] { accept(); });
   TableChanged();
@@ -35,4 +36,6 @@ void TExportDlg::TableChanged() {
                          question_.ofCompany[static_cast<std::size_t>(row)]);
 }
 
-ExportAnswer TExportDlg::Answer() const { return {std::max(tables_->currentRow(), 0), std::max(companies_->currentIndex(), 0)}; }
+ExportAnswer TExportDlg::Answer() const {
+  return {std::max(tables_->currentRow(), 0), std::max(companies_->currentIndex(), 0)};
+}

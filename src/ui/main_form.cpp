@@ -61,9 +61,7 @@ void PaintNow(QLabel* bar, const QString& text) {
 }
 }  // namespace
 
-TMainForm::TMainForm(MainFormSetup setup) : setup_(std::move(setup)) {
-  FormCreate();
-}
+TMainForm::TMainForm(MainFormSetup setup) : setup_(std::move(setup)) { FormCreate(); }
 
 TMainForm::~TMainForm() {
   dayTimer_.stop();
@@ -96,8 +94,8 @@ void TMainForm::FormCreate() {
   // The window icon and the start window's picture are drawn while the frame
   // is made and painted, so that neither keeps the start window waiting.
   if (showStart_)
-    picturesAhead_ = std::make_unique<MarketPicturesAhead>(QList<QSize>{kWindowIconSize, kSplashPictureSize},
-                                                           devicePixelRatioF());
+    picturesAhead_ =
+        std::make_unique<MarketPicturesAhead>(QList<QSize>{kWindowIconSize, kSplashPictureSize}, devicePixelRatioF());
 
   setWindowTitle(kAppTitle);
   QFont font = this->font();
@@ -110,8 +108,7 @@ void TMainForm::FormCreate() {
   new IdleNotifier(this, kIdleIntervalMs, [this] {
     BroadcastToWindows(kIdleMomentCode);
     const QList<TChildForm*> forms = ChildForms();
-    return std::any_of(forms.begin(), forms.end(),
-                       [](const TChildForm* form) { return form->AnimatesWhenIdle(); });
+    return std::any_of(forms.begin(), forms.end(), [](const TChildForm* form) { return form->AnimatesWhenIdle(); });
   });
   session_ = std::make_unique<GameSession>(*this);
   StartTimers();
@@ -243,10 +240,13 @@ void TMainForm::BroadcastToWindows(int code) {
   if (code == kTradeListChangedCode && session_ && session_->context.DayStepRunning) {
     if (!tradeListChangePending_) {
       tradeListChangePending_ = true;
-      QMetaObject::invokeMethod(this, [this] {
-        tradeListChangePending_ = false;
-        BroadcastToWindows(kTradeListChangedCode);
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            tradeListChangePending_ = false;
+            BroadcastToWindows(kTradeListChangedCode);
+          },
+          Qt::QueuedConnection);
     }
     return;
   }
@@ -320,8 +320,8 @@ void TMainForm::AddChild(TChildForm* form, const QRect& geometry, bool maximizab
 }
 
 void TMainForm::AddFixedChild(TChildForm* form, bool minimizable) {
-  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
   if (minimizable) flags |= Qt::WindowMinimizeButtonHint;
   QMdiSubWindow* frame = mdi_->addSubWindow(form, flags);
   // The frame around the window's own size, and no other size.

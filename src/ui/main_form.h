@@ -31,12 +31,12 @@ struct OptionSeriesChoice;
 // Everything the main window takes from outside; tests replace the dialogs,
 // the clock and the files.
 struct MainFormSetup {
-  PlayerDialogs* dialogs = nullptr;      // none: the Qt dialogs
-  GameFileStore* gameFiles = nullptr;    // none: the game's own saved-game files
-  QString helpFile;                      // empty: looked up beside the game
-  QString marketsFolder;                 // empty: looked up beside the game
-  std::function<ClockTime()> clock;      // none: the system clock
-  bool openSound = true;                 // false: no tune ever plays
+  PlayerDialogs* dialogs = nullptr;    // none: the Qt dialogs
+  GameFileStore* gameFiles = nullptr;  // none: the game's own saved-game files
+  QString helpFile;                    // empty: looked up beside the game
+  QString marketsFolder;               // empty: looked up beside the game
+  std::function<ClockTime()> clock;    // none: the system clock
+  bool openSound = true;               // false: no tune ever plays
   bool showStart = true;
 };
 

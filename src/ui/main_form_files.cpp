@@ -6,8 +6,8 @@
 #include "game/game_over.h"
 #include "game/new_game.h"
 #include "market/company_file.h"
-#include "ui/frame/text_convert.h"
 #include "ui/export_dlg.h"
+#include "ui/frame/text_convert.h"
 #include "ui/game_file_store.h"
 #include "ui/main_form.h"
 

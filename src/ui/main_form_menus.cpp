@@ -64,8 +64,7 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("&Open saved game.."), {}, [this] { FileOpenItemClick(); }},
            {QStringLiteral("&Close current game..."), {}, [this] { FileCloseItemClick(); }},
            {QStringLiteral("&Save current game"), {}, [this] { FileSaveItemClick(); }},
-           {QStringLiteral("Save current game &as..."), {},
-            [this] { FileSaveAsItemClick(); }},
+           {QStringLiteral("Save current game &as..."), {}, [this] { FileSaveAsItemClick(); }},
            {QStringLiteral("&Export..."), QStringLiteral("Write a table of the game to a CSV file"),
             [this] { FileExportItemClick(); }},
            {},
@@ -85,18 +84,13 @@ void TMainForm::BuildMenus() {
            {QStringLiteral("C&orporate statements..."), {}, [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Economic indicators..."), {}, [this] { EconomicIndicatorsCommand(); }},
            {},
-           {QStringLiteral("&Day's trading..."), {},
-            [this] { TradingHistoryCommand(TradingPeriod::Day); }},
-           {QStringLiteral("&Week's trading..."), {},
-            [this] { TradingHistoryCommand(TradingPeriod::Week); }},
-           {QStringLiteral("&Month's trading..."), {},
-            [this] { TradingHistoryCommand(TradingPeriod::Month); }},
-           {QStringLiteral("&Year's trading..."), {},
-            [this] { TradingHistoryCommand(TradingPeriod::Year); }},
+           {QStringLiteral("&Day's trading..."), {}, [this] { TradingHistoryCommand(TradingPeriod::Day); }},
+           {QStringLiteral("&Week's trading..."), {}, [this] { TradingHistoryCommand(TradingPeriod::Week); }},
+           {QStringLiteral("&Month's trading..."), {}, [this] { TradingHistoryCommand(TradingPeriod::Month); }},
+           {QStringLiteral("&Year's trading..."), {}, [this] { TradingHistoryCommand(TradingPeriod::Year); }},
            {},
            {QStringLiteral("&Insider trading..."), {}, [this] { InsiderTradingCommand(); }},
-           {QStringLiteral("S&pecific company trading..."), {},
-            [this] { CorporateStatementsCommand(); }},
+           {QStringLiteral("S&pecific company trading..."), {}, [this] { CorporateStatementsCommand(); }},
            {QStringLiteral("&Listed companies..."), {}, [this] { ListedCompaniesCommand(); }},
            {},
            {QStringLiteral("&News history..."), {}, [this] { NewsHistoryCommand(); }},
@@ -137,8 +131,7 @@ void TMainForm::ListedCompaniesCommand() {
     for (const auto& company : session_->State().Companies) names.push_back(company->sName);
     CompanyCommands commands;
     commands.openStatement = [this](const std::string& name) {
-      if (CompanyC* company = CompanyNamed(session_->State().Companies, name))
-        OpenCorporateStatement(*company);
+      if (CompanyC* company = CompanyNamed(session_->State().Companies, name)) OpenCorporateStatement(*company);
     };
     commands.buyStock = [this](const std::string& name) {
       if (CompanyC* company = CompanyNamed(session_->State().Companies, name)) OpenBuyStockWindow(*company);
@@ -183,21 +176,16 @@ void TMainForm::EconomicIndicatorsCommand() {
 }
 
 void TMainForm::PersonalInfoCommand() {
-  Single(kPersonalInfoCaption, [this] {
-    AddFixedChild(new TPersonalInfoForm(*this, *session_), true);
-  });
+  Single(kPersonalInfoCaption, [this] { AddFixedChild(new TPersonalInfoForm(*this, *session_), true); });
 }
 
 void TMainForm::BankLoanCommand() {
-  Single(kBankLoanCaption, [this] {
-    AddFixedChild(new TBankForm(*this, *session_), true);
-  });
+  Single(kBankLoanCaption, [this] { AddFixedChild(new TBankForm(*this, *session_), true); });
 }
 
 void TMainForm::PreferencesCommand() {
-  Single(kPreferencesCaption, [this] {
-    AddFixedChild(new TPreferencesDlg(*this, *session_, [this] { ApplyTickerSpeed(); }), false);
-  });
+  Single(kPreferencesCaption,
+         [this] { AddFixedChild(new TPreferencesDlg(*this, *session_, [this] { ApplyTickerSpeed(); }), false); });
 }
 
 void TMainForm::SummaryCommand() {

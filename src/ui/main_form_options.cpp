@@ -22,9 +22,10 @@ void TMainForm::AvailableOptionsCommand() {
     auto* form = new TAvailableOptionsForm(*this, *session_, std::move(commands));
     AddChild(form, CentredGeometry(TAvailableOptionsForm::DesignSize()), false);
     SetStatusText("Select series; then right-click or press Ctrl + Enter to buy or sell options");
-    ShowInformation(QStringLiteral("Select series; then right-click or press \n"
-                                   "Ctrl + Enter to buy or sell options.\n"
-                                   "Index options appear at end of list."));
+    ShowInformation(
+        QStringLiteral("Select series; then right-click or press \n"
+                       "Ctrl + Enter to buy or sell options.\n"
+                       "Index options appear at end of list."));
   });
 }
 

@@ -22,16 +22,14 @@ void TMainForm::OpenCorporateStatement(CompanyC& company) {
 void TMainForm::OpenCompositeIndexWindow() {
   Single(kIndexCaption, [this] {
     GameState& state = session_->State();
-    AddChildAt(new TGraphForm(*this, *state.IndexStats, state.Companies), TGraphForm::InitialPlace(),
-               true);
+    AddChildAt(new TGraphForm(*this, *state.IndexStats, state.Companies), TGraphForm::InitialPlace(), true);
   });
 }
 
 void TMainForm::StockAverageCommand() {
   Single(kAverageCaption, [this] {
     GameState& state = session_->State();
-    AddChildAt(new TGraphForm(*this, *state.AverageStats, state.Companies),
-               TGraphForm::InitialPlace(), true);
+    AddChildAt(new TGraphForm(*this, *state.AverageStats, state.Companies), TGraphForm::InitialPlace(), true);
   });
 }
 
@@ -46,15 +44,14 @@ void TMainForm::CorporateStatementsCommand() {
 
 void TMainForm::TradingHistoryCommand(TradingPeriod mode) {
   Single(TTradingHistoryForm::CaptionOf(mode), [this, mode] {
-    AddChildAt(new TTradingHistoryForm(*this, session_->State().Companies, mode),
-               TTradingHistoryForm::InitialPlace(), false);
+    AddChildAt(new TTradingHistoryForm(*this, session_->State().Companies, mode), TTradingHistoryForm::InitialPlace(),
+               false);
   });
 }
 
 void TMainForm::InsiderTradingCommand() {
   Single(kInsiderCaption, [this] {
-    AddChildAt(new TInsiderForm(*this, session_->State().Companies), TInsiderForm::InitialPlace(),
-               false);
+    AddChildAt(new TInsiderForm(*this, session_->State().Companies), TInsiderForm::InitialPlace(), false);
   });
   if (GameIsOpen()) BroadcastToWindows(kInsiderRefreshCode);
 }

@@ -51,8 +51,8 @@ void TMainForm::OpenSellStockWindow(std::uint64_t recordSerial) {
     ShowInformation(QString::fromLatin1(kStockPositionGone));
     return;
   }
-  auto* form = new TSecondaryForm1(*this, *session_, *position, *company,
-                                   [this, company] { OpenCorporateStatement(*company); });
+  auto* form =
+      new TSecondaryForm1(*this, *session_, *position, *company, [this, company] { OpenCorporateStatement(*company); });
   AddFixedChild(form, true);
   MoveToTop(form);
 }
@@ -102,9 +102,9 @@ void TMainForm::BrokerCommand() {
 void TMainForm::ShowConfirmationMail(const TradeRecordC& record) {
   if (!mdi_ || !GameIsOpen()) return;
   const GameState& state = session_->State();
-  auto* form = new TMailForm(*this, *this, session_->context,
-                             ComposeConfirmationMail(record, state.PersonalInfo->sName, *state.Timer,
-                                                     session_->context));
+  auto* form =
+      new TMailForm(*this, *this, session_->context,
+                    ComposeConfirmationMail(record, state.PersonalInfo->sName, *state.Timer, session_->context));
   QMdiSubWindow* previous = mdi_->activeSubWindow();
   QMdiSubWindow* frame = mdi_->addSubWindow(form, kMailFrame);
   form->AttachTo(frame);

@@ -20,8 +20,7 @@ void DrawMarketPicture(QPainter& p, int width, int height) {
   p.fillRect(QRect(0, 0, width, height), sky);
 
   // Candles: green on up days, red on down days.
-  constexpr std::array<double, 12> kCloses{0.30, 0.36, 0.33, 0.42, 0.40, 0.50,
-                                           0.47, 0.58, 0.62, 0.57, 0.70, 0.80};
+  constexpr std::array<double, 12> kCloses{0.30, 0.36, 0.33, 0.42, 0.40, 0.50, 0.47, 0.58, 0.62, 0.57, 0.70, 0.80};
   const double step = width / (kCloses.size() + 1.0);
   QPainterPath line;
   double previous = 0.25;
@@ -32,9 +31,11 @@ void DrawMarketPicture(QPainter& p, int width, int height) {
     const bool up = kCloses[i] >= previous;
     p.setPen(Qt::NoPen);
     p.setBrush(up ? QColor(40, 200, 90) : QColor(220, 60, 60));
-    p.drawRect(QRectF(x - step * 0.3, std::min(yOpen, yClose), step * 0.6,
-                      std::max(2.0, std::abs(yClose - yOpen))));
-    if (i == 0) line.moveTo(x, yClose); else line.lineTo(x, yClose);
+    p.drawRect(QRectF(x - step * 0.3, std::min(yOpen, yClose), step * 0.6, std::max(2.0, std::abs(yClose - yOpen))));
+    if (i == 0)
+      line.moveTo(x, yClose);
+    else
+      line.lineTo(x, yClose);
     previous = kCloses[i];
   }
   p.setPen(QPen(QColor(255, 215, 0), std::max(2, height / 40)));

@@ -26,20 +26,16 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileQuestion& q, boo
 }
 }  // namespace
 
-QtPlayerDialogs::QtPlayerDialogs(QWidget* parent, WindowServices& services)
-    : parent_(parent), services_(services) {}
+QtPlayerDialogs::QtPlayerDialogs(QWidget* parent, WindowServices& services) : parent_(parent), services_(services) {}
 
 void QtPlayerDialogs::Information(const QString& caption, const QString& text) {
   QMessageBox::information(parent_, caption.isEmpty() ? kAppTitle : caption, text);
 }
 
-void QtPlayerDialogs::Error(const QString& text) {
-  QMessageBox::critical(parent_, kAppTitle, text);
-}
+void QtPlayerDialogs::Error(const QString& text) { QMessageBox::critical(parent_, kAppTitle, text); }
 
 bool QtPlayerDialogs::Confirm(const QString& question) {
-  return QMessageBox::question(parent_, kAppTitle, question, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return QMessageBox::question(parent_, kAppTitle, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 StartChoice QtPlayerDialogs::AskStart() {

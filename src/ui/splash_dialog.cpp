@@ -18,8 +18,8 @@ TSplashDialog::TSplashDialog(QWidget* parent, const QString& caption, const QStr
   setWindowTitle(caption);
   auto* top = new QHBoxLayout;
   auto* picture = new QLabel;
-  picture->setPixmap(MarketPicture(kSplashPictureSize.width(), kSplashPictureSize.height(),
-                                   picture->devicePixelRatioF()));
+  picture->setPixmap(
+      MarketPicture(kSplashPictureSize.width(), kSplashPictureSize.height(), picture->devicePixelRatioF()));
   picture->setFrameShape(QFrame::Box);
   picture->setFixedSize(98, 98);
   picture->setAlignment(Qt::AlignCenter);

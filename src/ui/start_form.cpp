@@ -10,8 +10,7 @@
 #include "ui/frame/button_effects.h"
 
 TStartForm::TStartForm(QWidget* parent)
-    : TSplashDialog(parent, QStringLiteral("Taviro Market Start Options"),
-                    QStringLiteral("Buy low, sell high!")) {
+    : TSplashDialog(parent, QStringLiteral("Taviro Market Start Options"), QStringLiteral("Buy low, sell high!")) {
   auto* group = new QGroupBox(QStringLiteral("Get Started"));
   auto* groupLayout = new QVBoxLayout(group);
   newGame_ = new QRadioButton(QStringLiteral("Start a new game"));
@@ -41,6 +40,4 @@ TStartForm::TStartForm(QWidget* parent)
   setFixedSize(sizeHint().expandedTo(QSize(360, 260)));
 }
 
-StartChoice TStartForm::Choice() const {
-  return openGame_->isChecked() ? StartChoice::OpenGame : StartChoice::NewGame;
-}
+StartChoice TStartForm::Choice() const { return openGame_->isChecked() ? StartChoice::OpenGame : StartChoice::NewGame; }

@@ -70,8 +70,8 @@ TEST_F(LoanTest, PaymentDueStaysBetweenTwentyFiveAndTheTotal) {
   struct Case {
     double total, repay, arrears, due;
   };
-  for (const Case& c : {Case{20, 5, 0, 20}, Case{400, 5, 0, 25}, Case{10000, 5, 0, 500},
-                        Case{10000, 5, 500, 1000}, Case{600, 100, 0, 600}, Case{1000, 5, 990, 1000}}) {
+  for (const Case& c : {Case{20, 5, 0, 20}, Case{400, 5, 0, 25}, Case{10000, 5, 0, 500}, Case{10000, 5, 500, 1000},
+                        Case{600, 100, 0, 600}, Case{1000, 5, 990, 1000}}) {
     loan.dLoanTtl = c.total;
     loan.dRepayPerMos = c.repay;
     loan.dArrears = c.arrears;

@@ -46,9 +46,9 @@ TEST(BinaryIo, WritesWholeFieldsLittleEndianAndTextsPaddedToTheirCapacity) {
   w.Text("abc", 5);
   w.Text("abcdef", 3);
   w.Text("", 2);
-  const std::vector<std::uint8_t> expected = {0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01, 0, 0, 0,   0,   0,
-                                              0,    0xF0, 0x3F, 3,    'a',  'b',  'c',  0,    0,    3, 'a', 'b', 'c',
-                                              0,    0,    0};
+  const std::vector<std::uint8_t> expected = {0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01, 0,   0,
+                                              0,    0,    0,    0,    0xF0, 0x3F, 3,    'a',  'b', 'c',
+                                              0,    0,    3,    'a',  'b',  'c',  0,    0,    0};
   EXPECT_EQ(w.Data(), expected);
 }
 
@@ -179,7 +179,7 @@ TEST(FileIo, AtomicWriteThroughSymbolicLinksKeepsThem) {
   const fs::path target = dir / "games" / "real.gam";
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(target.string(), {1}, error)) << error;
-  fs::create_symlink("games/real.gam", dir / "link.gam");         // relative
+  fs::create_symlink("games/real.gam", dir / "link.gam");          // relative
   fs::create_symlink(dir / "link.gam", dir / "link-to-link.gam");  // absolute, to a link
   for (const char* name : {"link.gam", "link-to-link.gam"}) {
     ASSERT_TRUE(WriteFileAtomically((dir / name).string(), {7, 7}, error)) << error;

@@ -24,8 +24,8 @@ void ExpectSteps(const DateStep (&cases)[N], void (DateC::*step)()) {
 
 TEST(DateC, NextDayCrossesMonthAndYearBoundaries) {
   const DateStep cases[] = {
-      {DateC(28, 2, 3, 4), 1, 3, 3, 5},    // no 29 February in any year
-      {DateC(31, 12, 0, 7), 1, 1, 1, 1},   // year end, Saturday to Sunday
+      {DateC(28, 2, 3, 4), 1, 3, 3, 5},   // no 29 February in any year
+      {DateC(31, 12, 0, 7), 1, 1, 1, 1},  // year end, Saturday to Sunday
       {DateC(30, 4, 2, 2), 1, 5, 2, 3},
       {DateC(30, 1, 2, 2), 31, 1, 2, 3},
   };

@@ -162,8 +162,7 @@ TEST(AtomicWrite, RemovesTheTemporariesOfKilledWritesOfTheSameFileOnly) {
   const std::string own = std::to_string(::getpid());
   for (const std::string& name : {".game.gam.taviro-" + ended, ".game.gam.taviro-" + own}) Touch(dir / name);
   const std::vector<std::string> staying = {".game.gam.taviro-" + std::to_string(running.Pid()),
-                                            ".other.gam.taviro-" + ended, ".game.gam.taviro-12x",
-                                            ".taviro-" + ended};
+                                            ".other.gam.taviro-" + ended, ".game.gam.taviro-12x", ".taviro-" + ended};
   for (const std::string& name : staying) Touch(dir / name);
   std::string error;
   ASSERT_TRUE(WriteFileAtomically((dir / "game.gam").string(), {1, 2}, error)) << error;

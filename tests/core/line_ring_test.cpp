@@ -24,8 +24,7 @@ TEST(LineRing, PushPutsTheLineFirstAndDropsTheOldest) {
   };
   // Before, at and past the first wrap of a ring of three.
   const Case cases[] = {
-      {0, {"-", "-", "-"}}, {2, {"2", "1", "-"}}, {3, {"3", "2", "1"}},
-      {4, {"4", "3", "2"}}, {7, {"7", "6", "5"}},
+      {0, {"-", "-", "-"}}, {2, {"2", "1", "-"}}, {3, {"3", "2", "1"}}, {4, {"4", "3", "2"}}, {7, {"7", "6", "5"}},
   };
   for (const Case& c : cases) {
     const LineRing ring = RingAfterPushes(3, c.pushes);

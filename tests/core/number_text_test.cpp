@@ -35,11 +35,20 @@ std::string PrintfText(double value) {
 
 TEST(NumberText, ShortestFormWithFifteenDigits) {
   const std::pair<double, const char*> cases[] = {
-      {1000, "1000"},       {12.5, "12.5"},          {0.1 + 0.2, "0.3"},     {-7.25, "-7.25"},
-      {1e-6, "1E-6"},       {1.5e20, "1.5E20"},      {0, "0"},               {0.00001, "0.00001"},
-      {-2.5e-7, "-2.5E-7"}, {123456789012345.0, "123456789012345"},
-      {1234567890123456.0, "1.23456789012346E15"},  {1.0 / 3, "0.333333333333333"},
-      {2.3000000000000003, "2.3"},                   {100.0, "100"},
+      {1000, "1000"},
+      {12.5, "12.5"},
+      {0.1 + 0.2, "0.3"},
+      {-7.25, "-7.25"},
+      {1e-6, "1E-6"},
+      {1.5e20, "1.5E20"},
+      {0, "0"},
+      {0.00001, "0.00001"},
+      {-2.5e-7, "-2.5E-7"},
+      {123456789012345.0, "123456789012345"},
+      {1234567890123456.0, "1.23456789012346E15"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.3000000000000003, "2.3"},
+      {100.0, "100"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FloatToText(value), text) << text;
 }
@@ -47,9 +56,21 @@ TEST(NumberText, ShortestFormWithFifteenDigits) {
 // Short and long digit strings alike: prices in eighths and twentieths,
 // cents, values that need all 15 digits or more, and any bit pattern.
 TEST(NumberText, RoundsAnyValueToFifteenDigits) {
-  std::vector<double> values = {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 123456789012345.6, 999999999999999.9,
-                                99999.999999999995, 0.000099999999999999995, 1e-5, 9.9999999999999995e-6,
-                                5e-324, 2.2250738585072014e-308, 2.2250738585072009e-308, 1.7976931348623157e308, 1e15, 999999999999999.0};
+  std::vector<double> values = {0.1 + 0.2,
+                                1.0 / 3,
+                                2.0 / 3,
+                                123456789012345.6,
+                                999999999999999.9,
+                                99999.999999999995,
+                                0.000099999999999999995,
+                                1e-5,
+                                9.9999999999999995e-6,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                2.2250738585072009e-308,
+                                1.7976931348623157e308,
+                                1e15,
+                                999999999999999.0};
   for (int k = -4000; k <= 4000; ++k) {
     values.push_back(k / 8.0);
     values.push_back(k * 0.05);
@@ -79,13 +100,13 @@ TEST(DisplayNumberText, SumsShowWithoutTheirBinaryResidue) {
       {-interest, "-179.2"},
       {0.1 + 0.2, "0.3"},
       {cents, "1000"},
-      {12.375 + 1e-12, "12.375"},   // an eighth
-      {99.99 - 1e-12, "99.99"},     // a cent
-      {0.0625, "0.0625"},           // four decimals are no residue
+      {12.375 + 1e-12, "12.375"},  // an eighth
+      {99.99 - 1e-12, "99.99"},    // a cent
+      {0.0625, "0.0625"},          // four decimals are no residue
       {1.0 / 3, "0.333333333333333"},
-      {0.0004, "0.0004"},           // small values keep their digits
+      {0.0004, "0.0004"},  // small values keep their digits
       {2.5e-7, "2.5E-7"},
-      {12.0001, "12.0001"},         // a fourth decimal well above the residue
+      {12.0001, "12.0001"},  // a fourth decimal well above the residue
       {1.5e20, "1.5E20"},
       {1.7976931348623157e308, "1.79769313486232E308"},
       {0, "0"},
@@ -111,8 +132,12 @@ TEST(NumberText, ParsesWhatItWritesAndRefusesTheRest) {
 }
 
 TEST(NumberText, FixedDecimals) {
-  const struct { double value; int decimals; const char* text; } cases[] = {
-      {2.0, 3, "2.000"},   {0.56, 3, "0.560"},     {25.0, 3, "25.000"}, {99.994, 2, "99.99"},
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {2.0, 3, "2.000"},    {0.56, 3, "0.560"},    {25.0, 3, "25.000"}, {99.994, 2, "99.99"},
       {123.45, 1, "123.5"}, {-0.0001, 3, "0.000"}, {-1.25, 1, "-1.2"},  {1e12, 2, "1000000000000.00"},
       {7.0, 0, "7"},
   };

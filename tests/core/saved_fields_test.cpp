@@ -35,10 +35,12 @@ struct Every {
   std::array<Inner, 2> Inners;
 
   static constexpr auto SavedFields() {
+    // clang-format off
     return SavedTable("Every", SavedU8("bByte", &Every::bByte), SavedU16("iWide", &Every::iWide),
                       SavedI32("liLong", &Every::liLong), SavedFlag("ffFlag", &Every::ffFlag),
                       SavedReal("Reals", &Every::Reals), SavedText<3>("sText", &Every::sText),
                       SavedRecord("Inners", &Every::Inners));
+    // clang-format on
   }
 };
 

@@ -33,8 +33,8 @@ TEST(ExpiryCalendar, LastFridayOfEveryMonthAheadAsTheWalkFindsIt) {
     for (int ahead : {1, 2}) {
       const DateC counted = LastFridayOfMonthAhead(start, ahead);
       const DateC stepped = SteppedLastFriday(start, ahead);
-      ASSERT_TRUE(counted.SavesAs(stepped)) << start.sText << " +" << ahead << ": " << counted.sText << " for "
-                                            << stepped.sText;
+      ASSERT_TRUE(counted.SavesAs(stepped))
+          << start.sText << " +" << ahead << ": " << counted.sText << " for " << stepped.sText;
     }
   }
 }

@@ -103,18 +103,17 @@ TEST_P(EconomyMonthTest, IndicatorsMoveByTrendAndDrawWithCaps) {
   EXPECT_DOUBLE_EQ(economy.fCPI, c.wantCPI);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, EconomyMonthTest,
-    ::testing::Values(
-        // 37.5 x 1.005 = 37.6875, rounded up to 37.7; 10 - 0.75 % = 9.925.
-        MonthCase{"GrowthRoundsUp", 1, kDrawsZero, 10.0, 37.5, 9.95, 37.7, 100.75},
-        // 39.9 x 1.005 = 40.0995 passes 40 and drops to 38.75.
-        MonthCase{"GrowthOvertimeDrops", 1, kDrawsOne, 10.0, 39.9, 9.95, 38.75, 100.75},
-        // Mild decline leaves prices alone: 37.5 - 0.5 % = 37.3125.
-        MonthCase{"MildDecline", 0, kDrawsOne, 10.0, 37.5, 10.1, 37.35, 100.0},
-        // 24.8 + 1.5 % = 25.172, capped at 25; 23.1 - 1 % = 22.869, raised to 23.
-        MonthCase{"SharpDeclineCaps", 0, kDrawsZero, 24.8, 23.1, 25.0, 23.0, 99.25}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Months, EconomyMonthTest,
+                         ::testing::Values(
+                             // 37.5 x 1.005 = 37.6875, rounded up to 37.7; 10 - 0.75 % = 9.925.
+                             MonthCase{"GrowthRoundsUp", 1, kDrawsZero, 10.0, 37.5, 9.95, 37.7, 100.75},
+                             // 39.9 x 1.005 = 40.0995 passes 40 and drops to 38.75.
+                             MonthCase{"GrowthOvertimeDrops", 1, kDrawsOne, 10.0, 39.9, 9.95, 38.75, 100.75},
+                             // Mild decline leaves prices alone: 37.5 - 0.5 % = 37.3125.
+                             MonthCase{"MildDecline", 0, kDrawsOne, 10.0, 37.5, 10.1, 37.35, 100.0},
+                             // 24.8 + 1.5 % = 25.172, capped at 25; 23.1 - 1 % = 22.869, raised to 23.
+                             MonthCase{"SharpDeclineCaps", 0, kDrawsZero, 24.8, 23.1, 25.0, 23.0, 99.25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EconomyTest, TrendFollowsTheDrawAndFlipsInsteadOfAThirtySixthMonth) {
   EconomyC economy(context);

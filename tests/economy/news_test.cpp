@@ -91,8 +91,8 @@ TEST_F(NewsTest, SentencePointsFollowTheTable) {
     bool good;
     int points;
   };
-  for (const Case& c : {Case{0, true, 1}, Case{8, true, 1}, Case{9, false, 1}, Case{14, false, 1},
-                        Case{15, true, 2}, Case{17, true, 2}, Case{18, false, 2}, Case{21, false, 2}}) {
+  for (const Case& c : {Case{0, true, 1}, Case{8, true, 1}, Case{9, false, 1}, Case{14, false, 1}, Case{15, true, 2},
+                        Case{17, true, 2}, Case{18, false, 2}, Case{21, false, 2}}) {
     const SentencePoints points = PointsOfSentence(c.index);
     EXPECT_EQ(points.bGood, c.good) << c.index;
     EXPECT_EQ(points.iPoints, c.points) << c.index;

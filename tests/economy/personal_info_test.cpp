@@ -56,8 +56,8 @@ TEST_F(PersonalInfoTest, ConfidenceAndStressFromTradesGainsAndYears) {
     std::uint8_t confidence, stress;
   };
   const Case cases[] = {
-      {3, 1, 30000, 5, kAboveAverage, kStressLow},   // mostly losses, but big gains
-      {3, 1, 25000, 5, kAverage, kStressAverage},     // 25000 is not above 25000
+      {3, 1, 30000, 5, kAboveAverage, kStressLow},  // mostly losses, but big gains
+      {3, 1, 25000, 5, kAverage, kStressAverage},   // 25000 is not above 25000
       {3, 1, 0, 10, kBelowAverage, kStressHigh},
       {3, 1, -10, 9, kBelowAverage, kStressAverage},  // high stress only from year 10
       {1, 1, 0.5, 5, kAboveAverage, kStressLow},

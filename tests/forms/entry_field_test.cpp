@@ -14,10 +14,10 @@ TEST(EntryField, AnEditIsJudgedByWhatItPutsIn) {
     bool taken;
   } cases[] = {
       // A whole number field opening on a decimal text.
-      {KeyFilter::WholeNumber, 7, "1000.00", "1000.0", true},   // Backspace at the end
-      {KeyFilter::WholeNumber, 7, "1000.00", "000.00", true},   // Delete at the start
-      {KeyFilter::WholeNumber, 7, "1000.00", "1000.3", true},   // "3" typed over "00"
-      {KeyFilter::WholeNumber, 7, "1000.00", "5", true},        // typed over the whole text
+      {KeyFilter::WholeNumber, 7, "1000.00", "1000.0", true},  // Backspace at the end
+      {KeyFilter::WholeNumber, 7, "1000.00", "000.00", true},  // Delete at the start
+      {KeyFilter::WholeNumber, 7, "1000.00", "1000.3", true},  // "3" typed over "00"
+      {KeyFilter::WholeNumber, 7, "1000.00", "5", true},       // typed over the whole text
       {KeyFilter::WholeNumber, 7, "1000.00", "1000.a", false},
       {KeyFilter::WholeNumber, 7, "1000.00", "1000..0", false},
       {KeyFilter::WholeNumber, 7, "1000.00", "10000.00", false},  // past the length

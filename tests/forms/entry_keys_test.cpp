@@ -25,12 +25,18 @@ TEST(EntryKeys, ATextIsTypedWhenTheFilterKeepsEveryKey) {
     const char* text;
     bool kept;
   } cases[] = {
-      {KeyFilter::WholeNumber, "1200", true}, {KeyFilter::WholeNumber, "12.5", false},
-      {KeyFilter::WholeNumber, "-5", false},  {KeyFilter::Decimal, "12.375", true},
-      {KeyFilter::Decimal, "1.2.3", false},   {KeyFilter::Decimal, "1E+12", false},
-      {KeyFilter::None, "Ann Lee", true},     {KeyFilter::None, "Ann\tLee", false},
-      {KeyFilter::None, "Ann\nLee", false},   {KeyFilter::WholeNumber, "", true},
-      {KeyFilter::Printable, "Zo\xeb O'Neil", true}, {KeyFilter::Printable, "Ann\x85Lee", false},
+      {KeyFilter::WholeNumber, "1200", true},
+      {KeyFilter::WholeNumber, "12.5", false},
+      {KeyFilter::WholeNumber, "-5", false},
+      {KeyFilter::Decimal, "12.375", true},
+      {KeyFilter::Decimal, "1.2.3", false},
+      {KeyFilter::Decimal, "1E+12", false},
+      {KeyFilter::None, "Ann Lee", true},
+      {KeyFilter::None, "Ann\tLee", false},
+      {KeyFilter::None, "Ann\nLee", false},
+      {KeyFilter::WholeNumber, "", true},
+      {KeyFilter::Printable, "Zo\xeb O'Neil", true},
+      {KeyFilter::Printable, "Ann\x85Lee", false},
       {KeyFilter::Printable, "Ann\x7fLee", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FilterKeeps(c.filter, c.text), c.kept) << c.text;
@@ -44,9 +50,8 @@ TEST(EntryKeys, ArrowStepAddsAndTakesOffNotBelowZero) {
     double step;
     double result;
   } cases[] = {
-      {"50", ArrowKey::Down, 100, 0},         {"50", ArrowKey::Up, 100, 150},
-      {"1.5", ArrowKey::Right, 0.125, 1.625}, {"0.05", ArrowKey::Left, 0.1, 0},
-      {"250", ArrowKey::Left, 250, 0},
+      {"50", ArrowKey::Down, 100, 0},   {"50", ArrowKey::Up, 100, 150},  {"1.5", ArrowKey::Right, 0.125, 1.625},
+      {"0.05", ArrowKey::Left, 0.1, 0}, {"250", ArrowKey::Left, 250, 0},
   };
   for (const auto& c : cases) {
     const ArrowResult r = ArrowStep(c.text, c.key, c.step);

@@ -10,9 +10,9 @@ namespace {
 class CountModel : public FormModel {
  public:
   CountModel()
-      : quantity(AddField("quantity", EntryRule{7, KeyFilter::WholeNumber, 100, [](const std::string& text) {
-                                                  return text.empty() ? std::string("100") : text;
-                                                }},
+      : quantity(AddField("quantity",
+                          EntryRule{7, KeyFilter::WholeNumber, 100,
+                                    [](const std::string& text) { return text.empty() ? std::string("100") : text; }},
                           "100")),
         when(AddChoice("time", "Time limit:", {"Day", "GTC"}, 1)) {
     Listen([this] { ++changes; });

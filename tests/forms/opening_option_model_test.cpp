@@ -16,7 +16,8 @@ class OpeningOptionModelTest : public OptionSession {
 TEST_F(OpeningOptionModelTest, TheRestrictionIsShownOnceTheCutQuantityIsInItsField) {
   OpeningOptionModel model(session, Equity(5), tkLongOption);
   std::vector<std::string> shownWithMessages;
-  model.Listen([&] { shownWithMessages.push_back(model.Quantity().Text() + "/" + std::to_string(host.informations.size())); });
+  model.Listen(
+      [&] { shownWithMessages.push_back(model.Quantity().Text() + "/" + std::to_string(host.informations.size())); });
   ASSERT_TRUE(model.TypeAndLeave(model.Quantity(), "25"));
   EXPECT_EQ(model.Quantity().Text(), "20");
   EXPECT_EQ(host.informations, (std::vector<std::string>{"Taviro Broker wants to restrict your\nstock option trading "

@@ -19,8 +19,9 @@ TEST_F(PersonalInfoModelTest, TheNameTakesOnlyPrintableLatin1WithinThirtyCharact
   const struct {
     std::string name;
     bool taken;
-  } cases[] = {{"Zo\xeb O'Neil", true}, {"Ann\tLee", false},       {"Ann\nLee", false},
-               {std::string("Ann\0Lee", 7), false}, {"Ann\x85Lee", false}, {std::string(30, 'x'), true},
+  } cases[] = {{"Zo\xeb O'Neil", true},      {"Ann\tLee", false},
+               {"Ann\nLee", false},          {std::string("Ann\0Lee", 7), false},
+               {"Ann\x85Lee", false},        {std::string(30, 'x'), true},
                {std::string(31, 'x'), false}};
   for (const auto& c : cases) EXPECT_EQ(model.Name().TakesTyped(c.name), c.taken) << c.name;
 }

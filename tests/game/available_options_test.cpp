@@ -57,9 +57,14 @@ TEST_F(AvailableOptionsTest, CompaniesThatTradeOptionsInListOrderThenTheIndex) {
 }
 
 TEST_F(AvailableOptionsTest, RowsOpenTheirSeries) {
-  const struct { int row; bool isIndex; CompanyC* company; int series; } cases[] = {
-      {1, false, acme, 1}, {8, false, acme, 8}, {13, false, cedar, 5}, {16, false, cedar, 8},
-      {17, true, nullptr, 1}, {24, true, nullptr, 8},
+  const struct {
+    int row;
+    bool isIndex;
+    CompanyC* company;
+    int series;
+  } cases[] = {
+      {1, false, acme, 1},   {8, false, acme, 8},    {13, false, cedar, 5},
+      {16, false, cedar, 8}, {17, true, nullptr, 1}, {24, true, nullptr, 8},
   };
   for (const auto& c : cases) {
     const std::optional<OptionSeriesChoice> choice = AvailableOptionsList::SeriesOfRow(state, c.row);

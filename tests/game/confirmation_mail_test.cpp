@@ -45,20 +45,19 @@ TEST_P(MailSelectionTest, MailsEachCompletedTradeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, MailSelectionTest,
-    ::testing::Values(
-        MailCase{"filled purchase", tkLongEquity, 1, 0, 500, 0, true, true, false},
-        MailCase{"bought option", tkLongOption, 1, 0, 5, 0, true, true, false},
-        MailCase{"written option", tkShortOption, 1, 0, 5, 0, true, true, false},
-        MailCase{"unfilled order", tkLongEquity, 0, 0, 500, 0, true, false, false},
-        MailCase{"lapsed order", tkLongEquity, 0, 1, 500, 0, true, false, false},
-        MailCase{"option expired worthless", tkLongOption, 1, 1, 5, 0, true, false, false},
-        MailCase{"sold in full", tkSellStock, 1, 1, 500, 500, true, true, true},
-        MailCase{"sale pending", tkSellStock, 1, 0, 500, 0, true, false, false},
-        MailCase{"closing sale", tkClosingSale, 1, 1, 5, 5, true, true, true},
-        MailCase{"closing purchase", tkClosingPurchase, 1, 1, 5, 5, false, true, true},
-        MailCase{"exercise before expiry", tkExerciseCall, 1, 1, 5, 5, true, true, true},
-        MailCase{"assignment at expiry", tkPutTo, 1, 1, 5, 5, false, false, false},
-        MailCase{"partial close", tkClosingSale, 1, 1, 5, 3, true, false, false}));
+    ::testing::Values(MailCase{"filled purchase", tkLongEquity, 1, 0, 500, 0, true, true, false},
+                      MailCase{"bought option", tkLongOption, 1, 0, 5, 0, true, true, false},
+                      MailCase{"written option", tkShortOption, 1, 0, 5, 0, true, true, false},
+                      MailCase{"unfilled order", tkLongEquity, 0, 0, 500, 0, true, false, false},
+                      MailCase{"lapsed order", tkLongEquity, 0, 1, 500, 0, true, false, false},
+                      MailCase{"option expired worthless", tkLongOption, 1, 1, 5, 0, true, false, false},
+                      MailCase{"sold in full", tkSellStock, 1, 1, 500, 500, true, true, true},
+                      MailCase{"sale pending", tkSellStock, 1, 0, 500, 0, true, false, false},
+                      MailCase{"closing sale", tkClosingSale, 1, 1, 5, 5, true, true, true},
+                      MailCase{"closing purchase", tkClosingPurchase, 1, 1, 5, 5, false, true, true},
+                      MailCase{"exercise before expiry", tkExerciseCall, 1, 1, 5, 5, true, true, true},
+                      MailCase{"assignment at expiry", tkPutTo, 1, 1, 5, 5, false, false, false},
+                      MailCase{"partial close", tkClosingSale, 1, 1, 5, 3, true, false, false}));
 
 TEST(MailSelectionTest, RecordsAreMailedInListOrder) {
   std::vector<std::unique_ptr<TradeRecordC>> records;
@@ -130,8 +129,8 @@ TEST_F(MailTextTest, APurchaseReadsAsTheLetterOfTheExample) {
 
 TEST_F(MailTextTest, ColourQuipAndInitialsComeFromTheReseededDraws) {
   const std::array<MailColour, 3> colours{{{255, 255, 232}, {164, 200, 240}, {255, 255, 128}}};
-  const char* quips[] = {"Hey, cut that out!", "Ouch! That hurt.", "How would you like your head poked?!",
-                         "Leave me alone!", "Quit bugging me!", "If you're looking for a friend, get a dog!",
+  const char* quips[] = {"Hey, cut that out!",  "Ouch! That hurt.",    "How would you like your head poked?!",
+                         "Leave me alone!",     "Quit bugging me!",    "If you're looking for a friend, get a dog!",
                          "Lunch is for wimps!", "Money doesn't sleep!"};
   // Every colour and several quips over a range of clock times.
   std::set<int> coloursSeen;

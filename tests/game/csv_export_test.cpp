@@ -17,7 +17,10 @@
 namespace {
 
 TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
-  const struct { const char* field; const char* written; } cases[] = {
+  const struct {
+    const char* field;
+    const char* written;
+  } cases[] = {
       {"plain", "plain"},
       {"", ""},
       {"12.5", "12.5"},
@@ -32,8 +35,7 @@ TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
 }
 
 TEST(CsvTest, AReaderGetsBackEveryFieldAsItWas) {
-  const CsvTable table{{"Name", "Note"},
-                       {{"Smith, Jones", "said \"buy\"\r\nthen sold"}, {"", " x "}, {"\"", ","}}};
+  const CsvTable table{{"Name", "Note"}, {{"Smith, Jones", "said \"buy\"\r\nthen sold"}, {"", " x "}, {"\"", ","}}};
   CsvRows rows;
   ASSERT_TRUE(ReadCsv(CsvText(table), rows));
   ASSERT_EQ(rows.size(), 4u);
@@ -121,7 +123,10 @@ TEST_F(CsvExportTest, TheHistoryGivesEveryRowAndFigure) {
 }
 
 TEST_F(CsvExportTest, TheTradingTablesGiveEveryCompanysRow) {
-  const struct { CsvExport what; TradingPeriod period; } tables[] = {
+  const struct {
+    CsvExport what;
+    TradingPeriod period;
+  } tables[] = {
       {CsvExport::Days, TradingPeriod::Day},
       {CsvExport::Weeks, TradingPeriod::Week},
       {CsvExport::Months, TradingPeriod::Month},
@@ -130,8 +135,8 @@ TEST_F(CsvExportTest, TheTradingTablesGiveEveryCompanysRow) {
   for (const auto& t : tables) {
     const CsvRows rows = Exported(t.what);
     ASSERT_EQ(rows.size(), state->Companies.size() + 1);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Company", "52Wk H", "52Wk L", "Stock Ticker", "High", "Low",
-                                                 "Close", "Volume", "P/E"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Company", "52Wk H", "52Wk L", "Stock Ticker", "High", "Low", "Close",
+                                                 "Volume", "P/E"}));
     for (std::size_t i = 0; i < state->Companies.size(); ++i) {
       const CompanyC& company = *state->Companies[i];
       EXPECT_EQ(rows[i + 1][0], company.sName);
@@ -184,7 +189,8 @@ TEST_F(CsvExportTest, ACompanysStatementAndItsPriceHistory) {
 
 TEST_F(CsvExportTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothing) {
   std::string error;
-  EXPECT_FALSE(WriteCsvFile(folder.PathOf("no-folder/table.csv"), ExportTable(*state, CsvExport::Days, nullptr), error));
+  EXPECT_FALSE(
+      WriteCsvFile(folder.PathOf("no-folder/table.csv"), ExportTable(*state, CsvExport::Days, nullptr), error));
   EXPECT_NE(error.find("no-folder"), std::string::npos) << error;
 }
 

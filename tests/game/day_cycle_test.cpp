@@ -40,9 +40,7 @@ class DateBarHost : public RecordingHost {
     RecordingHost::BroadcastToWindows(code);
     if (code == kAutoSavePromptCode && whileBoxOpen) whileBoxOpen();
   }
-  void ShowConfirmationMail(const TradeRecordC& record) override {
-    mails.push_back(record.liQuantity);
-  }
+  void ShowConfirmationMail(const TradeRecordC& record) override { mails.push_back(record.liQuantity); }
   std::vector<std::string> dateBars;
   std::vector<std::int32_t> mails;
   std::function<void()> whileBoxOpen;
@@ -70,8 +68,7 @@ TEST_F(DayCycleTest, SaturdayTickRunsTheWeekAndLandsOnMonday) {
   EXPECT_EQ(Timer().Today.iDay, 12);
   EXPECT_EQ(Timer().iDaysPlayed, 13);
   EXPECT_EQ(Timer().iWeeksPlayed, 1);
-  EXPECT_EQ(host.dateBars, (std::vector<std::string>{"Sat  Jan 10, 000", "Sun  Jan 11, 000",
-                                                      "Mon  Jan 12, 000"}));
+  EXPECT_EQ(host.dateBars, (std::vector<std::string>{"Sat  Jan 10, 000", "Sun  Jan 11, 000", "Mon  Jan 12, 000"}));
   EXPECT_EQ(host.codes, (std::vector<int>{kWeekDoneCode, kDayDoneCode, kTradeListChangedCode}));
   EXPECT_EQ(host.beeps, 1);
 }
@@ -94,8 +91,8 @@ TEST_F(DayCycleTest, YearEndingOnASaturdayRunsYearQuarterMonthOnceInOrder) {
   EXPECT_EQ(Timer().Today.iYear, 1);
   EXPECT_EQ(Timer().Today.iDay, 2);
   EXPECT_EQ(Timer().iYearsPlayed, 1);
-  EXPECT_EQ(host.codes, (std::vector<int>{kWeekDoneCode, kYearDoneCode, kMonthDoneCode,
-                                          kDayDoneCode, kTradeListChangedCode}));
+  EXPECT_EQ(host.codes,
+            (std::vector<int>{kWeekDoneCode, kYearDoneCode, kMonthDoneCode, kDayDoneCode, kTradeListChangedCode}));
 }
 
 // The quarter closes when the day left behind was the last of March, June,
@@ -105,10 +102,9 @@ TEST_F(DayCycleTest, QuarterlyStepAfterTheLastDayOfEachQuarterBeforeTheMonth) {
     int day, month;
     bool quarterEnds;
   };
-  for (const QuarterCase c : {QuarterCase{31, 3, true}, QuarterCase{30, 6, true},
-                              QuarterCase{30, 9, true}, QuarterCase{31, 12, true},
-                              QuarterCase{30, 4, false}, QuarterCase{28, 2, false},
-                              QuarterCase{30, 3, false}}) {
+  for (const QuarterCase c :
+       {QuarterCase{31, 3, true}, QuarterCase{30, 6, true}, QuarterCase{30, 9, true}, QuarterCase{31, 12, true},
+        QuarterCase{30, 4, false}, QuarterCase{28, 2, false}, QuarterCase{30, 3, false}}) {
     EconomyC& economy = *session.State().Economy;
     economy.ffGrowth = 1;
     economy.iTrendMonths = 5;
@@ -254,8 +250,7 @@ TEST_F(OpenGameTest, DayTimerStartsADayOnlyWhenItIsDue) {
   EXPECT_EQ(Timer().dLastDayTime, host.now.DayFraction());
   EXPECT_EQ(session.State().Prefs->dDayStepTime, host.now.DayFraction());
   // A new game's first day step prompts for auto-save, the next one not yet.
-  EXPECT_EQ(host.codes, (std::vector<int>{kDayDoneCode, kTradeListChangedCode,
-                                          kAutoSavePromptCode}));
+  EXPECT_EQ(host.codes, (std::vector<int>{kDayDoneCode, kTradeListChangedCode, kAutoSavePromptCode}));
   Later(1);
   DayTimerTimer(session);
   EXPECT_EQ(Timer().iDaysPlayed, 3);

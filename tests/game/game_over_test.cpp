@@ -29,14 +29,12 @@ TEST_P(GameOverMessagesTest, EveryRuleThatHoldsInTableOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GameOverMessagesTest,
-    ::testing::Values(
-        GameOverCase{{251, 50, 0, 10000, 0}, {kLosing}},
-        // Exactly 200 more losing than profitable trades is not yet over.
-        GameOverCase{{250, 50, 0, 10000, 0}, {}},
-        GameOverCase{{0, 0, -150000, -40000, 0}, {kCapital, kCash}},
-        GameOverCase{{0, 0, -100000, -30000, 4}, {}},
-        GameOverCase{{0, 0, 0, 0, 5}, {kLength}},
-        GameOverCase{{300, 0, -100001, -30001, 7}, {kLosing, kCapital, kLength, kCash}}));
+    ::testing::Values(GameOverCase{{251, 50, 0, 10000, 0}, {kLosing}},
+                      // Exactly 200 more losing than profitable trades is not yet over.
+                      GameOverCase{{250, 50, 0, 10000, 0}, {}},
+                      GameOverCase{{0, 0, -150000, -40000, 0}, {kCapital, kCash}},
+                      GameOverCase{{0, 0, -100000, -30000, 4}, {}}, GameOverCase{{0, 0, 0, 0, 5}, {kLength}},
+                      GameOverCase{{300, 0, -100001, -30001, 7}, {kLosing, kCapital, kLength, kCash}}));
 
 TEST(GameOverCheckTest, NothingHoldsNothingChanges) {
   RecordingHost host;

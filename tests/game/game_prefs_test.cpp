@@ -58,13 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A new game: the last prompt time is 0, so the first day step prompts.
         AutoSaveCase{kAutoSave15Minutes, 0, 0.4, true},
-        AutoSaveCase{kAutoSave15Minutes, 0.4, 0.409, true},   // 900000 units exactly
-        AutoSaveCase{kAutoSave15Minutes, 0.4, 0.4089, false},
-        AutoSaveCase{kAutoSave30Minutes, 0.4, 0.417, false},
-        AutoSaveCase{kAutoSave30Minutes, 0.4, 0.418, true},
-        AutoSaveCase{kAutoSaveHour, 0.4, 0.435, false},
-        AutoSaveCase{kAutoSaveHour, 0.4, 0.436, true},
-        AutoSaveCase{kAutoSaveNever, 0, 0.99, false}));
+        AutoSaveCase{kAutoSave15Minutes, 0.4, 0.409, true},  // 900000 units exactly
+        AutoSaveCase{kAutoSave15Minutes, 0.4, 0.4089, false}, AutoSaveCase{kAutoSave30Minutes, 0.4, 0.417, false},
+        AutoSaveCase{kAutoSave30Minutes, 0.4, 0.418, true}, AutoSaveCase{kAutoSaveHour, 0.4, 0.435, false},
+        AutoSaveCase{kAutoSaveHour, 0.4, 0.436, true}, AutoSaveCase{kAutoSaveNever, 0, 0.99, false}));
 
 // Day steps that run across midnight count the day: the time since the last
 // prompt goes on growing instead of turning negative.

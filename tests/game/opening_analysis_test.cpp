@@ -32,9 +32,15 @@ TEST_F(OpeningAnalysisTest, BuyingEquityCalls) {
   const QuickAnalysis a = OpeningQuickAnalysis(Series(false, 25), false, tkLongOption, 20, 1.5, 27, broker);
   EXPECT_TRUE(a.nineRowGroup);
   ExpectRows(a,
-             {{"- Premium paid:", 3000}, {"- Commission:", 65}, {"= Total paid:", 3065},
-              {"- Buy at strike:", 50000}, {"- Comm to exercise:", 160}, {"= Total paid:", 53225},
-              {"+ Sold at market * :", 54000}, {"- Comm to sell:", 160}, {"= Net profit:", 615}},
+             {{"- Premium paid:", 3000},
+              {"- Commission:", 65},
+              {"= Total paid:", 3065},
+              {"- Buy at strike:", 50000},
+              {"- Comm to exercise:", 160},
+              {"= Total paid:", 53225},
+              {"+ Sold at market * :", 54000},
+              {"- Comm to sell:", 160},
+              {"= Net profit:", 615}},
              1);
   EXPECT_EQ(a.Line(10), "* Based on last trading day's close");
   EXPECT_EQ(a.Line(11), "Loss if not exercised $ 3065   Profit if exercised $ 615");
@@ -46,9 +52,15 @@ TEST_F(OpeningAnalysisTest, BuyingEquityPuts) {
   // 10 puts at 2, strike 25, last close 22: 1000 shares.
   const QuickAnalysis a = OpeningQuickAnalysis(Series(true, 25), false, tkLongOption, 10, 2, 22, broker);
   ExpectRows(a,
-             {{"- Premium paid:", 2000}, {"- Commission:", 50}, {"= Total paid:", 2050},
-              {"- Buy at market * :", 22000}, {"- Comm to buy:", 100}, {"= Total paid:", 24150},
-              {"+ Strike rec'd on exercise:", 25000}, {"- Comm to sell:", 100}, {"= Net profit:", 750}},
+             {{"- Premium paid:", 2000},
+              {"- Commission:", 50},
+              {"= Total paid:", 2050},
+              {"- Buy at market * :", 22000},
+              {"- Comm to buy:", 100},
+              {"= Total paid:", 24150},
+              {"+ Strike rec'd on exercise:", 25000},
+              {"- Comm to sell:", 100},
+              {"= Net profit:", 750}},
              1);
   EXPECT_EQ(a.Line(10), "* Based on last trading day's close, assuming uncovered position");
   EXPECT_EQ(a.Line(12), "Underlying stock must fall below $ 22.75 to be profitable");
@@ -65,16 +77,21 @@ TEST_F(OpeningAnalysisTest, BuyingOutOfTheMoneyShowsTheLossIfExercised) {
 TEST_F(OpeningAnalysisTest, WritingEquityCallsAndPuts) {
   const QuickAnalysis calls = OpeningQuickAnalysis(Series(false, 25), false, tkShortOption, 20, 1.5, 27, broker);
   ExpectRows(calls,
-             {{"+ Premium rec'd:", 3000}, {"- Commission:", 65}, {"= Total rec'd:", 2935},
-              {"- Buy at market * :", 54000}, {"- Comm to buy:", 160}, {"= Total paid:", 51225},
-              {"+ Strike rec'd on exercise:", 50000}, {"- Comm to sell:", 160}, {"= Net loss:", 1385}},
+             {{"+ Premium rec'd:", 3000},
+              {"- Commission:", 65},
+              {"= Total rec'd:", 2935},
+              {"- Buy at market * :", 54000},
+              {"- Comm to buy:", 160},
+              {"= Total paid:", 51225},
+              {"+ Strike rec'd on exercise:", 50000},
+              {"- Comm to sell:", 160},
+              {"= Net loss:", 1385}},
              1);
   EXPECT_EQ(calls.Line(10), "* Based on last trading day's close, assuming uncovered position");
   EXPECT_EQ(calls.Line(11), "Profit if not exercised $ 2935   Loss if exercised $ 1385");
   EXPECT_EQ(calls.Line(12), "Underlying stock must stay below $ 25 to avoid exercise/called");
 
-  const QuickAnalysis halfStrike =
-      OpeningQuickAnalysis(Series(false, 25.5), false, tkShortOption, 20, 1.5, 27, broker);
+  const QuickAnalysis halfStrike = OpeningQuickAnalysis(Series(false, 25.5), false, tkShortOption, 20, 1.5, 27, broker);
   EXPECT_EQ(halfStrike.Line(12), "Underlying stock must stay below $ 25.5 to avoid exercise/called");
 
   const QuickAnalysis puts = OpeningQuickAnalysis(Series(true, 25), false, tkShortOption, 10, 2, 27, broker);
@@ -92,9 +109,13 @@ TEST_F(OpeningAnalysisTest, BuyingIndexCallsAndPuts) {
   const QuickAnalysis calls = OpeningQuickAnalysis(Series(false, 1000), true, tkLongOption, 2, 3, 1001, broker);
   EXPECT_FALSE(calls.nineRowGroup);
   ExpectRows(calls,
-             {{"- Premium paid:", 600}, {"- Commission:", 39}, {"= Total paid:", 639},
-              {"+ Index level settlement value * :", 200200}, {"- Strike level value:", 200000},
-              {"- Exercise comm:", 39}, {"= Net loss:", 478}},
+             {{"- Premium paid:", 600},
+              {"- Commission:", 39},
+              {"= Total paid:", 639},
+              {"+ Index level settlement value * :", 200200},
+              {"- Strike level value:", 200000},
+              {"- Exercise comm:", 39},
+              {"= Net loss:", 478}},
              13);
   EXPECT_EQ(calls.Line(20), "* For analysis purposes only");
   EXPECT_EQ(calls.Line(21), "Loss if not exercised $ 639   Loss if exercised $ 478");
@@ -112,9 +133,13 @@ TEST_F(OpeningAnalysisTest, BuyingIndexCallsAndPuts) {
 TEST_F(OpeningAnalysisTest, WritingIndexOptions) {
   const QuickAnalysis puts = OpeningQuickAnalysis(Series(true, 1000), true, tkShortOption, 1, 2, 1001, broker);
   ExpectRows(puts,
-             {{"+ Premium rec'd:", 200}, {"- Commission:", 37}, {"= Total rec'd:", 163},
-              {"+ Strike level value:", 100000}, {"- Index level settlement value * :", 100100},
-              {"- Exercise comm:", 37}, {"= Net profit:", 226}},
+             {{"+ Premium rec'd:", 200},
+              {"- Commission:", 37},
+              {"= Total rec'd:", 163},
+              {"+ Strike level value:", 100000},
+              {"- Index level settlement value * :", 100100},
+              {"- Exercise comm:", 37},
+              {"= Net profit:", 226}},
              13);
   EXPECT_EQ(puts.Line(21), "Profit if not exercised $ 163   Profit if exercised $ 226");
   EXPECT_EQ(puts.Line(22), "Index level must stay above 1000 to avoid exercise");

@@ -23,8 +23,8 @@ class OptionEntryTest : public OptionFixture {
   }
 
   OpeningOrderForm Form(bool isIndex, const char* quantity, const char* premium, const char* limit = "0") {
-    OpeningOrderForm form = NewOpeningOrderForm(state, isIndex ? nullptr : acme, isIndex ? 7 : 5,
-                                                isIndex ? tkShortOption : tkLongOption);
+    OpeningOrderForm form =
+        NewOpeningOrderForm(state, isIndex ? nullptr : acme, isIndex ? 7 : 5, isIndex ? tkShortOption : tkLongOption);
     form.quantityText = quantity;
     form.premiumText = premium;
     form.limitText = limit;

@@ -136,7 +136,8 @@ TEST_F(OrderButtons, SellPutsASaleOrderOnThePositionAndReplacesAnEarlierOne) {
   EXPECT_EQ(r.liQuantity, 1000);
 
   state->Timer->Today.NextDay();
-  ASSERT_TRUE(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"1000", "17", "0"}).bAccepted);
+  ASSERT_TRUE(
+      EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"1000", "17", "0"}).bAccepted);
   EXPECT_EQ(r.liSecQuantity, 1000);
   EXPECT_EQ(r.dSecPrice, 17.0);
   EXPECT_EQ(r.dPriceLimit, 0.0);
@@ -173,7 +174,8 @@ TEST_F(OrderButtons, SellNeverReachesTheRecordThatTookAPurgedOnesPlace) {
   state->TradeRecords.clear();
   // The new position is likely to sit where the purged one did.
   TradeRecordC& successor = Position();
-  const OrderEntryResult result = EnterSellOrder(*state, host, purged, *state->Companies[0], SellOrderForm{"100", "16", "0"});
+  const OrderEntryResult result =
+      EnterSellOrder(*state, host, purged, *state->Companies[0], SellOrderForm{"100", "16", "0"});
   EXPECT_FALSE(result.bAccepted);
   EXPECT_EQ(result.sMessage, "This position is no longer held, so no sale order was placed.");
   EXPECT_EQ(successor.enTradeKind, tkLongEquity);
@@ -199,7 +201,8 @@ TEST_F(OrderButtons, OrderEnteredTodayFillsAtTheNextProcessing) {
   EXPECT_EQ(r.bOpenFilled, 1);
   EXPECT_EQ(Cash(), 10000.0 - 1545.0);
 
-  ASSERT_TRUE(EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"100", "16", "0"}).bAccepted);
+  ASSERT_TRUE(
+      EnterSellOrder(*state, host, r.Serial(), *state->Companies[0], SellOrderForm{"100", "16", "0"}).bAccepted);
   state->Timer->Today.NextDay();
   ProcessTradeRecords(*state, context);
   // 16 is above the band of 15 x 1.05 = 15.75, so the sale fills at 15.75.

@@ -30,8 +30,11 @@ TEST(BuyAnalysis, MarginHeldBetweenTheMinimumAndThePrice) {
     const char* loan;
   };
   // 1000 shares at 2.50: value 2500, minimum margin 1500 (60 %).
-  const Case cases[] = {{"500", "1500", "1000"}, {"2600", "1500", "1000"}, {"2000", "2000", "500"},
-                        {"1500", "1500", "1000"}, {"2500", "2500", "0"}};
+  const Case cases[] = {{"500", "1500", "1000"},
+                        {"2600", "1500", "1000"},
+                        {"2000", "2000", "500"},
+                        {"1500", "1500", "1000"},
+                        {"2500", "2500", "0"}};
   for (const Case& c : cases) {
     const BuyAnalysis a = AnalyseBuyOrder(broker, "1000", "2.5", c.margin);
     EXPECT_EQ(a.sMargin, c.shownMargin) << c.margin;
@@ -105,9 +108,9 @@ TEST(SellAnalysis, PurchaseCommissionIsTheShareTheSaleBooks) {
     const char* sold;
     const char* share;
   } cases[] = {
-      {500, 70.0, "300", "42"},       // 70 x 300 / 500, not a hair above it
-      {700, 75.0, "300", "32.15"},    // 32.142.. up to a twentieth
-      {100, 45.01, "100", "45.01"},   // the whole position: all of it
+      {500, 70.0, "300", "42"},      // 70 x 300 / 500, not a hair above it
+      {700, 75.0, "300", "32.15"},   // 32.142.. up to a twentieth
+      {100, 45.01, "100", "45.01"},  // the whole position: all of it
   };
   for (const auto& c : cases) {
     const SellAnalysis a = AnalyseSellOrder(broker, Position(c.held, 12.0, c.commission), c.sold, "10");

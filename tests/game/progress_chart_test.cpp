@@ -19,8 +19,7 @@ const ChartRect kArea{0, 0, 560, 316};
 
 TEST(ProgressChartTest, BothLinesArePercentagesOfTheirStartAcrossThePlot) {
   // The player doubles, the index halves; the scale holds both with room.
-  const std::vector<ProgressDay> days = {Row(2, 3, 1, 1000, 100), Row(3, 3, 1, 1500, 75),
-                                         Row(4, 3, 1, 2000, 50)};
+  const std::vector<ProgressDay> days = {Row(2, 3, 1, 1000, 100), Row(3, 3, 1, 1500, 75), Row(4, 3, 1, 2000, 50)};
   const ProgressChart chart = LayOutProgressChart(days, kArea);
   const ChartRect& plot = chart.plot;
   EXPECT_GE(plot.left, 40);

@@ -97,21 +97,25 @@ void PutF64(std::vector<std::uint8_t>& bytes, std::size_t at, double value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedHistoryTest,
-    ::testing::Values(
-        DamageCase{"ForeignMark", [](auto& b) { b[1] = 'X'; }},
-        DamageCase{"OtherVersion", [](auto& b) { b[kCountAt - 1] = 2; }},
-        DamageCase{"Empty", [](auto& b) { b.clear(); }},
-        DamageCase{"CutShort", [](auto& b) { b.pop_back(); }},
-        DamageCase{"ByteAfterTheRows", [](auto& b) { b.push_back(0); }},
-        DamageCase{"NegativeCount", [](auto& b) { b[kCountAt + 3] = 0xFF; }},
-        DamageCase{"MonthThirteen", [](auto& b) { b[kFirstRowAt + 2] = 13; }},
-        DamageCase{"FebruaryThirtieth", [](auto& b) { b[kFirstRowAt + 2] = 2; b[kFirstRowAt + 3] = 30; }},
-        DamageCase{"NoWeekday", [](auto& b) { b[kFirstRowAt + 5] = 0; }},
-        DamageCase{"DaysOutOfOrder", [](auto& b) { b[kFirstRowAt + kRowSize + 3] = 1; }},
-        DamageCase{"FigureNotANumber",
-                   [](auto& b) { PutF64(b, kFirstRowAt + 6, std::numeric_limits<double>::quiet_NaN()); }},
-        DamageCase{"FigureInfinite",
-                   [](auto& b) { PutF64(b, kFirstRowAt + 6 + 8, std::numeric_limits<double>::infinity()); }}),
+    ::testing::Values(DamageCase{"ForeignMark", [](auto& b) { b[1] = 'X'; }},
+                      DamageCase{"OtherVersion", [](auto& b) { b[kCountAt - 1] = 2; }},
+                      DamageCase{"Empty", [](auto& b) { b.clear(); }},
+                      DamageCase{"CutShort", [](auto& b) { b.pop_back(); }},
+                      DamageCase{"ByteAfterTheRows", [](auto& b) { b.push_back(0); }},
+                      DamageCase{"NegativeCount", [](auto& b) { b[kCountAt + 3] = 0xFF; }},
+                      DamageCase{"MonthThirteen", [](auto& b) { b[kFirstRowAt + 2] = 13; }},
+                      DamageCase{"FebruaryThirtieth",
+                                 [](auto& b) {
+                                   b[kFirstRowAt + 2] = 2;
+                                   b[kFirstRowAt + 3] = 30;
+                                 }},
+                      DamageCase{"NoWeekday", [](auto& b) { b[kFirstRowAt + 5] = 0; }},
+                      DamageCase{"DaysOutOfOrder", [](auto& b) { b[kFirstRowAt + kRowSize + 3] = 1; }},
+                      DamageCase{"FigureNotANumber",
+                                 [](auto& b) { PutF64(b, kFirstRowAt + 6, std::numeric_limits<double>::quiet_NaN()); }},
+                      DamageCase{
+                          "FigureInfinite",
+                          [](auto& b) { PutF64(b, kFirstRowAt + 6 + 8, std::numeric_limits<double>::infinity()); }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 // A saved game of one company, with its history, in a scratch folder.
@@ -174,8 +178,8 @@ TEST_F(HistoryBesideGameTest, AMissingOrDamagedHistoryStartsANewOneOnTheGamesDay
 TEST_F(HistoryBesideGameTest, RowsAfterTheGamesDayComeFromALaterCopyAndAreDropped) {
   std::string error;
   ASSERT_TRUE(SaveGame(session, path, error)) << error;
-  ASSERT_TRUE(WriteHistoryBeside(path, HistoryOf({Day(9, 3, 2, 1), Day(10, 3, 2, 2), Day(11, 3, 2, 3), Day(1, 4, 2, 4)}),
-                                 error));
+  ASSERT_TRUE(WriteHistoryBeside(
+      path, HistoryOf({Day(9, 3, 2, 1), Day(10, 3, 2, 2), Day(11, 3, 2, 3), Day(1, 4, 2, 4)}), error));
   Reopen();
   const auto& days = session.State().History->Days;
   ASSERT_EQ(days.size(), 2u);
@@ -193,9 +197,8 @@ TEST_F(HistoryBesideGameTest, AHistoryThatCannotBeWrittenFailsTheSaveButKeepsThe
 
 TEST(ProgressReturnsTest, ReturnsOverTheGameAndTheBestAndWorstMonth) {
   // March ends at 1100 (+10 %), April at 990 (-10 %), May at 1188 (+20 %).
-  const std::vector<ProgressDay> days = {Day(2, 3, 1, 1000, 100), Day(31, 3, 1, 1100, 101),
-                                         Day(1, 4, 1, 1050, 99),  Day(30, 4, 1, 990, 103),
-                                         Day(3, 5, 1, 1188, 110)};
+  const std::vector<ProgressDay> days = {Day(2, 3, 1, 1000, 100), Day(31, 3, 1, 1100, 101), Day(1, 4, 1, 1050, 99),
+                                         Day(30, 4, 1, 990, 103), Day(3, 5, 1, 1188, 110)};
   const ProgressReturns returns = ReturnsOf(days);
   EXPECT_NEAR(*returns.player, 18.8, 1e-9);
   EXPECT_NEAR(*returns.index, 10, 1e-9);

@@ -25,8 +25,8 @@ using Bytes = std::vector<std::uint8_t>;
 // Where the company count sits, and the news History count of a game with
 // two companies and no trade records.
 constexpr std::size_t kCompanyCountAt = kGameIdHeaderSize;
-constexpr std::size_t kNewsHistoryCountAt = kGameIdHeaderSize + 2 + 2 * kCompanyRecordSize + 2 +
-                                            554 + 115 + 160 + 119 + 49 + 604 + 632 + 2 + 2 + 91;
+constexpr std::size_t kNewsHistoryCountAt =
+    kGameIdHeaderSize + 2 + 2 * kCompanyRecordSize + 2 + 554 + 115 + 160 + 119 + 49 + 604 + 632 + 2 + 2 + 91;
 
 class SavedGameTest : public ::testing::Test {
  protected:
@@ -77,25 +77,29 @@ TEST_F(SavedGameTest, ShowsEverySectionInOrder) {
   session.State().TradeRecords.push_back(std::move(trade));
   host.statusTexts.clear();
   const Bytes bytes = SaveBytes();
-  const std::vector<std::string> saved = {
-      "Saved game ID info", "Saved company Company 1", "Saved company Company 2",
-      "Company info saved", "Saved trade on ALD", "Trade records saved",
-      "Game average stats saved", "Bank info saved -- no service charge, though",
-      "Broker info saved", "Economic info saved", "Government info saved",
-      "Index statistics saved", "Index option info saved", "News info saved",
-      "Personal info saved", "Game preferences saved", "Ticker info saved", "Timer info saved"};
+  const std::vector<std::string> saved = {"Saved game ID info",       "Saved company Company 1",
+                                          "Saved company Company 2",  "Company info saved",
+                                          "Saved trade on ALD",       "Trade records saved",
+                                          "Game average stats saved", "Bank info saved -- no service charge, though",
+                                          "Broker info saved",        "Economic info saved",
+                                          "Government info saved",    "Index statistics saved",
+                                          "Index option info saved",  "News info saved",
+                                          "Personal info saved",      "Game preferences saved",
+                                          "Ticker info saved",        "Timer info saved"};
   EXPECT_EQ(host.statusTexts, saved);
 
   host.statusTexts.clear();
   std::string error;
   ASSERT_NE(Read(bytes, error), nullptr) << error;
-  const std::vector<std::string> loaded = {
-      "Loaded game ID info", "Loaded company Company 1", "Loaded company Company 2",
-      "Company info loaded", "Loaded trade on ALD", "Trade records loaded",
-      "Game average stats loaded", "Bank info Loaded -- no service charge, though",
-      "Broker info loaded", "Economic info loaded", "Government info loaded",
-      "Index statistics loaded", "Index option info loaded", "News info loaded",
-      "Personal info loaded", "Game preferences loaded", "Ticker info loaded", "Timer info loaded"};
+  const std::vector<std::string> loaded = {"Loaded game ID info",       "Loaded company Company 1",
+                                           "Loaded company Company 2",  "Company info loaded",
+                                           "Loaded trade on ALD",       "Trade records loaded",
+                                           "Game average stats loaded", "Bank info Loaded -- no service charge, though",
+                                           "Broker info loaded",        "Economic info loaded",
+                                           "Government info loaded",    "Index statistics loaded",
+                                           "Index option info loaded",  "News info loaded",
+                                           "Personal info loaded",      "Game preferences loaded",
+                                           "Ticker info loaded",        "Timer info loaded"};
   EXPECT_EQ(host.statusTexts, loaded);
 }
 

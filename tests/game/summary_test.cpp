@@ -100,8 +100,8 @@ class BuildSummaryTest : public ::testing::Test {
     company->Stock.DailyRecords[0].dClose = 999;  // today's record is not used
     state.Companies.push_back(std::move(company));
   }
-  void AddRecord(const std::string& security, std::uint8_t kind, std::uint8_t filled,
-                 std::uint8_t finished, std::int32_t quantity, double price, double loan) {
+  void AddRecord(const std::string& security, std::uint8_t kind, std::uint8_t filled, std::uint8_t finished,
+                 std::int32_t quantity, double price, double loan) {
     auto r = std::make_unique<TradeRecordC>();
     r->sSecurity = security;
     r->enTradeKind = kind;
@@ -118,10 +118,10 @@ TEST_F(BuildSummaryTest, OpenLongPositionsAtTheLastCloseIncludingPendingSales) {
   AddCompany("Alpha", 12);
   AddCompany("Beta", 20);
   AddRecord("Beta", tkLongEquity, 1, 0, 100, 18, 500);
-  AddRecord("Alpha", tkSellStock, 1, 0, 50, 10, 0);  // sale pending: still held
+  AddRecord("Alpha", tkSellStock, 1, 0, 50, 10, 0);     // sale pending: still held
   AddRecord("Alpha", tkLongEquity, 0, 0, 1000, 10, 0);  // unfilled order
   AddRecord("Alpha", tkLongEquity, 1, 1, 1000, 10, 0);  // sold
-  AddRecord("Alpha", tkLongOption, 1, 0, 10, 2, 0);  // options are not counted
+  AddRecord("Alpha", tkLongOption, 1, 0, 10, 2, 0);     // options are not counted
   state.Bank->Loan.dLoanTtl = 1000;
   state.Broker->dTotalCommission = 90;
   const GameSummary s = BuildSummary(state);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/notification_codes.h"
 #include "core/number_text.h"
+#include "game/notification_codes.h"
 #include "game/trading_account.h"
 #include "market/company_index.h"
 #include "support/trading_fixture.h"
@@ -80,9 +80,8 @@ TEST_F(TradingAccount, AnUnfilledBuyIsAnOpeningOrderAtTheLastClose) {
   ASSERT_EQ(s.unfilled.size(), 1u);
   EXPECT_EQ(s.unfilled[0].serial, r.Serial());
   EXPECT_FALSE(s.unfilled[0].bSecondary);
-  EXPECT_EQ(s.unfilled[0].cells,
-            (Cells{"100", "ALD", "Long Equity", "1/15/0", "25.5", "2550", "26", "2600", "N/A", "N/A", "N/A",
-                   "Opening"}));
+  EXPECT_EQ(s.unfilled[0].cells, (Cells{"100", "ALD", "Long Equity", "1/15/0", "25.5", "2550", "26", "2600", "N/A",
+                                        "N/A", "N/A", "Opening"}));
   EXPECT_FALSE(s.portfolio[0].bHasRecord);
 }
 
@@ -95,9 +94,8 @@ TEST_F(TradingAccount, APositionWithASaleOrderIsListedTwice) {
   const AccountStatement s = BuildAccountStatement(*state);
   ASSERT_EQ(s.unfilled.size(), 1u);
   EXPECT_TRUE(s.unfilled[0].bSecondary);
-  EXPECT_EQ(s.unfilled[0].cells,
-            (Cells{"200", "ALD", "Long Equity", "1/17/0", "27.125", "5425", "26", "5200", "N/A", "N/A", "N/A",
-                   "Secondary"}));
+  EXPECT_EQ(s.unfilled[0].cells, (Cells{"200", "ALD", "Long Equity", "1/17/0", "27.125", "5425", "26", "5200", "N/A",
+                                        "N/A", "N/A", "Secondary"}));
   ASSERT_EQ(s.portfolio.size(), 1u);
   EXPECT_EQ(s.portfolio[0].serial, r.Serial());
   EXPECT_EQ(s.portfolio[0].cells,
@@ -284,8 +282,8 @@ TEST_F(TradingAccount, AnOrderThatStoppedWaitingIsNotCancelled) {
   const std::uint64_t goneSerial = gone.Serial();
   state->TradeRecords.pop_back();
 
-  for (const auto& [serial, secondary] : {std::pair{boughtSerial, false}, std::pair{soldSerial, true},
-                                          std::pair{goneSerial, false}}) {
+  for (const auto& [serial, secondary] :
+       {std::pair{boughtSerial, false}, std::pair{soldSerial, true}, std::pair{goneSerial, false}}) {
     const CancelResult result = CancelOrder(*state, host, serial, secondary);
     EXPECT_FALSE(result.bCancelled);
     EXPECT_EQ(result.sMessage, "This order is no longer waiting to be filled, so nothing was cancelled.");

@@ -88,8 +88,8 @@ TEST_F(CompanyFileTest, RecordsFollowTheHeaderAndReadBackExactly) {
   }
   EXPECT_EQ(read[1]->sName, "Brightwater");
   EXPECT_FALSE(read[1]->ffTradesStockOptions);
-  const std::vector<std::string> expectedStatus = {
-      "Loaded company Alder Mills", "Loaded company Brightwater", "Loaded company Cobalt Works"};
+  const std::vector<std::string> expectedStatus = {"Loaded company Alder Mills", "Loaded company Brightwater",
+                                                   "Loaded company Cobalt Works"};
   EXPECT_EQ(host.statusTexts, expectedStatus);
 }
 
@@ -164,12 +164,11 @@ TEST_F(CompanyFileTest, NewGameSetsUpDateOptionsIndexAndAverage) {
   EXPECT_EQ(average.MonthlyAverages[0], 0.0);
 
   const std::vector<std::string> status = {
-      "Loaded company Alder Mills", "Loaded company Brightwater", "Loaded company Cobalt Works",
-      "Doing stuff ", "Doing more stuff ", "Yes, even more stuff ", "Company info loaded"};
+      "Loaded company Alder Mills", "Loaded company Brightwater", "Loaded company Cobalt Works", "Doing stuff ",
+      "Doing more stuff ",          "Yes, even more stuff ",      "Company info loaded"};
   EXPECT_EQ(host.statusTexts, status);
-  const std::vector<StatusColour> colours = {StatusColour::Red,  StatusColour::Black,
-                                             StatusColour::Yellow, StatusColour::Black,
-                                             StatusColour::Blue, StatusColour::Black};
+  const std::vector<StatusColour> colours = {StatusColour::Red,   StatusColour::Black, StatusColour::Yellow,
+                                             StatusColour::Black, StatusColour::Blue,  StatusColour::Black};
   EXPECT_EQ(host.statusColours, colours);
   // Two option companies and the index, then 31 index days and 31 average days.
   EXPECT_EQ(host.progressMarks, 3 + 31 + 31);
@@ -181,14 +180,14 @@ TEST_F(CompanyFileTest, GameDateMovesPastWeekendsAndHolidaysAfterTheExpiriesAreS
     DateC today, nearExpiry, nearLastTrade, farExpiry, farLastTrade;
   } cases[] = {
       // A weekend at a month's end: the expiries still count from January.
-      {DateC(30, 1, 0, 7), DateC(1, 2, 0, 2), DateC(26, 2, 0, 6), DateC(25, 2, 0, 5),
-       DateC(26, 3, 0, 6), DateC(25, 3, 0, 5)},
+      {DateC(30, 1, 0, 7), DateC(1, 2, 0, 2), DateC(26, 2, 0, 6), DateC(25, 2, 0, 5), DateC(26, 3, 0, 6),
+       DateC(25, 3, 0, 5)},
       // 25 December on a weekday, into the next year.
-      {DateC(25, 12, 2, 5), DateC(26, 12, 2, 6), DateC(30, 1, 3, 6), DateC(29, 1, 3, 5),
-       DateC(27, 2, 3, 6), DateC(26, 2, 3, 5)},
+      {DateC(25, 12, 2, 5), DateC(26, 12, 2, 6), DateC(30, 1, 3, 6), DateC(29, 1, 3, 5), DateC(27, 2, 3, 6),
+       DateC(26, 2, 3, 5)},
       // A Sunday followed by the holiday.
-      {DateC(24, 12, 0, 1), DateC(26, 12, 0, 3), DateC(26, 1, 1, 6), DateC(25, 1, 1, 5),
-       DateC(23, 2, 1, 6), DateC(22, 2, 1, 5)},
+      {DateC(24, 12, 0, 1), DateC(26, 12, 0, 3), DateC(26, 1, 1, 6), DateC(25, 1, 1, 5), DateC(23, 2, 1, 6),
+       DateC(22, 2, 1, 5)},
   };
   AddMarket();
   for (const Case& c : cases) {

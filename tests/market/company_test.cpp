@@ -44,11 +44,10 @@ TEST_F(CompanyTest, NewCompanyDefaults) {
 }
 
 TEST_F(CompanyTest, IndustryNames) {
-  const char* const names[] = {"Automotive",    "Chemicals",  "Communications", "Consumer",
-                               "Entertainment", "Financial",  "Forestry",       "High Tech",
-                               "Holding",       "Manufacturing", "Mining",      "Oil & Gas",
-                               "Other",         "Publishing", "Real Estate",    "Retail",
-                               "Transportation", "Utilities"};
+  const char* const names[] = {"Automotive", "Chemicals",      "Communications", "Consumer",   "Entertainment",
+                               "Financial",  "Forestry",       "High Tech",      "Holding",    "Manufacturing",
+                               "Mining",     "Oil & Gas",      "Other",          "Publishing", "Real Estate",
+                               "Retail",     "Transportation", "Utilities"};
   for (int code = 0; code < 18; ++code) EXPECT_EQ(CompanyC::IndustryName(code), names[code]) << code;
   EXPECT_EQ(CompanyC::IndustryName(18), "Unknown");
   EXPECT_EQ(CompanyC::IndustryName(255), "Unknown");
@@ -170,13 +169,13 @@ TEST_F(CompanyTest, RecordHoldsEveryPartAtItsOffset) {
   EXPECT_EQ(bytes[0], 0);
   EXPECT_EQ(bytes[7], 1);
   EXPECT_EQ(bytes[9], 1);
-  EXPECT_EQ(bytes[26], 200);  // industry after ten flags and two doubles
-  EXPECT_EQ(bytes[27], 17);   // name length
-  EXPECT_EQ(bytes[59], 241);  // description length
+  EXPECT_EQ(bytes[26], 200);             // industry after ten flags and two doubles
+  EXPECT_EQ(bytes[27], 17);              // name length
+  EXPECT_EQ(bytes[59], 241);             // description length
   EXPECT_EQ(bytes[301 + 31 + 8], 0x88);  // insider shares 5000 = 0x1388 after name and average
-  EXPECT_EQ(bytes[382], 3);   // stock symbol length
-  EXPECT_EQ(bytes[12317], 3);   // good news
-  EXPECT_EQ(bytes[12319], 11);  // bad news
+  EXPECT_EQ(bytes[382], 3);              // stock symbol length
+  EXPECT_EQ(bytes[12317], 3);            // good news
+  EXPECT_EQ(bytes[12319], 11);           // bad news
 
   BinaryReader in(bytes);
   CompanyC copy(context);

@@ -9,10 +9,9 @@ namespace {
 TEST(FinancialInfoTest, DefaultStatementDerivesItsFigures) {
   const FinancialInfoC s;
   const std::array<std::string, kStatementLabelCount> labels = {
-      "Current assets:",       "Other assets:",       "Fixed assets:",
-      "Current liabilities:",  "Other liabilities:",  "Long-term debt:",
-      "Shareholder's equity:", "Operating revenues:", "Non-op revenues:",
-      "Operating expenses:",   "Interest expenses:",  "Taxes on income:",
+      "Current assets:",    "Other assets:",       "Fixed assets:",         "Current liabilities:",
+      "Other liabilities:", "Long-term debt:",     "Shareholder's equity:", "Operating revenues:",
+      "Non-op revenues:",   "Operating expenses:", "Interest expenses:",    "Taxes on income:",
       "Net earnings:"};
   EXPECT_EQ(s.sLabels, labels);
   EXPECT_DOUBLE_EQ(s.dEquity, 25000);
@@ -88,13 +87,12 @@ TEST(FinancialInfoTest, ResultClassFromNewsAndEconomy) {
     int trend, growthMonths, declineMonths;
     int expected;
   } cases[] = {
-      {6, false, 0, 0, 9, 4},   {-6, true, 9, 9, 0, 0},  {0, true, 0, 5, 5, 3},
-      {5, true, 0, 4, 5, 2},    {3, false, 0, 9, 0, 2},  {-1, true, 4, 5, 5, 2},
-      {-5, true, 3, 5, 5, 1},   {-3, true, 4, 4, 5, 1},  {-2, false, 9, 9, 0, 1},
+      {6, false, 0, 0, 9, 4}, {-6, true, 9, 9, 0, 0}, {0, true, 0, 5, 5, 3},
+      {5, true, 0, 4, 5, 2},  {3, false, 0, 9, 0, 2}, {-1, true, 4, 5, 5, 2},
+      {-5, true, 3, 5, 5, 1}, {-3, true, 4, 4, 5, 1}, {-2, false, 9, 9, 0, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(AnnualResultClass(c.balance, c.growth, c.trend, c.growthMonths, c.declineMonths),
-              c.expected)
+    EXPECT_EQ(AnnualResultClass(c.balance, c.growth, c.trend, c.growthMonths, c.declineMonths), c.expected)
         << "balance " << c.balance;
 }
 

@@ -17,13 +17,17 @@ Days Rising() {
 }
 
 TEST(IndexGraph, LowestIgnoresZerosOlderThanAValue) {
-  const struct { Days days; double lowest; } cases[] = {
-      {Days{}, 0.0},                       // no history at all
-      {Days{5, 3, 0, 0}, 3.0},             // days before the history
-      {Days{0, 5, 7}, 0.0},                // today itself is 0
-      {Days{5, 0, 2, 9}, 2.0},             // a gap inside the history
+  const struct {
+    Days days;
+    double lowest;
+  } cases[] = {
+      {Days{}, 0.0},            // no history at all
+      {Days{5, 3, 0, 0}, 3.0},  // days before the history
+      {Days{0, 5, 7}, 0.0},     // today itself is 0
+      {Days{5, 0, 2, 9}, 2.0},  // a gap inside the history
       {Days{50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50,
-            50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, 50.0},
+            50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50},
+       50.0},
   };
   for (const auto& c : cases) EXPECT_EQ(LowestOnScale(c.days), c.lowest);
 }
@@ -66,12 +70,16 @@ TEST(IndexGraph, GridLabelsHaveTwoDecimalsBelowOneHundred) {
 }
 
 TEST(IndexGraph, TheMarkerStandsAtTheSelectedDay) {
-  const struct { int position; int markerX; int newest; } cases[] = {
-      {1, 382, 1},     // today, at the right edge
-      {10, 309, 1},    // the tenth day from today: slot 21
-      {30, 147, 1},    // the oldest plotted day
-      {31, 147, 2},    // the plotted days move one day back
-      {0, 382, 1},     // held to the scroll range
+  const struct {
+    int position;
+    int markerX;
+    int newest;
+  } cases[] = {
+      {1, 382, 1},   // today, at the right edge
+      {10, 309, 1},  // the tenth day from today: slot 21
+      {30, 147, 1},  // the oldest plotted day
+      {31, 147, 2},  // the plotted days move one day back
+      {0, 382, 1},   // held to the scroll range
       {99, 147, 2},
   };
   for (const auto& c : cases) {

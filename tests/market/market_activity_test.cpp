@@ -22,20 +22,19 @@ TEST_P(BandTest, BalanceAndMoodPickTheBandAndItsVolumes) {
   EXPECT_EQ(TickerVolume(band, 5), c.lastVolume);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, BandTest,
-    ::testing::Values(BandCase{6, false, PriceBand::StrongUp, 1000, 15000},
-                      BandCase{5, false, PriceBand::MildUp, 500, 8000},
-                      BandCase{2, false, PriceBand::MildUp, 500, 8000},
-                      BandCase{1, false, PriceBand::Neutral, 500, 8000},
-                      BandCase{0, false, PriceBand::Neutral, 500, 8000},
-                      BandCase{-1, false, PriceBand::MildDown, 500, 2000},
-                      BandCase{-5, false, PriceBand::MildDown, 500, 2000},
-                      BandCase{-6, false, PriceBand::StrongDown, 200, 1200},
-                      // An up mood counts every balance below 2 as 2.
-                      BandCase{-8, true, PriceBand::MildUp, 500, 8000},
-                      BandCase{0, true, PriceBand::MildUp, 500, 8000},
-                      BandCase{7, true, PriceBand::StrongUp, 1000, 15000}));
+INSTANTIATE_TEST_SUITE_P(Bands, BandTest,
+                         ::testing::Values(BandCase{6, false, PriceBand::StrongUp, 1000, 15000},
+                                           BandCase{5, false, PriceBand::MildUp, 500, 8000},
+                                           BandCase{2, false, PriceBand::MildUp, 500, 8000},
+                                           BandCase{1, false, PriceBand::Neutral, 500, 8000},
+                                           BandCase{0, false, PriceBand::Neutral, 500, 8000},
+                                           BandCase{-1, false, PriceBand::MildDown, 500, 2000},
+                                           BandCase{-5, false, PriceBand::MildDown, 500, 2000},
+                                           BandCase{-6, false, PriceBand::StrongDown, 200, 1200},
+                                           // An up mood counts every balance below 2 as 2.
+                                           BandCase{-8, true, PriceBand::MildUp, 500, 8000},
+                                           BandCase{0, true, PriceBand::MildUp, 500, 8000},
+                                           BandCase{7, true, PriceBand::StrongUp, 1000, 15000}));
 
 TEST(MarketActivityTest, PriceStepsOfEachBand) {
   EXPECT_DOUBLE_EQ(StepPrice(PriceBand::StrongUp, false, 40), 40.1);
@@ -57,19 +56,17 @@ class VolumeFloorTest : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(VolumeFloorTest, HoldsTheDayUpAgainstTheDayBefore) {
   const VolumeCase c = GetParam();
-  const std::int32_t volume =
-      VolumeBelowFloor(c.day, c.previous) ? FloorVolume(c.previous, c.d, c.k) : c.day;
+  const std::int32_t volume = VolumeBelowFloor(c.day, c.previous) ? FloorVolume(c.previous, c.d, c.k) : c.day;
   EXPECT_EQ(volume, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Volumes, VolumeFloorTest,
-    ::testing::Values(VolumeCase{7000, 10000, 7, 3, 10300}, VolumeCase{7000, 10000, 2, 0, 10000},
-                      VolumeCase{30, 60, 0, 4, 100},        // 57.6 -> 58 -> 100
-                      VolumeCase{8000, 10000, 9, 4, 8000},  // 80 % is enough
-                      VolumeCase{0, 150, 2, 4, 200},        // 144 raised to the next hundred
-                      VolumeCase{0, 1250, 9, 2, 1300},      // 1275 raised to 1300
-                      VolumeCase{0, 0, 9, 4, 0}));
+INSTANTIATE_TEST_SUITE_P(Volumes, VolumeFloorTest,
+                         ::testing::Values(VolumeCase{7000, 10000, 7, 3, 10300}, VolumeCase{7000, 10000, 2, 0, 10000},
+                                           VolumeCase{30, 60, 0, 4, 100},        // 57.6 -> 58 -> 100
+                                           VolumeCase{8000, 10000, 9, 4, 8000},  // 80 % is enough
+                                           VolumeCase{0, 150, 2, 4, 200},        // 144 raised to the next hundred
+                                           VolumeCase{0, 1250, 9, 2, 1300},      // 1275 raised to 1300
+                                           VolumeCase{0, 0, 9, 4, 0}));
 
 TEST(MarketActivityTest, VolumeHalvesGoToTheEvenNeighbourBeforeTheRaise) {
   EXPECT_EQ(FloorVolume(5050, 9, 1), 5100);  // 5100.5 -> 5100, already a hundred
@@ -111,8 +108,7 @@ std::vector<int> DrawsAt(const ClockTime& now, std::initializer_list<int> ranges
 // clock of the latest reseed, which a reseed at the same time continues),
 // whose draws of the given ranges after a reseed satisfy the condition.
 template <class Condition>
-ClockTime TimeWhoseDraws(const ClockTime& previous, std::initializer_list<int> ranges,
-                         Condition condition) {
+ClockTime TimeWhoseDraws(const ClockTime& previous, std::initializer_list<int> ranges, Condition condition) {
   for (int h = 0; h < 100; ++h) {
     const ClockTime t{10, 30, 15, h};
     if (t.Hundredths() != previous.Hundredths() && condition(DrawsAt(t, ranges))) return t;

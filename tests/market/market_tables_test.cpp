@@ -32,9 +32,8 @@ TEST_F(MarketTablesTest, InsiderRowsForNamedInsidersOnly) {
   marlow.Insider.sInsiderName = "Bo Teller";
   marlow.Insider.InsiderTrade(DateC(8, 2, 3, 2), 23.125, 5000, kInsiderPurchase);
   EXPECT_EQ(InsiderRows(companies),
-            (std::vector<InsiderRow>{
-                {"Ada Quill", "Kestrel Foods", "1/5/3", "sold", "0", "0", "0"},
-                {"Bo Teller", "Marlow Energy", "2/8/3", "purchased", "5000", "23.125", "5000"}}));
+            (std::vector<InsiderRow>{{"Ada Quill", "Kestrel Foods", "1/5/3", "sold", "0", "0", "0"},
+                                     {"Bo Teller", "Marlow Energy", "2/8/3", "purchased", "5000", "23.125", "5000"}}));
   marlow.Insider.InsiderTrade(DateC(9, 2, 3, 3), 24.5, 1000, kInsiderSale);
   EXPECT_EQ(InsiderRows(companies)[1][3], "sold");
   EXPECT_EQ(InsiderRows(companies)[1][6], "4000");
@@ -52,7 +51,10 @@ TEST_F(MarketTablesTest, TradingRowsByPeriod) {
   s.dWeekHigh = 41.5, s.dWeekLow = 38, s.dWeekClose = 80, s.liWeekVolume = 12000;
   s.dYearHigh = 44.5, s.dYearLow = 18.25, s.dYearClose = 4, s.liYearVolume = 2000000;
   // Earnings per share 3.9999 with the default statement.
-  const struct { TradingPeriod period; TradingRow row; } cases[] = {
+  const struct {
+    TradingPeriod period;
+    TradingRow row;
+  } cases[] = {
       {TradingPeriod::Day, {"44.5", "18.25", "KSTR", "40.125", "39", "40", "7000", "10.05"}},
       {TradingPeriod::Week, {"44.5", "18.25", "KSTR", "41.5", "38", "80", "12000", "20.05"}},
       {TradingPeriod::Month, {"44.5", "18.25", "KSTR", "42", "30", "20", "90000", "5.05"}},

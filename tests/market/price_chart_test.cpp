@@ -68,15 +68,18 @@ TEST(PriceChart, BarsRunFromHighToLowWithTheCloseBetween) {
 }
 
 TEST(PriceChart, TheShownDaysFollowTheSelectedDay) {
-  const struct { int position; int newest; int oldest; } cases[] = {
-      {1, 1, 40}, {20, 1, 40}, {21, 1, 40}, {22, 2, 41}, {60, 40, 79}, {130, 91, 130}, {500, 91, 130}};
+  const struct {
+    int position;
+    int newest;
+    int oldest;
+  } cases[] = {{1, 1, 40}, {20, 1, 40}, {21, 1, 40}, {22, 2, 41}, {60, 40, 79}, {130, 91, 130}, {500, 91, 130}};
   for (const auto& c : cases) {
     const PriceChart chart = LayOutPriceChart(Trading(), c.position, kPrice, kVolume);
     EXPECT_EQ(chart.newestDay, c.newest) << c.position;
     EXPECT_EQ(chart.oldestDay, c.oldest) << c.position;
     const int selected = std::clamp(c.position, 1, 130);
-    const auto bar = std::find_if(chart.bars.begin(), chart.bars.end(),
-                                  [&](const PriceBar& b) { return b.day == selected; });
+    const auto bar =
+        std::find_if(chart.bars.begin(), chart.bars.end(), [&](const PriceBar& b) { return b.day == selected; });
     ASSERT_NE(bar, chart.bars.end());
     EXPECT_EQ(chart.markerX, bar->x) << c.position;
   }
@@ -111,8 +114,8 @@ TEST(PriceChart, DaysWithoutTradingAreLeftOutAndNothingDividesByZero) {
 }
 
 TEST(ChartLayout, VolumeLabelsStayShortAndWildFiguresStayDrawable) {
-  const std::pair<double, const char*> labels[] = {
-      {0, "0"}, {950, "950"}, {9999, "9999"}, {45000, "45K"}, {1234567, "1.2M"}, {2e6, "2M"}};
+  const std::pair<double, const char*> labels[] = {{0, "0"},       {950, "950"},      {9999, "9999"},
+                                                   {45000, "45K"}, {1234567, "1.2M"}, {2e6, "2M"}};
   for (const auto& [volume, text] : labels) EXPECT_EQ(VolumeGridLabel(volume), text);
 
   const ChartScale scale = MakeScale(10, 0, 0, 100);

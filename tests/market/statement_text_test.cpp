@@ -16,20 +16,25 @@ std::vector<std::pair<std::string, std::string>> Pairs(const std::vector<Stateme
 TEST(StatementText, TheDefaultStatementWithItsTotals) {
   const StatementPage page = StatementPageOf(FinancialInfoC{});
   using P = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(Pairs(page.balance),
-            (P{{"Current assets:", "20000"},      {"Other assets:", "5000"},
-               {"Fixed assets:", "25000"},        {"Total assets:", "50000"},
-               {"Current liabilities:", "10000"}, {"Other liabilities:", "1000"},
-               {"Long-term debt:", "14000"},      {"Total liabilities:", "25000"},
-               {"Shareholder's equity:", "25000"}}));
-  EXPECT_EQ(Pairs(page.income),
-            (P{{"Operating revenues:", "39553"}, {"Non-op revenues:", "500"},
-               {"Total revenues:", "40053"},     {"Operating expenses:", "32000"},
-               {"Interest expenses:", "1386.45"}, {"Taxes on income:", "2666.65"},
-               {"Total expenses:", "36053.1"},   {"Net earnings:", "3999.9"}}));
-  EXPECT_EQ(Pairs(page.terms), (P{{"Shares outstanding:", "1000000"},
-                                  {"Debt interest rate%", "8"},
-                                  {"Tax rate %", "40"}}));
+  EXPECT_EQ(Pairs(page.balance), (P{{"Current assets:", "20000"},
+                                    {"Other assets:", "5000"},
+                                    {"Fixed assets:", "25000"},
+                                    {"Total assets:", "50000"},
+                                    {"Current liabilities:", "10000"},
+                                    {"Other liabilities:", "1000"},
+                                    {"Long-term debt:", "14000"},
+                                    {"Total liabilities:", "25000"},
+                                    {"Shareholder's equity:", "25000"}}));
+  EXPECT_EQ(Pairs(page.income), (P{{"Operating revenues:", "39553"},
+                                   {"Non-op revenues:", "500"},
+                                   {"Total revenues:", "40053"},
+                                   {"Operating expenses:", "32000"},
+                                   {"Interest expenses:", "1386.45"},
+                                   {"Taxes on income:", "2666.65"},
+                                   {"Total expenses:", "36053.1"},
+                                   {"Net earnings:", "3999.9"}}));
+  EXPECT_EQ(Pairs(page.terms),
+            (P{{"Shares outstanding:", "1000000"}, {"Debt interest rate%", "8"}, {"Tax rate %", "40"}}));
   std::vector<bool> totals;
   for (const StatementLine& line : page.balance) totals.push_back(line.total);
   EXPECT_EQ(totals, (std::vector<bool>{false, false, false, true, false, false, false, true, false}));
@@ -65,9 +70,8 @@ TEST(StatementText, FiguresMadeBySummingShowWithoutTheirResidueAndKeepTheirNumbe
 
 TEST(StatementText, RatiosWithThreeDecimalsAndNAForAZeroDivisor) {
   EXPECT_EQ(RatioLines("Kestrel Foods", "Ratios from last year.", FinancialInfoC{}),
-            (std::vector<std::string>{"Kestrel Foods", "Ratios from last year.",
-                                      "Working capital: 10000", "Working capital ratio: 2.000",
-                                      "Book value per common share: $ 25.000",
+            (std::vector<std::string>{"Kestrel Foods", "Ratios from last year.", "Working capital: 10000",
+                                      "Working capital ratio: 2.000", "Book value per common share: $ 25.000",
                                       "Debt:equity ratio: 0.560"}));
   FinancialInfoC broke;
   broke.dCurLiabs = 0;
@@ -92,24 +96,24 @@ TEST(StatementText, OverviewMemoLineByLine) {
   company.enIndustry = 3;
   company.ffInIndex = false;
   company.ffPaysDividend = false;
-  EXPECT_EQ(OverviewLines(company),
-            (std::vector<std::string>{
-                "Frozen fish.", " ", "Ticker symbol: KSTR", "Categorized in industry: Consumer", " ",
-                "Kestrel Foods IS included in Taviro Stock Average calculations",
-                "Kestrel Foods is NOT included in Taviro Composite Index calculations",
-                "Kestrel Foods does NOT pay a dividend", "Kestrel Foods does trade stock options"}));
+  EXPECT_EQ(
+      OverviewLines(company),
+      (std::vector<std::string>{"Frozen fish.", " ", "Ticker symbol: KSTR", "Categorized in industry: Consumer", " ",
+                                "Kestrel Foods IS included in Taviro Stock Average calculations",
+                                "Kestrel Foods is NOT included in Taviro Composite Index calculations",
+                                "Kestrel Foods does NOT pay a dividend", "Kestrel Foods does trade stock options"}));
   company.ffIsDefunct = true;
   company.ffInAvergae = false;
   company.ffInIndex = true;
   company.ffPaysDividend = true;
   company.ffTradesStockOptions = false;
-  EXPECT_EQ(OverviewLines(company),
-            (std::vector<std::string>{
-                "Frozen fish.", " ", "This company is defunct and inactive!", " ",
-                "Ticker symbol: KSTR", "Categorized in industry: Consumer", " ",
-                "Kestrel Foods is NOT included in Taviro Stock Average calculations",
-                "Kestrel Foods IS included in Taviro Composite Index calculations",
-                "Kestrel Foods does pay a dividend", "Kestrel Foods does NOT trade stock options"}));
+  EXPECT_EQ(
+      OverviewLines(company),
+      (std::vector<std::string>{"Frozen fish.", " ", "This company is defunct and inactive!", " ",
+                                "Ticker symbol: KSTR", "Categorized in industry: Consumer", " ",
+                                "Kestrel Foods is NOT included in Taviro Stock Average calculations",
+                                "Kestrel Foods IS included in Taviro Composite Index calculations",
+                                "Kestrel Foods does pay a dividend", "Kestrel Foods does NOT trade stock options"}));
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ class SymbolUniquenessTest : public ::testing::Test {
     list.push_back(std::make_unique<CompanyC>(context));
     list.back()->Stock.sSymbol = symbol;
   }
-  bool Unique(SymbolUniqueness& uniqueness, const Companies& list) {
-    return uniqueness.Of(list, CompanyIndex(list));
-  }
+  bool Unique(SymbolUniqueness& uniqueness, const Companies& list) { return uniqueness.Of(list, CompanyIndex(list)); }
 
   RecordingHost host;
   GameContext context{host};

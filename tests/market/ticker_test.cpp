@@ -140,8 +140,7 @@ TEST_P(TickerBarTest, AppendsUntilLongerThanWidthOverEight) {
 
 // A 604-pixel bar holds 75 characters: 67 + " ... " + 3 is 75, 68 gives 76.
 INSTANTIATE_TEST_SUITE_P(Widths, TickerBarTest,
-                         ::testing::Values(BarCase{67, 604, true}, BarCase{68, 604, false},
-                                           BarCase{0, 64, true}, BarCase{1, 64, false},
-                                           BarCase{10, 0, false}));
+                         ::testing::Values(BarCase{67, 604, true}, BarCase{68, 604, false}, BarCase{0, 64, true},
+                                           BarCase{1, 64, false}, BarCase{10, 0, false}));
 
 }  // namespace

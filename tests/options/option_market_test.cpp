@@ -35,9 +35,7 @@ class OptionMarketTest : public OptionFixture {
     for (int n = 1; n <= 4; ++n) acme->EquityOptions.At(n).ExpiryDate = expiry;
   }
 
-  bool Equity() {
-    return SimulateEquityOptionTrade(context, *acme, *state.Timer, state.TradeRecords, *state.Ticker);
-  }
+  bool Equity() { return SimulateEquityOptionTrade(context, *acme, *state.Timer, state.TradeRecords, *state.Ticker); }
   bool Index() {
     return SimulateIndexOptionTrade(context, *state.IndexOptions, *state.IndexStats, *state.Economy, *state.Timer,
                                     state.TradeRecords, *state.Ticker);

@@ -11,10 +11,10 @@ struct PremiumCase {
 
 TEST(OptionPricingTest, FillPremiumHeldNearTheLastPremium) {
   const PremiumCase cases[] = {
-      {6.0, 7.0, 6.125},  {6.0, 5.0, 5.75},  {6.0, 5.875, 5.875},  // last above 5: -0.25 .. +0.125
-      {2.0, 3.0, 2.05},   {2.0, 1.0, 1.9},   {2.0, 1.95, 1.95},    // otherwise -0.10 .. +0.05
-      {5.0, 9.0, 5.05},                                             // 5 itself takes the narrow band
-      {0.05, -1.0, 0.05}, {0.0, 0.0, 0.0},                          // only a result below 0 becomes 0.05
+      {6.0, 7.0, 6.125},  {6.0, 5.0, 5.75}, {6.0, 5.875, 5.875},  // last above 5: -0.25 .. +0.125
+      {2.0, 3.0, 2.05},   {2.0, 1.0, 1.9},  {2.0, 1.95, 1.95},    // otherwise -0.10 .. +0.05
+      {5.0, 9.0, 5.05},                                           // 5 itself takes the narrow band
+      {0.05, -1.0, 0.05}, {0.0, 0.0, 0.0},                        // only a result below 0 becomes 0.05
   };
   for (const PremiumCase& c : cases) {
     EXPECT_DOUBLE_EQ(PremiumFillPrice(c.last, c.order), c.expected) << c.last << " " << c.order;
@@ -35,13 +35,12 @@ struct SimulatedCase {
 
 TEST(OptionPricingTest, SimulatedOpeningPremiums) {
   const SimulatedCase cases[] = {
-      {false, 26, 29.25, 1, 3.75},  // intrinsic 3.25 + 0.5, to a twentieth
-      {false, 26, 33.7, 1, 8.25},   // 8.2 above 5: up to an eighth
-      {false, 26, 26, 1, 1.0},      // at the strike
-      {false, 26, 20, 1, 1.0},      // out of the money
-      {true, 23, 0.0, 1, 23.5},     // no trade yet today: put at strike + 0.5
-      {true, 23, 21.0, 1, 2.5},
-      {false, 805, 812.4, 100, 0.6},  // index: 7.4 / 100 + 0.5 = 0.574
+      {false, 26, 29.25, 1, 3.75},                                 // intrinsic 3.25 + 0.5, to a twentieth
+      {false, 26, 33.7, 1, 8.25},                                  // 8.2 above 5: up to an eighth
+      {false, 26, 26, 1, 1.0},                                     // at the strike
+      {false, 26, 20, 1, 1.0},                                     // out of the money
+      {true, 23, 0.0, 1, 23.5},                                    // no trade yet today: put at strike + 0.5
+      {true, 23, 21.0, 1, 2.5},    {false, 805, 812.4, 100, 0.6},  // index: 7.4 / 100 + 0.5 = 0.574
       {true, 805, 790, 100, 0.65},
   };
   for (const SimulatedCase& c : cases) {

@@ -65,12 +65,12 @@ TEST_F(OptionSeriesTest, SeriesRecordLayoutAndRoundTrip) {
   ASSERT_EQ(one.Data().size(), 79u);
   EXPECT_EQ(kOptSeriesRecordSize, 79u);
   const auto& b = one.Data();
-  EXPECT_EQ(b[0], 24);  // expiry day, low byte
-  EXPECT_EQ(b[25], 23);  // last trading day
-  EXPECT_EQ(b[50], 1);  // put
-  EXPECT_EQ(b[67], 120);  // volume, low byte
+  EXPECT_EQ(b[0], 24);     // expiry day, low byte
+  EXPECT_EQ(b[25], 23);    // last trading day
+  EXPECT_EQ(b[50], 1);     // put
+  EXPECT_EQ(b[67], 120);   // volume, low byte
   EXPECT_EQ(b[71], 0xFD);  // open interest -3, low byte
-  EXPECT_EQ(b[75], 50);  // multiplier
+  EXPECT_EQ(b[75], 50);    // multiplier
 
   BinaryWriter all;
   SaveSaved(all, container);
@@ -234,8 +234,7 @@ struct RollCase {
 TEST_F(OptionSeriesTest, RollMovesFarMonthInAndListsNewFarMonth) {
   const RollCase cases[] = {
       // Expiry on Friday 27 March, roll on Monday 30 March: far month May.
-      {"roll still in March", DateC(27, 3, 5, 6), DateC(24, 4, 5, 6), DateC(30, 3, 5, 2),
-       DateC(29, 5, 5, 6)},
+      {"roll still in March", DateC(27, 3, 5, 6), DateC(24, 4, 5, 6), DateC(30, 3, 5, 2), DateC(29, 5, 5, 6)},
       // Expiry on Friday 31 March, roll on Monday 3 April: far month May.
       {"roll in April", DateC(31, 3, 5, 6), DateC(28, 4, 5, 6), DateC(3, 4, 5, 2), DateC(26, 5, 5, 6)},
   };

@@ -31,8 +31,7 @@ class ScratchFolder {
   static std::filesystem::path MakePath(const std::string& prefix) {
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(test.begin(), test.end(), '/', '_');  // parameterised test names
-    return std::filesystem::path(::testing::TempDir()) /
-           (prefix + "-" + std::to_string(::getpid()) + "-" + test);
+    return std::filesystem::path(::testing::TempDir()) / (prefix + "-" + std::to_string(::getpid()) + "-" + test);
   }
 
   std::filesystem::path path_;

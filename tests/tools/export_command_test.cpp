@@ -11,8 +11,8 @@
 #include "game/csv_export.h"
 #include "game/game_session.h"
 #include "game/saved_game.h"
-#include "play/play_command.h"
 #include "headless/quiet_host.h"
+#include "play/play_command.h"
 #include "support/csv_reader.h"
 #include "support/scratch_folder.h"
 
@@ -25,7 +25,9 @@ class ExportCommandTest : public ::testing::Test {
   ExportCommandTest() {
     // A month of game days, with their history beside the game.
     EXPECT_EQ(RunPlay({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "700", "--out", game},
-                      out, err), 0) << err.str();
+                      out, err),
+              0)
+        << err.str();
     std::string error;
     EXPECT_TRUE(LoadGame(session, game, error)) << error;
   }
@@ -74,7 +76,11 @@ TEST_F(ExportCommandTest, TheHistoryRunsFromTheFirstDayToTheGamesLast) {
 }
 
 TEST_F(ExportCommandTest, RefusesWhatItCannotExport) {
-  const struct { SubcommandArgs args; int status; const char* says; } cases[] = {
+  const struct {
+    SubcommandArgs args;
+    int status;
+    const char* says;
+  } cases[] = {
       {{game, "--what", "trades", "--out", csv}, 2, "no table named 'trades'"},
       {{game, "--what", "statement", "--out", csv}, 2, "--company"},
       {{game, "--what", "days", "--company", "ZZZ", "--out", csv}, 2, "--company"},

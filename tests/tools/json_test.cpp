@@ -36,15 +36,15 @@ TEST_P(JsonReadsTest, ReadsTheValueAndWritesItBackCompact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonReadsTest,
-    ::testing::Values(
-        ReadCase{" {\"request\" : \"advance\", \"days\": 5 }\r\n", "{\"request\":\"advance\",\"days\":5}"},
-        ReadCase{"[true,false,null,[],{}]", "[true,false,null,[],{}]"},
-        ReadCase{"-0.5e2", "-50.0"}, ReadCase{"12.375", "12.375"}, ReadCase{"1E3", "1000.0"},
-        ReadCase{"0.1", "0.1"}, ReadCase{"123456789012", "123456789012"},
-        // Escapes become UTF-8 (RapidJSON's writer escapes only what it must).
-        ReadCase{"\"a\\\"b\\\\c\\/d\\n\\u00e9\\u0085\"", "\"a\\\"b\\\\c/d\\n\u00e9\u0085\""},
-        ReadCase{"\"\\ud83d\\ude00\"", "\"\U0001F600\""},
-        ReadCase{"\"caf\u00e9 \u20ac\"", "\"caf\u00e9 \u20ac\""}));
+    ::testing::Values(ReadCase{" {\"request\" : \"advance\", \"days\": 5 }\r\n",
+                               "{\"request\":\"advance\",\"days\":5}"},
+                      ReadCase{"[true,false,null,[],{}]", "[true,false,null,[],{}]"}, ReadCase{"-0.5e2", "-50.0"},
+                      ReadCase{"12.375", "12.375"}, ReadCase{"1E3", "1000.0"}, ReadCase{"0.1", "0.1"},
+                      ReadCase{"123456789012", "123456789012"},
+                      // Escapes become UTF-8 (RapidJSON's writer escapes only what it must).
+                      ReadCase{"\"a\\\"b\\\\c\\/d\\n\\u00e9\\u0085\"", "\"a\\\"b\\\\c/d\\n\u00e9\u0085\""},
+                      ReadCase{"\"\\ud83d\\ude00\"", "\"\U0001F600\""},
+                      ReadCase{"\"caf\u00e9 \u20ac\"", "\"caf\u00e9 \u20ac\""}));
 
 struct BadCase {
   std::string_view input;
@@ -63,8 +63,7 @@ TEST_P(JsonRefusesTest, SaysWhatIsWrongAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonRefusesTest,
     ::testing::Values(
-        BadCase{"", "expected a value at character 1"},
-        BadCase{"   ", "expected a value at character 4"},
+        BadCase{"", "expected a value at character 1"}, BadCase{"   ", "expected a value at character 4"},
         BadCase{"hello", "expected a value at character 1"},
         BadCase{"{\"a\":1} x", "unexpected text after the value at character 9"},
         BadCase{"{\"a\":1,}", "expected a key in quotes at character 8"},
@@ -76,17 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"01", "unexpected text after the value at character 2"},
         BadCase{"+1", "expected a value at character 1"}, BadCase{"1.", "expected a digit at character 3"},
         BadCase{"1e", "expected a digit at character 3"}, BadCase{"NaN", "expected a value at character 1"},
-        BadCase{"1e400", "number out of range at character 1"},
-        BadCase{"\"abc", "unfinished string at character 5"},
+        BadCase{"1e400", "number out of range at character 1"}, BadCase{"\"abc", "unfinished string at character 5"},
         BadCase{"\"a\tb\"", "control character in a string at character 3"},
         BadCase{"\"\\x\"", "unknown escape at character 2"},
         BadCase{"\"\\u12g4\"", "expected four hex digits at character 2"},
         BadCase{"\"\\udc00\"", "lone low surrogate at character 9"},
         BadCase{"\"\\ud800x\"", "high surrogate without its low half at character 2"},
         BadCase{"\"\xff\"", "invalid UTF-8 at character 2"},
-        BadCase{"\"\xc0\xaf\"", "invalid UTF-8 at character 2"},         // overlong '/'
-        BadCase{"\"\xed\xa0\x80\"", "invalid UTF-8 at character 2"},     // a surrogate in UTF-8
-        BadCase{"\"\xe2\x82\"", "invalid UTF-8 at character 2"},  // cut short
+        BadCase{"\"\xc0\xaf\"", "invalid UTF-8 at character 2"},      // overlong '/'
+        BadCase{"\"\xed\xa0\x80\"", "invalid UTF-8 at character 2"},  // a surrogate in UTF-8
+        BadCase{"\"\xe2\x82\"", "invalid UTF-8 at character 2"},      // cut short
         BadCase{std::string_view("{\"a\":\"x\0\"}", 9), "NUL byte at character 8"}));
 
 TEST(JsonReaderTest, NestingDeeperThanTheLimitIsRefusedWithoutRecursingOn) {
@@ -137,7 +135,8 @@ TEST(JsonWriterTest, WholeNumbersInFullAndNumbersJsonCannotHoldAsStrings) {
     for (double value : {0.1 + 0.2, 1.0 / 0.0, -1.0 / 0.0, 0.0 / 0.0, 2000000.0, -1e15, 1e17, 12.375})
       w.NumberItem(value);
   }
-  EXPECT_EQ(TextOf(out), "[0.30000000000000004,\"Infinity\",\"-Infinity\",\"NaN\",2000000,-1000000000000000,1e+17,12.375]");
+  EXPECT_EQ(TextOf(out),
+            "[0.30000000000000004,\"Infinity\",\"-Infinity\",\"NaN\",2000000,-1000000000000000,1e+17,12.375]");
 }
 
 TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
@@ -161,8 +160,9 @@ TEST(JsonWriterTest, ScopesCloseWhatTheyOpenedAndRawJsonGoesInAsItStands) {
     }
     const auto empty = w.Object("empty");
   }
-  EXPECT_EQ(TextOf(out), "{\"ok\":true,\"none\":null,\"file\":\"caf\u00e9.gam\",\"final\":{\"day\":1},"
-                 "\"items\":[\"a\",{},{}],\"\\\"A\u00e9\\\"\":[],\"empty\":{}}");
+  EXPECT_EQ(TextOf(out),
+            "{\"ok\":true,\"none\":null,\"file\":\"caf\u00e9.gam\",\"final\":{\"day\":1},"
+            "\"items\":[\"a\",{},{}],\"\\\"A\u00e9\\\"\":[],\"empty\":{}}");
 }
 
 TEST(JsonTextTest, EveryLatin1ByteIsEscapedAsRapidJsonEscapesItsUtf8) {

@@ -51,7 +51,7 @@ TEST(MakeMarket, WritesACompanyFileTheGameReads) {
   EXPECT_EQ(a.Insider.liRemaining, 50000);
   EXPECT_EQ(a.dLastDivPerShare, 0.25);
   EXPECT_EQ(a.LastDivDate.sText, "Mon  Feb 2, 006");
-  EXPECT_EQ(a.CurFinInfo.dNetEarnings, 3999.9);  // the default statement's figures
+  EXPECT_EQ(a.CurFinInfo.dNetEarnings, 3999.9);    // the default statement's figures
   EXPECT_EQ(a.PrevFinInfo.dOpRevenues, 37575.35);  // 95 % of 39553
   EXPECT_EQ(a.PrevFinInfo.liSharesOut, 1000000);
   EXPECT_EQ(a.GoodNewsPoints, 0);

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "market_maker/company_builder.h"
 #include "description_fixture.h"
+#include "market_maker/company_builder.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ TEST_P(MarketCheckFaults, AreReported) {
   BuiltMarket m;
   GetParam().spoil(m);
   const std::vector<std::string> problems = MarketProblems(m.companies, m.calendar.timer);
-  EXPECT_TRUE(Mentions(problems, GetParam().problem))
-      << (problems.empty() ? "no problem found" : problems.front());
+  EXPECT_TRUE(Mentions(problems, GetParam().problem)) << (problems.empty() ? "no problem found" : problems.front());
 }
 
 StockC& AlphaStock(BuiltMarket& m) { return m.Alpha().Stock; }
@@ -85,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
               "monthly record 31 is not the month before"},
         Fault{"last_trade", [](BuiltMarket& m) { AlphaStock(m).dLastTrade += 0.125; },
               "the last trade is not daily record 1's close"},
-        Fault{"week", [](BuiltMarket& m) { AlphaStock(m).liWeekVolume += 100; },
-              "the week's statistics"},
+        Fault{"week", [](BuiltMarket& m) { AlphaStock(m).liWeekVolume += 100; }, "the week's statistics"},
         Fault{"year", [](BuiltMarket& m) { AlphaStock(m).dYearLow -= 0.125; }, "the year's statistics"},
         Fault{"fifty_two_weeks", [](BuiltMarket& m) { AlphaStock(m).d52WkHigh = AlphaStock(m).dLastTrade; },
               "the 52-week statistics"},
@@ -101,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"statement", [](BuiltMarket& m) { m.Alpha().PrevFinInfo.dIncomeTaxes += 1; },
               "the previous statement changes when recomputed"},
         Fault{"insider", [](BuiltMarket& m) { m.Alpha().Insider.enLastKind = 1; }, "the insider's holding"},
-        Fault{"same_names", [](BuiltMarket& m) { m.companies[2]->sName = m.Alpha().sName; },
-              "two companies are named"},
+        Fault{"same_names", [](BuiltMarket& m) { m.companies[2]->sName = m.Alpha().sName; }, "two companies are named"},
         Fault{"one_company", [](BuiltMarket& m) { m.companies.resize(1); }, "at least two companies"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
 

@@ -68,10 +68,10 @@ TEST(MarketDescription, ReadsEveryFieldWithItsDefaults) {
 
 struct BadCase {
   const char* what;
-  const char* lineStart;    // the line to replace
-  std::string replacement;  // its new text
+  const char* lineStart;       // the line to replace
+  std::string replacement;     // its new text
   const char* errorLineStart;  // the line the error names, after the change
-  const char* message;      // part of the error text
+  const char* message;         // part of the error text
 };
 
 class MarketDescriptionErrors : public ::testing::TestWithParam<BadCase> {};
@@ -98,39 +98,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"not a number", "price: 23.3", "price: cheap", "price:", "'cheap' is not a number"},
         BadCase{"price out of range", "price: 23.3", "price: 0", "price:", "the price must lie between"},
         BadCase{"volume not whole", "volume: 20000", "volume: 2.5e4", "volume:", "not a whole number"},
-        BadCase{"too few figures", "assets: 20000 5000 25000", "assets: 20000 5000", "assets:",
-                "expected 3 numbers, found 2"},
+        BadCase{"too few figures", "assets: 20000 5000 25000", "assets: 20000 5000",
+                "assets:", "expected 3 numbers, found 2"},
         BadCase{"negative figure", "expenses: 32000", "expenses: -5", "expenses:", "cannot be negative"},
         BadCase{"unknown industry", "industry: High Tech", "industry: Alchemy", "industry:", "not an industry"},
         BadCase{"industry code", "industry: 8", "industry: 18", "industry: 18", "no industry with the code 18"},
         BadCase{"lower-case symbol", "symbol: ALP", "symbol: alp", "symbol: alp", "a symbol is 1 to 8"},
         BadCase{"long symbol", "symbol: ALP", "symbol: ABCDEFGHI", "symbol: ABC", "a symbol is 1 to 8"},
-        BadCase{"same symbol", "symbol: GTH", "symbol: ALP", "symbol: ALP\nindustry: 8", "another company has the symbol"},
+        BadCase{"same symbol", "symbol: GTH", "symbol: ALP", "symbol: ALP\nindustry: 8",
+                "another company has the symbol"},
         BadCase{"same name", "company: Gamma Test Holdings", "company: Alpha Test Works",
                 "company: Alpha Test Works\nsymbol: GTH", "another company is named"},
         BadCase{"long name", "company: Gamma Test Holdings", "company: Gamma Test Holdings Of Far Too Long",
                 "company: Gamma", "longer than 31"},
-        BadCase{"long insider", "insider: Gus Tester", "insider: Augustus Bartholomew Tester-Smythe",
-                "insider: Aug", "1 to 30 characters"},
-        BadCase{"long description", "description: Holds test companies.",
-                "description: " + std::string(242, 'x'), "description: xxx", "longer than 241"},
-        BadCase{"unknown flag", "flags: no-index no-average", "flags: no-index sideways",
-                "flags: no-index sideways",
+        BadCase{"long insider", "insider: Gus Tester", "insider: Augustus Bartholomew Tester-Smythe", "insider: Aug",
+                "1 to 30 characters"},
+        BadCase{"long description", "description: Holds test companies.", "description: " + std::string(242, 'x'),
+                "description: xxx", "longer than 241"},
+        BadCase{"unknown flag", "flags: no-index no-average", "flags: no-index sideways", "flags: no-index sideways",
                 "unknown flag 'sideways'"},
-        BadCase{"newest on a Saturday", "newest: Fri 13 Mar 6", "newest: Sat 14 Mar 6", "newest:",
-                "must be a trading day"},
-        BadCase{"newest on 25 December", "newest: Fri 13 Mar 6", "newest: Tue 25 Dec 6", "newest:",
-                "must be a trading day"},
-        BadCase{"newest too early", "newest: Fri 13 Mar 6", "newest: Fri 13 Mar 4", "newest:",
-                "reach before year 0"},
-        BadCase{"newest without weekday", "newest: Fri 13 Mar 6", "newest: 13 Mar 6", "newest:",
-                "must start with its weekday"},
-        BadCase{"no such day", "dividend-date: 2 Feb 6", "dividend-date: 29 Feb 6", "dividend-date:",
-                "Feb has no day 29"},
-        BadCase{"date after newest", "dividend-date: 2 Feb 6", "dividend-date: 20 Mar 6", "dividend-date:",
-                "after the market's newest day"},
-        BadCase{"last day on a Sunday", "last-day: 12 Mar 6", "last-day: 8 Mar 6", "last-day:",
-                "must be a trading day"},
+        BadCase{"newest on a Saturday", "newest: Fri 13 Mar 6", "newest: Sat 14 Mar 6",
+                "newest:", "must be a trading day"},
+        BadCase{"newest on 25 December", "newest: Fri 13 Mar 6", "newest: Tue 25 Dec 6",
+                "newest:", "must be a trading day"},
+        BadCase{"newest too early", "newest: Fri 13 Mar 6", "newest: Fri 13 Mar 4", "newest:", "reach before year 0"},
+        BadCase{"newest without weekday", "newest: Fri 13 Mar 6", "newest: 13 Mar 6",
+                "newest:", "must start with its weekday"},
+        BadCase{"no such day", "dividend-date: 2 Feb 6", "dividend-date: 29 Feb 6",
+                "dividend-date:", "Feb has no day 29"},
+        BadCase{"date after newest", "dividend-date: 2 Feb 6", "dividend-date: 20 Mar 6",
+                "dividend-date:", "after the market's newest day"},
+        BadCase{"last day on a Sunday", "last-day: 12 Mar 6", "last-day: 8 Mar 6",
+                "last-day:", "must be a trading day"},
         BadCase{"seed too large", "seed: 77", "seed: 4294967296", "seed:", "the seed must be"},
         BadCase{"header key in a company", "volume: 800", "volume: 800\nseed: 5", "seed: 5", "unknown key 'seed'"},
         BadCase{"not ASCII", "description: Sells it too.", "description: Sells it t\xc3\xa9.", "description: Sells",

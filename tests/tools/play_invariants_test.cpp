@@ -17,12 +17,12 @@
 #include "game/option_entry.h"
 #include "game/order_entry.h"
 #include "game/saved_game.h"
+#include "headless/quiet_host.h"
 #include "market/company_file.h"
 #include "play/play_checks.h"
 #include "play/play_command.h"
 #include "play/play_host.h"
 #include "play/play_runner.h"
-#include "headless/quiet_host.h"
 #include "support/held_positions.h"
 #include "support/scratch_folder.h"
 
@@ -99,8 +99,7 @@ TEST_P(ShippedMarketPlay, PlaysToGameOverWithEveryInvariantAtEachMonthsEnd) {
   EXPECT_TRUE(game.endLookedAt);
   // The game ends at the fifth new year, after at least four years of months.
   EXPECT_GE(game.monthsLookedAt, 4 * 12);
-  EXPECT_NE(game.output.find("message [Game Over!]: You've been trading for more than 5 years."),
-            std::string::npos);
+  EXPECT_NE(game.output.find("message [Game Over!]: You've been trading for more than 5 years."), std::string::npos);
   EXPECT_TRUE(game.problems.empty()) << FirstFew(game.problems);
 }
 
@@ -113,9 +112,7 @@ TEST_P(ShippedMarketPlay, TheSameStartClockPlaysTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ShippedMarketPlay, ::testing::Values("small", "standard", "large"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A player who trades. On the first day: a cash purchase, a margin
 // purchase, a purchase in a stock that does not trade (the listed companies
@@ -356,8 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                 month.Restart(month.Date);
               },
               "monthly record 3 has no trade and is not dated the 1st"},
-        Fault{"month_skipped",
-              [](GameState& g) { StockOf(g, 0).MonthlyRecords[4] = StockOf(g, 0).MonthlyRecords[5]; },
+        Fault{"month_skipped", [](GameState& g) { StockOf(g, 0).MonthlyRecords[4] = StockOf(g, 0).MonthlyRecords[5]; },
               "monthly record 5 is not the month before monthly record 4"},
         Fault{"negative_price", [](GameState& g) { StockOf(g, 1).dLastTrade = -StockOf(g, 1).dLastTrade; },
               "the last trade is not a positive number of eighths"},
@@ -405,8 +401,8 @@ TEST(PlayCommandCheck, PrintsEachProblemAndExitsThreeOnlyWhenThereIsOne) {
   const ScratchFolder folder("taviro-play-check");
   const std::string out = folder.PathOf("out.gam");
   std::ostringstream sound, soundErr;
-  EXPECT_EQ(RunPlay({"--company-file", MarketPath("standard"), "--clock", "10:00:00.00", "--seconds", "2000",
-                     "--out", out, "--check"},
+  EXPECT_EQ(RunPlay({"--company-file", MarketPath("standard"), "--clock", "10:00:00.00", "--seconds", "2000", "--out",
+                     out, "--check"},
                     sound, soundErr),
             0)
       << soundErr.str();

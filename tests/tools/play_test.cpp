@@ -5,15 +5,15 @@
 #include <sstream>
 
 #include "core/file_io.h"
+#include "files/new_command.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
+#include "headless/quiet_host.h"
 #include "market/company_file.h"
-#include "files/new_command.h"
 #include "play/play_command.h"
 #include "play/play_host.h"
 #include "play/play_runner.h"
-#include "headless/quiet_host.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -33,14 +33,12 @@ void ExpectSoundPrices(const GameState& state, std::vector<std::string>& faults)
       const TradeStatsC& r = stock.DailyRecords[day];
       const std::string where = company->sName + " day " + std::to_string(day + 1);
       if (!(r.dLow <= r.dClose && r.dClose <= r.dHigh)) faults.push_back(where + " order");
-      if (!IsEighth(r.dLow) || !IsEighth(r.dClose) || !IsEighth(r.dHigh))
-        faults.push_back(where + " eighths");
+      if (!IsEighth(r.dLow) || !IsEighth(r.dClose) || !IsEighth(r.dHigh)) faults.push_back(where + " eighths");
     }
   }
 }
 
-std::string PlayFiveYears(const ClockTime& start, std::vector<std::string>& faults,
-                          PlayOutcome& outcome) {
+std::string PlayFiveYears(const ClockTime& start, std::vector<std::string>& faults, PlayOutcome& outcome) {
   std::ostringstream out;
   PlayHost host(out, start);
   GameSession session(host);
@@ -59,8 +57,7 @@ TEST(PlayTest, FiveYearsOfTheShippedMarketEndInGameOverWithSoundPrices) {
   EXPECT_TRUE(outcome.gameEnded);
   EXPECT_GT(outcome.daySteps, 5 * 240);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
-  EXPECT_NE(output.find("message [Game Over!]: You've been trading for more than 5 years."),
-            std::string::npos);
+  EXPECT_NE(output.find("message [Game Over!]: You've been trading for more than 5 years."), std::string::npos);
 }
 
 TEST(PlayTest, SameStartClockSameGameOtherClockOtherGame) {
@@ -99,26 +96,21 @@ class PlayCommandTest : public ::testing::Test {
 TEST_F(PlayCommandTest, RefusesBadArgumentsAndAMissingFile) {
   const std::string game = File("out.gam");
   EXPECT_EQ(Play({"--clock", "10:00:00.00", "--seconds", "5", "--out", game}), 2);
-  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00", "--seconds", "5",
-                  "--out", game}), 2);
-  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "-1",
-                  "--out", game}), 2);
-  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "5"}),
-            2);
-  EXPECT_EQ(Play({"a.gam", "--company-file", kStandardMarket, "--clock", "10:00:00.00",
-                  "--seconds", "5", "--out", game}), 2);
-  EXPECT_EQ(Play({"--company-file", "/nonexistent.cos", "--clock", "10:00:00.00", "--seconds",
-                  "5", "--out", game}), 1);
+  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00", "--seconds", "5", "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "-1", "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "5"}), 2);
+  EXPECT_EQ(
+      Play({"a.gam", "--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "5", "--out", game}), 2);
+  EXPECT_EQ(Play({"--company-file", "/nonexistent.cos", "--clock", "10:00:00.00", "--seconds", "5", "--out", game}), 1);
   EXPECT_NE(out.str().find("error: "), std::string::npos);
-  EXPECT_EQ(Play({File("missing.gam"), "--clock", "10:00:00.00", "--seconds", "5", "--out", game}),
-            1);
+  EXPECT_EQ(Play({File("missing.gam"), "--clock", "10:00:00.00", "--seconds", "5", "--out", game}), 1);
   EXPECT_FALSE(std::filesystem::exists(game));
 }
 
 TEST_F(PlayCommandTest, PrintsOneLinePerGameDayAndWritesTheGame) {
   const std::string game = File("first.gam");
-  ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "95",
-                  "--out", game}), 0) << err.str();
+  ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds", "95", "--out", game}), 0)
+      << err.str();
   // A new game's clock last began a day at midnight, so the first tick, at
   // 5 s, begins one; the next ones begin at 35, 65 and 95 s.
   EXPECT_EQ(out.str().substr(0, 6), "start ");
@@ -134,8 +126,7 @@ TEST_F(PlayCommandTest, PrintsOneLinePerGameDayAndWritesTheGame) {
   // The history beside it: the game's first day and the four played.
   EXPECT_EQ(session.State().History->Days.size(), 5u);
   out.str("");
-  ASSERT_EQ(Play({game, "--clock", "10:01:35.00", "--seconds", "35", "--out", File("second.gam")}),
-            0) << err.str();
+  ASSERT_EQ(Play({game, "--clock", "10:01:35.00", "--seconds", "35", "--out", File("second.gam")}), 0) << err.str();
   EXPECT_NE(out.str().find("start Thu  Mar 19, 006"), std::string::npos);
   EXPECT_NE(out.str().find("\nFri  Mar 20, 006  index"), std::string::npos);
   ASSERT_TRUE(LoadGame(session, File("second.gam"), error)) << error;
@@ -148,8 +139,8 @@ TEST_F(PlayCommandTest, StartsFromACompanyFileAsNewDoes) {
   const std::string played = File("played.gam");
   const std::string made = File("made.gam");
   for (const char* clock : {"10:00:00.00", "10:00:00.01", "10:00:00.02", "09:30:00.00", "23:59:59.99"}) {
-    ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", clock, "--seconds", "0", "--out",
-                    played}), 0) << err.str();
+    ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", clock, "--seconds", "0", "--out", played}), 0)
+        << err.str();
     ASSERT_EQ(RunNew({kStandardMarket, "--clock", clock, "--out", made}, out, err), 0) << err.str();
     std::vector<std::uint8_t> a, b;
     std::string error;
@@ -162,7 +153,9 @@ TEST_F(PlayCommandTest, StartsFromACompanyFileAsNewDoes) {
 TEST_F(PlayCommandTest, GameOverWritesTheGameAsTheCheckFoundIt) {
   const std::string game = File("ended.gam");
   ASSERT_EQ(Play({"--company-file", kStandardMarket, "--clock", "10:00:00.00", "--seconds",
-                  std::to_string(kSixYearsMs / 1000), "--out", game}), 0) << err.str();
+                  std::to_string(kSixYearsMs / 1000), "--out", game}),
+            0)
+      << err.str();
   EXPECT_NE(out.str().find("game over after"), std::string::npos);
   QuietHost quiet;
   GameSession session(quiet);

@@ -112,8 +112,7 @@ TEST(PlayedMarketTest, FiveYearsOfTheStandardMarketReachEveryOutcomeOfTheDraws) 
   std::set<std::size_t> seriesInUse, tradingCompanies;
   for (std::size_t c = 0; c <= state.Companies.size(); ++c) {
     const bool isIndex = c == state.Companies.size();
-    if (!isIndex && state.Companies[c]->ffTradesStock && !state.Companies[c]->ffIsDefunct)
-      tradingCompanies.insert(c);
+    if (!isIndex && state.Companies[c]->ffTradesStock && !state.Companies[c]->ffIsDefunct) tradingCompanies.insert(c);
     if (!isIndex && !state.Companies[c]->ffTradesStockOptions) continue;
     for (std::size_t n = 0; n < 8; ++n) seriesInUse.insert(c * 8 + n);
   }
@@ -124,8 +123,8 @@ TEST(PlayedMarketTest, FiveYearsOfTheStandardMarketReachEveryOutcomeOfTheDraws) 
   for (std::size_t s : seriesInUse) {
     if (host.seriesTraded.count(s) == 0) untraded.insert(s);
   }
-  EXPECT_TRUE(untraded.empty()) << untraded.size() << " series never traded, first: container "
-                                << *untraded.begin() / 8 << " series " << *untraded.begin() % 8 + 1;
+  EXPECT_TRUE(untraded.empty()) << untraded.size() << " series never traded, first: container " << *untraded.begin() / 8
+                                << " series " << *untraded.begin() % 8 + 1;
   EXPECT_EQ(host.volumeDraws, (std::set<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(host.companiesPickedAtRandom, tradingCompanies);
   EXPECT_EQ(host.personalKinds, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));

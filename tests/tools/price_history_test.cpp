@@ -57,14 +57,15 @@ TEST_P(PriceHistories, FollowPriceTrendAndVolume) {
   EXPECT_LT(mean, 2.5 * c.volume + 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PriceHistories,
-    ::testing::Values(HistoryCase{"rising", DateC(13, 3, 6, 6), 40.0, 1.5, 40, 20000},
-                      HistoryCase{"falling", DateC(13, 3, 6, 6), 12.5, 2.5, -40, 5000},
-                      HistoryCase{"wild_penny_stock", DateC(13, 3, 6, 6), 0.25, 10, 0, 100},
-                      HistoryCase{"first_day_of_a_year", DateC(2, 1, 7, 2), 75.125, 1, 5, 1000000},
-                      HistoryCase{"after_christmas", DateC(26, 12, 6, 5), 18.0, 2, -5, 30000}),
-    [](const ::testing::TestParamInfo<HistoryCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, PriceHistories,
+                         ::testing::Values(HistoryCase{"rising", DateC(13, 3, 6, 6), 40.0, 1.5, 40, 20000},
+                                           HistoryCase{"falling", DateC(13, 3, 6, 6), 12.5, 2.5, -40, 5000},
+                                           HistoryCase{"wild_penny_stock", DateC(13, 3, 6, 6), 0.25, 10, 0, 100},
+                                           HistoryCase{"first_day_of_a_year", DateC(2, 1, 7, 2), 75.125, 1, 5, 1000000},
+                                           HistoryCase{"after_christmas", DateC(26, 12, 6, 5), 18.0, 2, -5, 30000}),
+                         [](const ::testing::TestParamInfo<HistoryCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST(PriceHistories, DependOnlyOnTheRandomState) {
   const HistoryCase c{"", DateC(13, 3, 6, 6), 25.0, 2, 10, 10000};

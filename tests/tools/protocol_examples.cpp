@@ -121,7 +121,8 @@ std::string ProtocolMismatch(const Json& expected, const Json& answer, const std
       if (std::string mismatch = ProtocolMismatch(value, *found, where + "." + key); !mismatch.empty()) return mismatch;
       ++next;
     }
-    if (!more && next != answer.end()) return where + "." + next.key() + ": not shown (got " + next.value().dump() + ")";
+    if (!more && next != answer.end())
+      return where + "." + next.key() + ": not shown (got " + next.value().dump() + ")";
     return "";
   }
   if (expected.is_array() && answer.is_array()) {

@@ -31,9 +31,8 @@ TEST(ProtocolExamples, EverySessionOfTheProtocolGivesTheAnswersItShows) {
     for (const ProtocolExchange& exchange : session.exchanges) {
       const std::string answer = serve.Ask(exchange.request);
       const Json parsed = Json::parse(answer, nullptr, false);
-      const std::string mismatch = parsed.is_discarded()
-                                       ? "no JSON"
-                                       : ProtocolMismatch(Json::parse(exchange.expected), parsed);
+      const std::string mismatch =
+          parsed.is_discarded() ? "no JSON" : ProtocolMismatch(Json::parse(exchange.expected), parsed);
       EXPECT_EQ(mismatch, "") << "line " << exchange.line << ": " << exchange.request << "\n  answered: " << answer;
     }
     EXPECT_EQ(serve.Finish(), 0) << "the session of line " << session.line;

@@ -14,8 +14,8 @@
 #include "core/saved_io.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
-#include "market/company_file.h"
 #include "headless/quiet_host.h"
+#include "market/company_file.h"
 
 namespace {
 

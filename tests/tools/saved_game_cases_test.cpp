@@ -57,8 +57,8 @@ class SavedGameCase : public ::testing::Test {
   }
   void Play(std::int64_t ms) { outcome = PlayGame(*session, *host, ms, out); }
   std::size_t LinesStartingWith(const std::string& start) const {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        host->commentary, [&](const std::string& line) { return line.starts_with(start); }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(host->commentary, [&](const std::string& line) { return line.starts_with(start); }));
   }
 
   std::ostringstream out;

@@ -11,11 +11,11 @@
 #include "core/saved_fields.h"
 #include "files/dump_command.h"
 #include "files/json_field_writer.h"
+#include "files/new_command.h"
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
 #include "market/company_file.h"
-#include "files/new_command.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 
@@ -178,8 +178,7 @@ TEST_F(SavedGameToolsTest, EveryStoredFieldSurvivesSaveAndLoad) {
   ASSERT_EQ(after.Companies.size(), 3u);
   ASSERT_EQ(after.TradeRecords.size(), 4u);
   EXPECT_FALSE(after.Companies[0]->ffIsBullish);
-  EXPECT_EQ(after.Companies[2]->Stock.DailyRecords[129].dClose,
-            before.Companies[2]->Stock.DailyRecords[129].dClose);
+  EXPECT_EQ(after.Companies[2]->Stock.DailyRecords[129].dClose, before.Companies[2]->Stock.DailyRecords[129].dClose);
   EXPECT_EQ(after.TradeRecords[3]->sSymbol, before.TradeRecords[3]->sSymbol);
   EXPECT_EQ(after.PersonalInfo->dAvailCash, before.PersonalInfo->dAvailCash);
   EXPECT_EQ(after.News->History[49], before.News->History[49]);

@@ -105,7 +105,7 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
   std::map<std::string, int> checked;  // the events whose own cash movement was checked, by kind
   std::set<std::string> lapses;
   std::set<std::string> directions;
-  std::set<double> filled;    // the ids of records the events say were filled
+  std::set<double> filled;     // the ids of records the events say were filled
   std::set<double> dayOrders;  // the ids of the Day orders given
   Json observed = Asked(serve, R"({"request":"observe"})");
   bool over = false;
@@ -124,18 +124,23 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
     }
     // A Day order far below the market, which lapses at its day's end.
     if (day % 5 == 0) {
-      const Json dayOrder = Json::parse(
-          serve.Ask(R"({"request":"buy","symbol":")" + symbol + R"(","quantity":100,"price":1,"limit":1,"time":"Day"})"));
+      const Json dayOrder = Json::parse(serve.Ask(R"({"request":"buy","symbol":")" + symbol +
+                                                  R"(","quantity":100,"price":1,"limit":1,"time":"Day"})"));
       if (dayOrder.value("ok", false)) dayOrders.insert(dayOrder.at("id").get<double>());
     }
-    if (day % 11 == 0) Order(serve, R"({"request":"option-order","symbol":"Index","series":)" + std::to_string(1 + day % 8) + R"(,"action":"sell","quantity":2})");
-    if (day % 13 == 0) Order(serve, R"({"request":"option-order","symbol":"Index","series":)" + std::to_string(1 + day % 8) + R"(,"action":"buy","quantity":1})");
+    if (day % 11 == 0)
+      Order(serve, R"({"request":"option-order","symbol":"Index","series":)" + std::to_string(1 + day % 8) +
+                       R"(,"action":"sell","quantity":2})");
+    if (day % 13 == 0)
+      Order(serve, R"({"request":"option-order","symbol":"Index","series":)" + std::to_string(1 + day % 8) +
+                       R"(,"action":"buy","quantity":1})");
     // Equity options, a third of them bought, the rest written: their
     // exercises and assignments take up and deliver shares.
     if (day % 13 == 0 && !withOptions.empty()) {
       const std::string action = (day / 13) % 3 == 0 ? "buy" : "sell";
       Order(serve, R"({"request":"option-order","symbol":")" + withOptions[day % withOptions.size()] +
-                       R"(","series":)" + std::to_string(1 + day % 8) + R"(,"action":")" + action + R"(","quantity":1})");
+                       R"(","series":)" + std::to_string(1 + day % 8) + R"(,"action":")" + action +
+                       R"(","quantity":1})");
     }
     for (const Json& position : observed.at("positions")) {
       const double id = position.at("id");
@@ -148,8 +153,9 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
       // Bought options well in the money are exercised.
       if (!option.is_null() && position.at("type").get<std::string>().rfind("Long", 0) == 0) {
         const double underlying = option.at("index").get<bool>() ? observed.at("index").get<double>()
-                                                                  : lastTrade[position.at("symbol").get<std::string>()];
-        const double inTheMoney = (underlying - option.at("strike").get<double>()) * (option.at("call").get<bool>() ? 1 : -1);
+                                                                 : lastTrade[position.at("symbol").get<std::string>()];
+        const double inTheMoney =
+            (underlying - option.at("strike").get<double>()) * (option.at("call").get<bool>() ? 1 : -1);
         if (inTheMoney > 1) Order(serve, R"({"request":"exercise","id":)" + Id(position) + "}");
       }
     }
@@ -208,7 +214,8 @@ TEST(ServeEvents, ABotFollowsEveryFillMarginCallAndCashMovementOfAFiveYearGameFr
       if (kind == "lapse") {
         lapses.insert(event.at("reason"));
         // A Day order lapses at its day's end, and only a Day order does.
-        EXPECT_EQ(event.at("reason") == "day-ended", dayOrders.count(event.at("id").get<double>()) == 1) << event.dump();
+        EXPECT_EQ(event.at("reason") == "day-ended", dayOrders.count(event.at("id").get<double>()) == 1)
+            << event.dump();
       }
       over = over || kind == "game-over";
     }

@@ -11,10 +11,11 @@ class PersonModel : public FormModel {
  public:
   PersonModel()
       : name(AddField("name", EntryRule{30, KeyFilter::None, 0, {}}, "Player")),
-        income(AddField("income", EntryRule{7, KeyFilter::WholeNumber, 1000, [](const std::string& text) {
-                                              return text.empty() || text == "0" ? std::string("1000") : text;
-                                            }},
-                        "3000")),
+        income(AddField(
+            "income",
+            EntryRule{7, KeyFilter::WholeNumber, 1000,
+                      [](const std::string& text) { return text.empty() || text == "0" ? std::string("1000") : text; }},
+            "3000")),
         tolerance(AddChoice("stressTolerance", "Stress tolerance:", {"High", "Average", "Low"}, 1)) {}
   EntryField& name;
   EntryField& income;
@@ -43,7 +44,8 @@ std::string Refusal(PersonModel& model, const std::string& json) {
 TEST(ServeForm, FieldsAreTypedInAndLeftAndChoicesClicked) {
   PersonModel model;
   JsonDocument document;
-  const rapidjson::Value& request = Request(document, R"({"request":"set-personal","name":"Ann Lee","income":0,"stressTolerance":"Low"})");
+  const rapidjson::Value& request =
+      Request(document, R"({"request":"set-personal","name":"Ann Lee","income":0,"stressTolerance":"Low"})");
   const RequestFields fields(request);
   fields.AllowOnly(FormRequestNames(model, {}));
   FillForm(model, fields);

@@ -115,14 +115,14 @@ TEST(ServeMachineValues, EveryDateTextHasItsIsoFormBesideItAndEveryPaddedSymbolI
   Json advanced = Asked(serve, R"({"request":"advance","days":3})");
   CheckValues(advanced.at("days"), "advance.days", seen);
   Asked(serve, R"({"request":"buy","symbol":"BRI","quantity":100,"price":1,"limit":1})");
-  for (const char* what : {"summary", "account", "companies", "options", "index", "economy", "broker", "bank",
-                           "prefs", "personal", "news", "ticker"}) {
+  for (const char* what : {"summary", "account", "companies", "options", "index", "economy", "broker", "bank", "prefs",
+                           "personal", "news", "ticker"}) {
     CheckValues(Asked(serve, std::string(R"({"request":"state","what":")") + what + "\"}"), what, seen);
   }
   // HES pays no dividend: its last dividend date is none.
   for (const char* symbol : {"HIL", "HES"}) {
-    CheckValues(Asked(serve, std::string(R"({"request":"state","what":"company","symbol":")") + symbol + "\"}"),
-                symbol, seen);
+    CheckValues(Asked(serve, std::string(R"({"request":"state","what":"company","symbol":")") + symbol + "\"}"), symbol,
+                seen);
   }
   const Json company = Asked(serve, R"({"request":"state","what":"company","symbol":"HES"})");
   EXPECT_EQ(company.at("lastDividendDate"), "1/0/0");

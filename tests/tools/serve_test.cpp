@@ -72,15 +72,12 @@ std::string WithoutCommissionPaid(const std::string& answer) {
   return std::regex_replace(answer, kCommission, "");
 }
 
-const char* const kStateViews[] = {"summary", "companies", "options", "economy", "prefs", "personal", "news",
-                                   "ticker"};
+const char* const kStateViews[] = {"summary", "companies", "options", "economy", "prefs", "personal", "news", "ticker"};
 
 class ServeTest : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return folder_.PathOf(name); }
-  std::string SaveLine(const std::string& name) const {
-    return R"({"request":"save","file":")" + File(name) + "\"}";
-  }
+  std::string SaveLine(const std::string& name) const { return R"({"request":"save","file":")" + File(name) + "\"}"; }
 
  private:
   ScratchFolder folder_{"taviro-serve"};
@@ -115,9 +112,8 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
     ASSERT_TRUE(Ok(Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + R"(,"price":1})"))));
     ASSERT_TRUE(AdvanceUntilMailed(serve, id, 20));
     const Json summary = Parsed(serve.Ask(R"({"request":"state","what":"summary"})"));
-    EXPECT_EQ(Number(summary, "profitableTrades") + Number(summary, "breakEvenTrades") +
-                  Number(summary, "losingTrades"),
-              1);
+    EXPECT_EQ(
+        Number(summary, "profitableTrades") + Number(summary, "breakEvenTrades") + Number(summary, "losingTrades"), 1);
     // The position is gone: another sale of it is refused.
     const Json again = Parsed(serve.Ask(R"({"request":"sell","id":)" + std::to_string(id) + "}"));
     EXPECT_FALSE(Ok(again));
@@ -145,8 +141,9 @@ TEST_F(ServeTest, BuysWaitsForFillAndMailSellsBorrowsPaysBackSavesAndReopensTheS
   for (std::size_t i = 0; i < std::size(kStateViews); ++i) {
     // The broker's commission total is not in a saved game: after a load
     // it counts again from 0.
-    EXPECT_EQ(WithoutCommissionPaid(reopened.Ask(std::string(R"({"request":"state","what":")") + kStateViews[i] + "\"}")),
-              WithoutCommissionPaid(views[i]));
+    EXPECT_EQ(
+        WithoutCommissionPaid(reopened.Ask(std::string(R"({"request":"state","what":")") + kStateViews[i] + "\"}")),
+        WithoutCommissionPaid(views[i]));
   }
   EXPECT_EQ(Number(Parsed(reopened.Ask(R"({"request":"state","what":"summary"})")), "commissionPaid"), 0);
   ASSERT_TRUE(Ok(Parsed(reopened.Ask(SaveLine("again.gam")))));
@@ -170,61 +167,97 @@ const BadLine kBadLines[] = {
     {R"({"request":7})", "a request names itself in \"request\"", "unknown-request"},
     {R"({"request":"fly"})", "unknown request \"fly\"; the requests are advance, state,", "unknown-request"},
     {R"({"request":"advance"})", "advance: give \"days\" or \"seconds\", one of them", "bad-field"},
-    {R"({"request":"advance","days":1,"seconds":5})", "advance: give \"days\" or \"seconds\", one of them", "bad-field"},
+    {R"({"request":"advance","days":1,"seconds":5})", "advance: give \"days\" or \"seconds\", one of them",
+     "bad-field"},
     {R"({"request":"advance","days":0})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
     {R"({"request":"advance","days":"5"})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
     {R"({"request":"advance","days":2.5})", "advance: \"days\" must be a whole number from 1 to 10000", "bad-field"},
-    {R"({"request":"advance","days":1,"answer":"maybe"})", "advance: \"answer\" must be one of \"no\", \"yes\"", "bad-field"},
-    {R"({"request":"advance","days":1,"answer":true})", "advance: \"answer\" must be one of \"no\", \"yes\"", "bad-field"},
+    {R"({"request":"advance","days":1,"answer":"maybe"})", "advance: \"answer\" must be one of \"no\", \"yes\"",
+     "bad-field"},
+    {R"({"request":"advance","days":1,"answer":true})", "advance: \"answer\" must be one of \"no\", \"yes\"",
+     "bad-field"},
     {R"({"request":"state"})", "state: \"what\" is missing", "missing-field"},
     {R"({"request":"state","what":"everything"})", "state: \"what\" must be one of \"summary\"", "bad-field"},
-    {R"({"request":"state","what":"company","symbol":"NOPE"})", "state: no listed company has the symbol \"NOPE\"", "unknown-symbol"},
-    {R"({"request":"state","what":"summary","symbol":"JOR"})", "state: \"symbol\" is no field of this request", "unknown-field"},
+    {R"({"request":"state","what":"company","symbol":"NOPE"})", "state: no listed company has the symbol \"NOPE\"",
+     "unknown-symbol"},
+    {R"({"request":"state","what":"summary","symbol":"JOR"})", "state: \"symbol\" is no field of this request",
+     "unknown-field"},
     {R"({"request":"buy"})", "buy: \"symbol\" is missing", "missing-field"},
-    {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request", "unknown-field"},
-    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more", "bad-field"},
-    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more", "bad-field"},
-    {R"({"request":"buy","symbol":"JOR","quantity":"100"})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
-    {R"({"request":"buy","symbol":"JOR","quantity":12345678})", "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
-    {R"({"request":"buy","symbol":"JOR","price":0.00000001})", "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantiy":100})", "buy: \"quantiy\" is no field of this request",
+     "unknown-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":-5})", "buy: \"quantity\" must be a whole number, 0 or more",
+     "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":1.5})", "buy: \"quantity\" must be a whole number, 0 or more",
+     "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":"100"})",
+     "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","quantity":12345678})",
+     "buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","price":0.00000001})",
+     "buy: \"price\" must be a number, 0 or more, that fits in the field's 7 characters", "bad-field"},
     {R"({"request":"buy","symbol":"JOR","price":0})", "Invalid price! Can't be <= 0", "refused"},
-    {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\"", "bad-field"},
+    {R"({"request":"buy","symbol":"JOR","fill":"Some"})", "buy: \"fill\" must be one of \"AON\", \"Any part\"",
+     "bad-field"},
     {R"({"request":"sell","id":999})", "The trading account holds no order or position with this id.", "unknown-id"},
     {R"({"request":"sell","id":"1"})", "sell: \"id\" must be a whole number from 1 to", "bad-field"},
-    {R"({"request":"analyse-sell","id":999})", "The trading account holds no order or position with this id.", "unknown-id"},
+    {R"({"request":"analyse-sell","id":999})", "The trading account holds no order or position with this id.",
+     "unknown-id"},
     {R"({"request":"cancel","id":999})", "cancel: no unfilled order has id 999", "unknown-id"},
-    {R"({"request":"set-broker","margin1":1234})", "set-broker: \"margin1\" must be a whole number, 0 or more, that fits in the field's 3 characters", "bad-field"},
-    {R"({"request":"set-broker","stockMinimum":4.5})", "set-broker: \"stockMinimum\" must be a whole number", "bad-field"},
+    {R"({"request":"set-broker","margin1":1234})",
+     "set-broker: \"margin1\" must be a whole number, 0 or more, that fits in the field's 3 characters", "bad-field"},
+    {R"({"request":"set-broker","stockMinimum":4.5})", "set-broker: \"stockMinimum\" must be a whole number",
+     "bad-field"},
     {R"({"request":"set-broker","minimum":4})", "set-broker: \"minimum\" is no field of this request", "unknown-field"},
     {R"({"request":"state","what":"account","id":1})", "state: \"id\" is no field of this request", "unknown-field"},
     {R"({"request":"close-out","id":1})", "This is a stock position: stock is sold, not closed out.", "refused"},
-    {R"({"request":"exercise","id":2,"premium":2})", "exercise: \"premium\" is no field of this request", "unknown-field"},
-    {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id.", "unknown-id"},
-    {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})", "option-order: \"series\" must be a whole number from 1 to 8", "bad-field"},
-    {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing", "missing-field"},
-    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})", "Issemont Pictures has no option series on the Available Options list.", "refused"},
-    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})", "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters", "bad-field"},
-    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})", "Invalid price! Can't be <= 0", "refused"},
+    {R"({"request":"exercise","id":2,"premium":2})", "exercise: \"premium\" is no field of this request",
+     "unknown-field"},
+    {R"({"request":"exercise","id":999})", "The trading account holds no order or position with this id.",
+     "unknown-id"},
+    {R"({"request":"option-order","symbol":"Index","series":9,"action":"buy"})",
+     "option-order: \"series\" must be a whole number from 1 to 8", "bad-field"},
+    {R"({"request":"option-order","symbol":"Index","series":1})", "option-order: \"action\" is missing",
+     "missing-field"},
+    {R"({"request":"option-order","symbol":"ISS","series":1,"action":"buy"})",
+     "Issemont Pictures has no option series on the Available Options list.", "refused"},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","quantity":1e12})",
+     "option-order: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters",
+     "bad-field"},
+    {R"({"request":"option-order","symbol":"Index","series":1,"action":"buy","premium":0})",
+     "Invalid price! Can't be <= 0", "refused"},
     {R"({"request":"borrow","amount":-5})", "borrow: \"amount\" must be a whole number, 0 or more", "bad-field"},
-    {R"({"request":"payback","amount":12345678})", "payback: \"amount\" must be a whole number, 0 or more", "bad-field"},
-    {R"({"request":"set-prefs","tickerSpeed":"Warp"})", "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\"", "bad-field"},
-    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})", "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters", "bad-field"},
-    {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters", "bad-field"},
-    {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number", "bad-field"},
-    {R"({"request":"set-personal","name":"Ann\nLee"})", "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
-    {R"({"request":"set-personal","name":"Ann\u0000Lee"})", "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
-    {R"({"request":"set-personal","name":"Ann\u0085Lee"})", "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
-    {R"({"request":"set-prefs","capitalGainsTax":"25"})", "set-prefs: \"capitalGainsTax\" must be a number, 0 or more", "bad-field"},
-    {R"({"request":"set-personal","name":"1234567890123456789012345678901"})", "set-personal: \"name\" may hold at most 30 characters", "bad-field"},
-    {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false", "bad-field"},
+    {R"({"request":"payback","amount":12345678})", "payback: \"amount\" must be a whole number, 0 or more",
+     "bad-field"},
+    {R"({"request":"set-prefs","tickerSpeed":"Warp"})",
+     "set-prefs: \"tickerSpeed\" must be one of \"Off\", \"Fast\", \"Medium\", \"Slow\"", "bad-field"},
+    {R"({"request":"set-prefs","soundEffects":false,"grossIncomeTax":123456})",
+     "set-prefs: \"grossIncomeTax\" must be a number, 0 or more, that fits in the field's 5 characters", "bad-field"},
+    {R"({"request":"set-personal","name":"\u20ac"})", "set-personal: \"name\" may hold only Latin-1 characters",
+     "bad-field"},
+    {R"({"request":"set-personal","name":"Player","income":"lots"})", "set-personal: \"income\" must be a whole number",
+     "bad-field"},
+    {R"({"request":"set-personal","name":"Ann\nLee"})",
+     "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
+    {R"({"request":"set-personal","name":"Ann\u0000Lee"})",
+     "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
+    {R"({"request":"set-personal","name":"Ann\u0085Lee"})",
+     "set-personal: \"name\" may hold only characters a player can type", "bad-field"},
+    {R"({"request":"set-prefs","capitalGainsTax":"25"})", "set-prefs: \"capitalGainsTax\" must be a number, 0 or more",
+     "bad-field"},
+    {R"({"request":"set-personal","name":"1234567890123456789012345678901"})",
+     "set-personal: \"name\" may hold at most 30 characters", "bad-field"},
+    {R"({"request":"set-prefs","soundEffects":"On"})", "set-prefs: \"soundEffects\" must be true or false",
+     "bad-field"},
     {R"({"request":"save","file":""})", "save: \"file\" must be a file name", "bad-field"},
     {R"({"request":"save","file":"/nonexistent-folder/game.gam"})",
-     "Cannot write file \"/nonexistent-folder/game.gam\": cannot create a temporary file in \"/nonexistent-folder\": ", "save-failed"},
+     "Cannot write file \"/nonexistent-folder/game.gam\": cannot create a temporary file in \"/nonexistent-folder\": ",
+     "save-failed"},
     {R"({"request":"save","file":"/proc/version"})",
      "Cannot write file \"/proc/version\": cannot create a temporary file in \"/proc\": ", "save-failed"},
     {R"({"request":"analyse-buy","symbol":"HI\u0000L","quantity":100})",
      "analyse-buy: no listed company has the symbol \"HI\\0L\"", "unknown-symbol"},
-    {R"({"request":"buy","symbol":"JOR","quan\u0000tity":100})", "buy: \"quan\\0tity\" is no field of this request", "unknown-field"},
+    {R"({"request":"buy","symbol":"JOR","quan\u0000tity":100})", "buy: \"quan\\0tity\" is no field of this request",
+     "unknown-field"},
     {R"({"request":"quit","now":true})", "quit: \"now\" is no field of this request", "unknown-field"},
 };
 
@@ -291,7 +324,8 @@ TEST_F(ServeTest, ThePositionCommandsNameTheProblemTheyRefuse) {
       {R"({"request":"close-out","id":)" + id(waiting) + "}",
        "This order has not been filled yet, so there is no position to close out."},
       {R"({"request":"exercise","id":99999})", "The trading account holds no order or position with this id."},
-      {R"({"request":"analyse-exercise","id":)" + id(stock) + "}", "This is a stock position: stock is sold, not exercised."},
+      {R"({"request":"analyse-exercise","id":)" + id(stock) + "}",
+       "This is a stock position: stock is sold, not exercised."},
   };
   for (const auto& c : cases) {
     const Json answer = Parsed(serve.Ask(c.line));
@@ -357,8 +391,8 @@ TEST_F(ServeTest, ASessionReplayedFromTheSameClockGivesTheSameAnswersByteForByte
 
 TEST_F(ServeTest, AdvancingInStepsPlaysTheGameThatPlayPlaysInOne) {
   const std::string played = File("played.gam");
-  const std::string command = std::string(TAVIRO_TOOL_PATH) + " play --company-file " + kSmallMarket +
-                              " --clock " + kClock + " --seconds 3000 --out " + played + " > /dev/null";
+  const std::string command = std::string(TAVIRO_TOOL_PATH) + " play --company-file " + kSmallMarket + " --clock " +
+                              kClock + " --seconds 3000 --out " + played + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
   for (const char* seconds : {"1", "999", "1000", "1000"}) {
@@ -461,8 +495,9 @@ TEST_F(ServeTest, TheFirstAnswerGivesTheVersionAndEveryAnswerEchoesItsTag) {
   EXPECT_EQ(serve.Ask(R"({"request":"version","tag":{"n":[1,"two",null]}})"),
             R"({"ok":true,"protocolVersion":2,"tag":{"n":[1,"two",null]},"program":"taviro-tool serve"})");
   EXPECT_EQ(serve.Ask(R"({"request":"version"})"), R"({"ok":true,"protocolVersion":2,"program":"taviro-tool serve"})");
-  EXPECT_EQ(serve.Ask(R"({"request":"buy","symbol":"jor","quantity":0.5,"tag":7})"),
-            R"({"ok":false,"tag":7,"code":"bad-field","error":"buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"})");
+  EXPECT_EQ(
+      serve.Ask(R"({"request":"buy","symbol":"jor","quantity":0.5,"tag":7})"),
+      R"({"ok":false,"tag":7,"code":"bad-field","error":"buy: \"quantity\" must be a whole number, 0 or more, that fits in the field's 7 characters"})");
   // Symbols match in either case.
   const Json bought = Parsed(serve.Ask(R"({"request":"buy","symbol":"jor","quantity":100,"tag":"b"})"));
   EXPECT_TRUE(Ok(bought));
@@ -483,7 +518,8 @@ TEST_F(ServeTest, AGameObservedEveryDaySavesAsOneNeverObserved) {
     EXPECT_EQ(observed.at("date").get<std::string>().size(), 10u);
     EXPECT_EQ(observed.at("options").at("JOR").size(), 8u);
     cash = Number(observed, "cash");
-    for (ServeProcess* serve : {&looked, &unlooked}) ASSERT_TRUE(Ok(Parsed(serve->Ask(R"({"request":"advance","days":1})"))));
+    for (ServeProcess* serve : {&looked, &unlooked})
+      ASSERT_TRUE(Ok(Parsed(serve->Ask(R"({"request":"advance","days":1})"))));
   }
   const Json observed = Parsed(looked.Ask(R"({"request":"observe","options":["JOR"]})"));
   ASSERT_EQ(observed.at("positions").size(), 1u);
@@ -503,8 +539,7 @@ TEST_F(ServeTest, ObserveGivesTheVirtualClockAndTheRealTimeSinceServeStarted) {
     const char* seconds;
     const char* after;
   } cases[] = {
-      {"10:00:00.00", "3725", "11:02:05.00"},
-      {"23:59:59.50", "2", "00:00:01.50"},  // past midnight
+      {"10:00:00.00", "3725", "11:02:05.00"}, {"23:59:59.50", "2", "00:00:01.50"},  // past midnight
   };
   for (const auto& c : cases) {
     ServeProcess serve({"--company-file", kSmallMarket, "--clock", c.start});
@@ -529,8 +564,10 @@ double OrderId(ServeProcess& serve, const std::string& line) {
 TEST_F(ServeTest, ObservedPositionsAreWorthWhatTheAccountShowsAndCarryTheirOrders) {
   ServeProcess serve({"--company-file", kSmallMarket, "--clock", kClock});
   const double stock = OrderId(serve, R"({"request":"buy","symbol":"JOR","quantity":100,"margin":1000})");
-  const double near = OrderId(serve, R"({"request":"option-order","symbol":"MOL","series":1,"action":"buy","quantity":2})");
-  const double far = OrderId(serve, R"({"request":"option-order","symbol":"MOL","series":5,"action":"buy","quantity":2})");
+  const double near =
+      OrderId(serve, R"({"request":"option-order","symbol":"MOL","series":1,"action":"buy","quantity":2})");
+  const double far =
+      OrderId(serve, R"({"request":"option-order","symbol":"MOL","series":5,"action":"buy","quantity":2})");
   const double written = OrderId(serve, R"({"request":"option-order","symbol":"Index","series":3,"action":"sell"})");
   const Json waiting = Parsed(serve.Ask(R"({"request":"observe"})"));
   std::vector<std::string> actions;
@@ -584,7 +621,7 @@ TEST_F(ServeTest, ThePositionsOrderIsNamedByWhatItDoes) {
   const struct {
     std::uint8_t kind;
     const char* action;
-  } kinds[] = {{tkSellStock, "sell"},       {tkClosingSale, "close-out"}, {tkClosingPurchase, "close-out"},
+  } kinds[] = {{tkSellStock, "sell"},        {tkClosingSale, "close-out"}, {tkClosingPurchase, "close-out"},
                {tkCalledFrom, "assignment"}, {tkExerciseCall, "exercise"}, {tkPutTo, "assignment"},
                {tkExercisePut, "exercise"}};
   {

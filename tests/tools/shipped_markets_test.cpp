@@ -18,9 +18,7 @@ struct ShippedMarket {
   std::size_t companies;
 };
 
-std::string PathOf(const ShippedMarket& m) {
-  return std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/" + m.stem + ".cos";
-}
+std::string PathOf(const ShippedMarket& m) { return std::string(TAVIRO_SHIPPED_MARKETS_DIR) + "/" + m.stem + ".cos"; }
 
 CompanyList Read(const ShippedMarket& m, NewGameCalendar& calendar) {
   std::vector<std::uint8_t> bytes;

@@ -8,7 +8,7 @@ namespace {
 TEST(BrokerFields, TheFieldsShowTheSchedulesInStoringOrder) {
   const BrokerFieldTexts texts = BrokerFieldsOf(BrokerC{});
   EXPECT_EQ(texts, (BrokerFieldTexts{"45", "40", "2000", "0.005", "0.02", "0.04", "0.05", "0.06", "0.07", "80",
-                                     "60", "50", "35", "1.5", "2", "2.5", "3", "3.5", "35", "2"}));
+                                     "60", "50", "35",   "1.5",   "2",    "2.5",  "3",    "3.5",  "35",   "2"}));
 }
 
 TEST(BrokerFields, OkStoresEveryFieldInItsSchedule) {
@@ -33,10 +33,10 @@ TEST(BrokerFields, OkStoresEveryFieldInItsSchedule) {
 TEST(BrokerFields, ALonePointStopsTheStoringAtItsField) {
   BrokerC broker;
   BrokerFieldTexts texts = BrokerFieldsOf(broker);
-  texts[0] = "50";       // stock minimum
-  texts[4] = "0.03";     // $1.01 - $5
-  texts[5] = ".";        // $5.01 - $10: no number
-  texts[6] = "0.09";     // $10.01 - $20: not reached
+  texts[0] = "50";    // stock minimum
+  texts[4] = "0.03";  // $1.01 - $5
+  texts[5] = ".";     // $5.01 - $10: no number
+  texts[6] = "0.09";  // $10.01 - $20: not reached
   const BrokerStoreResult result = StoreBrokerFields(broker, texts);
   EXPECT_FALSE(result.Stored());
   EXPECT_EQ(result.iFailedField, 5);

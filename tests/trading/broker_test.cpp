@@ -20,12 +20,10 @@ TEST_P(StockCommissionTest, DefaultSchedule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broker, StockCommissionTest,
-                         ::testing::Values(CommissionCase{100, 15.0, 45.0},   // value 1500: minimum
-                                           CommissionCase{500, 15.0, 65.0},
-                                           CommissionCase{1000, 40.0, 110.0},
-                                           CommissionCase{400, 5.0, 45.0},     // value exactly 2000
-                                           CommissionCase{401, 5.0, 48.02},
-                                           CommissionCase{3000, 0.80, 55.0},
+                         ::testing::Values(CommissionCase{100, 15.0, 45.0},  // value 1500: minimum
+                                           CommissionCase{500, 15.0, 65.0}, CommissionCase{1000, 40.0, 110.0},
+                                           CommissionCase{400, 5.0, 45.0},  // value exactly 2000
+                                           CommissionCase{401, 5.0, 48.02}, CommissionCase{3000, 0.80, 55.0},
                                            CommissionCase{2001, 1.0, 50.005},  // price 1.00 in the first band
                                            CommissionCase{300, 10.0, 52.0},    // price 10.00 in the third band
                                            CommissionCase{100, 30.0, 46.0},    // 30.00 in the fifth band
@@ -42,8 +40,8 @@ TEST(Broker, MarginRequiredBands) {
   const BrokerC broker;
   EXPECT_DOUBLE_EQ(broker.MarginRequired(1000, 2.50), 1500.0);
   EXPECT_DOUBLE_EQ(broker.LoanValue(1000, 2.50, 1500.0), 1000.0);
-  EXPECT_DOUBLE_EQ(broker.MarginRequired(1000, 1.50), 0.0);   // price not above 1.50
-  EXPECT_DOUBLE_EQ(broker.MarginRequired(600, 1.60), 0.0);    // value 960 not above 1000
+  EXPECT_DOUBLE_EQ(broker.MarginRequired(1000, 1.50), 0.0);  // price not above 1.50
+  EXPECT_DOUBLE_EQ(broker.MarginRequired(600, 1.60), 0.0);   // value 960 not above 1000
   EXPECT_DOUBLE_EQ(broker.MarginRequired(1000, 1.60), 1280.0);
   EXPECT_DOUBLE_EQ(broker.MarginRequired(1000, 2.0), 1600.0);  // 2.00 still at 80 %
   EXPECT_DOUBLE_EQ(broker.MarginRequired(1000, 3.0), 1800.0);  // 3.00 still at 60 %

@@ -75,13 +75,14 @@ TEST_P(OrderValidityTest, OpeningAndSecondaryUseTheSameRule) {
 // Year 0: 17 January is a Friday. Year 1: 1 March is a Thursday.
 INSTANTIATE_TEST_SUITE_P(
     TradeRecord, OrderValidityTest,
-    ::testing::Values(ValidityCase{"Day order from Friday on Monday", tlDay, DateC(17, 1, 0, 6), DateC(20, 1, 0, 2), true},
-                      ValidityCase{"Day order from Friday on Tuesday", tlDay, DateC(17, 1, 0, 6), DateC(21, 1, 0, 3), false},
-                      ValidityCase{"Day order on its own day", tlDay, DateC(17, 1, 0, 6), DateC(17, 1, 0, 6), true},
-                      ValidityCase{"GTC after 29 days", tlGoodTillCancelled, DateC(1, 3, 1, 5), DateC(30, 3, 1, 6), true},
-                      ValidityCase{"GTC after 30 days", tlGoodTillCancelled, DateC(1, 3, 1, 5), DateC(31, 3, 1, 7), false},
-                      ValidityCase{"GTC a week old", tlGoodTillCancelled, DateC(17, 1, 0, 6), DateC(24, 1, 0, 6), true},
-                      ValidityCase{"dated after today", tlDay, DateC(20, 1, 0, 2), DateC(14, 1, 0, 3), true}));
+    ::testing::Values(
+        ValidityCase{"Day order from Friday on Monday", tlDay, DateC(17, 1, 0, 6), DateC(20, 1, 0, 2), true},
+        ValidityCase{"Day order from Friday on Tuesday", tlDay, DateC(17, 1, 0, 6), DateC(21, 1, 0, 3), false},
+        ValidityCase{"Day order on its own day", tlDay, DateC(17, 1, 0, 6), DateC(17, 1, 0, 6), true},
+        ValidityCase{"GTC after 29 days", tlGoodTillCancelled, DateC(1, 3, 1, 5), DateC(30, 3, 1, 6), true},
+        ValidityCase{"GTC after 30 days", tlGoodTillCancelled, DateC(1, 3, 1, 5), DateC(31, 3, 1, 7), false},
+        ValidityCase{"GTC a week old", tlGoodTillCancelled, DateC(17, 1, 0, 6), DateC(24, 1, 0, 6), true},
+        ValidityCase{"dated after today", tlDay, DateC(20, 1, 0, 2), DateC(14, 1, 0, 3), true}));
 
 TEST_F(TradeRecordTest, DayOrderRunsOverAHolidayMonday) {
   timer.bHolidaySet = 1;
@@ -118,12 +119,10 @@ TEST_F(TradeRecordTest, SecurityTypes) {
     std::uint8_t kind, isIndex, isPut;
     const char* text;
   };
-  const Case cases[] = {{0, 0, 0, "Long Equity"},       {3, 0, 0, "Long Equity"},
-                        {1, 0, 0, "Long Equity Call"},  {4, 0, 1, "Long Equity Put"},
-                        {7, 1, 0, "Long Index Call"},   {9, 1, 1, "Long Index Put"},
-                        {2, 0, 0, "Short Equity Call"}, {5, 0, 1, "Short Equity Put"},
-                        {6, 1, 0, "Short Index Call"},  {8, 1, 1, "Short Index Put"},
-                        {10, 0, 0, "Unknown"}};
+  const Case cases[] = {{0, 0, 0, "Long Equity"},       {3, 0, 0, "Long Equity"},      {1, 0, 0, "Long Equity Call"},
+                        {4, 0, 1, "Long Equity Put"},   {7, 1, 0, "Long Index Call"},  {9, 1, 1, "Long Index Put"},
+                        {2, 0, 0, "Short Equity Call"}, {5, 0, 1, "Short Equity Put"}, {6, 1, 0, "Short Index Call"},
+                        {8, 1, 1, "Short Index Put"},   {10, 0, 0, "Unknown"}};
   for (const Case& c : cases) {
     TradeRecordC r;
     r.enTradeKind = c.kind;
@@ -195,8 +194,7 @@ TEST_F(TradeRecordTest, DescribeOptionTrades) {
        "Closing purchase 3 Jun21ABC25 calls  at $ 2.25  Paid: $ 675  Comm: $ 41  Loss: $ 180"},
       {6, false, false, "", 10,
        "Called from on 3 Jun21ABC25 sold calls   Strike value: $ 7500  Comm: $ 41  Profit: $ 10"},
-      {7, false, false, "", -5,
-       "Exercised 3 Jun21ABC25 purchased calls   Strike value: $ 7500  Comm: $ 41  Loss: $ 5"},
+      {7, false, false, "", -5, "Exercised 3 Jun21ABC25 purchased calls   Strike value: $ 7500  Comm: $ 41  Loss: $ 5"},
       {8, true, true, "", 0,
        "Put to on 3 Jun21Index1250 sold puts   Strike level value: $ 375000  Comm: $ 41  Profit: $ 0"},
       {9, false, true, "to cover exercised options", 1,

@@ -1,8 +1,8 @@
 // The start window and the About box.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGuiApplication>
 #include <QTest>
 
 #include "fake_services.h"

@@ -48,8 +48,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(dialogs.saveQuestions.size(), std::size_t{1});
     QCOMPARE(dialogs.saveQuestions[0].filter, QStringLiteral("Game Files (*.gam)"));
     QCOMPARE(dialogs.saveQuestions[0].defaultSuffix, QStringLiteral("gam"));
-    QCOMPARE(files.saved, (std::vector<std::string>{Game("one.gam").toStdString(),
-                                                    Game("one.gam").toStdString()}));
+    QCOMPARE(files.saved, (std::vector<std::string>{Game("one.gam").toStdString(), Game("one.gam").toStdString()}));
     QCOMPARE(form.StatusBarLabel()->text(), "Game successfully saved as " + Game("one.gam"));
   }
 
@@ -70,8 +69,7 @@ class FileCommandsTest : public QObject {
     form.FileSaveItemClick();
     form.FileSaveAsItemClick();
     QCOMPARE(form.beeps, 2);
-    QCOMPARE(form.StatusBarLabel()->text(),
-             QStringLiteral("No companies to save, so game cannot be saved."));
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("No companies to save, so game cannot be saved."));
     QVERIFY(dialogs.saveQuestions.empty());
   }
 
@@ -103,13 +101,11 @@ class FileCommandsTest : public QObject {
     QVERIFY(form.GameIsOpen());
     QCOMPARE(dialogs.questions.back(), QStringLiteral("Do you want to save the current game?"));
     QCOMPARE(dialogs.captions.back(), QStringLiteral("Game File Extension"));
-    QCOMPARE(dialogs.informations.back(),
-             QStringLiteral("You will be asked to open a game file.\n"
-                            "Game files end with a \".gam\" extension."));
+    QCOMPARE(dialogs.informations.back(), QStringLiteral("You will be asked to open a game file.\n"
+                                                         "Game files end with a \".gam\" extension."));
     QCOMPARE(dialogs.openQuestions.back().filter, QStringLiteral("Game Files (*.gam)"));
     QCOMPARE(form.StatusBarLabel()->text(), Game("kept.gam") + " successfully loaded");
-    QCOMPARE(form.DateBar()->text(),
-             QString::fromStdString(form.Session().State().Timer->Today.sText));
+    QCOMPARE(form.DateBar()->text(), QString::fromStdString(form.Session().State().Timer->Today.sText));
     QCOMPARE(form.ChildForms().size(), 3);
     form.FileSaveItemClick();
     QCOMPARE(dialogs.saveQuestions.size(), std::size_t{1});
@@ -234,8 +230,8 @@ class FileCommandsTest : public QObject {
     dialogs.saveFiles = {Game("before-new.gam")};
     dialogs.openFiles = {market_};
     form.FileNewItemClick();
-    QCOMPARE(dialogs.questions, (QStringList{"Do you really want to start a new game?",
-                                             "Do you want to save the current game?"}));
+    QCOMPARE(dialogs.questions,
+             (QStringList{"Do you really want to start a new game?", "Do you want to save the current game?"}));
     QCOMPARE(files.saved, std::vector<std::string>{Game("before-new.gam").toStdString()});
     QVERIFY(form.GameIsOpen());
     // A new game starts without a file name.
@@ -251,10 +247,8 @@ class FileCommandsTest : public QObject {
     QTest::addColumn<bool>("dialogCancelled");
     const char* names[] = {"new", "open", "close", "close window"};
     for (int command = 0; command < 4; ++command) {
-      QTest::newRow(qPrintable(QStringLiteral("%1, dialog cancelled").arg(names[command])))
-          << command << true;
-      QTest::newRow(qPrintable(QStringLiteral("%1, write failed").arg(names[command])))
-          << command << false;
+      QTest::newRow(qPrintable(QStringLiteral("%1, dialog cancelled").arg(names[command]))) << command << true;
+      QTest::newRow(qPrintable(QStringLiteral("%1, write failed").arg(names[command]))) << command << false;
     }
   }
 

@@ -1,6 +1,7 @@
 // The main window: start-up, the File commands, the bars, the timers and the
 // windows a game opens.
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -9,7 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -26,8 +26,7 @@
 #include "ui/market/company_form.h"
 
 namespace {
-const std::vector<std::string> kNames{"Zephyr Mills", "Amberline Rail", "Kestrel Foods",
-                                      "Marlow Energy"};
+const std::vector<std::string> kNames{"Zephyr Mills", "Amberline Rail", "Kestrel Foods", "Marlow Energy"};
 
 QStringList Titles(TMainForm& form) {
   QStringList titles;
@@ -137,18 +136,15 @@ class MainFormTest : public QObject {
     TestMainForm form(dialogs);
     StartGame(form, dialogs);
     QCOMPARE(dialogs.captions.front(), QStringLiteral("Company File Extension"));
-    QCOMPARE(dialogs.informations.front(),
-             QStringLiteral("You will be asked to open a company file.\n"
-                            "Company files end with a \".cos\" extension."));
+    QCOMPARE(dialogs.informations.front(), QStringLiteral("You will be asked to open a company file.\n"
+                                                          "Company files end with a \".cos\" extension."));
     QCOMPARE(dialogs.openQuestions.size(), std::size_t{1});
     QCOMPARE(dialogs.openQuestions[0].filter, QStringLiteral("Company Files (*.cos)"));
     QCOMPARE(dialogs.openQuestions[0].defaultSuffix, QStringLiteral("cos"));
-    QCOMPARE(Titles(form),
-             (QStringList{"Listed Companies", "Market Trading History", "News History"}));
+    QCOMPARE(Titles(form), (QStringList{"Listed Companies", "Market Trading History", "News History"}));
     auto* companies = qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
     QVERIFY(companies);
-    QCOMPARE(companies->Lines(), (QStringList{"Amberline Rail", "Kestrel Foods", "Marlow Energy",
-                                              "Zephyr Mills"}));
+    QCOMPARE(companies->Lines(), (QStringList{"Amberline Rail", "Kestrel Foods", "Marlow Energy", "Zephyr Mills"}));
     const DateC& today = form.Session().State().Timer->Today;
     QCOMPARE(form.DateBar()->text(), QString::fromStdString(today.sText));
     QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("Company info loaded"));
@@ -163,10 +159,8 @@ class MainFormTest : public QObject {
     form.FileNewItemClick();
     QVERIFY(form.GameIsOpen());
     QCOMPARE(dialogs.openQuestions[0].folder, folder);
-    QCOMPARE(Titles(form),
-             (QStringList{"Listed Companies", "Market Trading History", "News History"}));
-    QCOMPARE(form.DateBar()->text(),
-             QString::fromStdString(form.Session().State().Timer->Today.sText));
+    QCOMPARE(Titles(form), (QStringList{"Listed Companies", "Market Trading History", "News History"}));
+    QCOMPARE(form.DateBar()->text(), QString::fromStdString(form.Session().State().Timer->Today.sText));
     auto* companies = qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
     QVERIFY(companies);
     QStringList names;
@@ -239,8 +233,7 @@ class MainFormTest : public QObject {
     QVERIFY(history);
     form.TickerTimerTimer();
     QCOMPARE(form.TickerBar()->text(),
-             QString::fromStdString(NextTickerBarText("Ticker bar", state.Ticker->sText,
-                                                      form.TickerBar()->width())));
+             QString::fromStdString(NextTickerBarText("Ticker bar", state.Ticker->sText, form.TickerBar()->width())));
     QVERIFY(form.TickerBar()->text() != QStringLiteral("Ticker bar"));
     QStringList stored;
     for (const std::string& line : state.Ticker->History) stored << QString::fromStdString(line);
@@ -268,8 +261,10 @@ class MainFormTest : public QObject {
     TestMainForm form(dialogs);
     StartGame(form, dialogs);
     TimerC& timer = *form.Session().State().Timer;
-    const struct { std::uint8_t speed; int interval; } cases[] = {
-        {kTickerFast, 500}, {kTickerSlow, 2250}, {kTickerMedium, 1250}, {kTickerOff, 1250}};
+    const struct {
+      std::uint8_t speed;
+      int interval;
+    } cases[] = {{kTickerFast, 500}, {kTickerSlow, 2250}, {kTickerMedium, 1250}, {kTickerOff, 1250}};
     for (const auto& c : cases) {
       timer.enTickerSpeed = c.speed;
       form.TickerTimerTimer();
@@ -285,8 +280,7 @@ class MainFormTest : public QObject {
     DateC& today = form.Session().State().Timer->Today;
     while (today.bDayOfWeek != 7) today.NextDay();
     form.TickerTimerTimer();
-    QCOMPARE(form.TickerBar()->text(),
-             QStringLiteral("Weekend -- no trading. Plan your strategy."));
+    QCOMPARE(form.TickerBar()->text(), QStringLiteral("Weekend -- no trading. Plan your strategy."));
   }
 
   void timerTicksWithoutAGameChangeNoBar() {
@@ -320,8 +314,7 @@ class MainFormTest : public QObject {
     form.FileCloseItemClick();
     QVERIFY(!form.GameIsOpen());
     QCOMPARE(form.DateBar()->text(), QStringLiteral("------"));
-    QCOMPARE(form.StatusBarLabel()->text(),
-             QStringLiteral("Game closed. Use the File menu to start a new game."));
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("Game closed. Use the File menu to start a new game."));
     QTRY_VERIFY(form.ChildForms().isEmpty());
   }
 
@@ -350,8 +343,8 @@ class MainFormTest : public QObject {
     }
     form.TickerTimerTimer();
     QCOMPARE(form.TickerBar()->text(),
-             QString::fromStdString(NextTickerBarText("Ticker bar", form.Session().State().Ticker->sText,
-                                                      form.TickerBar()->width())));
+             QString::fromStdString(
+                 NextTickerBarText("Ticker bar", form.Session().State().Ticker->sText, form.TickerBar()->width())));
   }
 
   // The windows a game opens come up silently; the player's first move or
@@ -385,8 +378,7 @@ class MainFormTest : public QObject {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
     form.FileCloseItemClick();
-    QCOMPARE(form.StatusBarLabel()->text(),
-             QStringLiteral("No game open. Use the File menu to start a new game."));
+    QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("No game open. Use the File menu to start a new game."));
     QCOMPARE(form.beeps, 1);
     QVERIFY(dialogs.questions.isEmpty());
   }
@@ -394,7 +386,10 @@ class MainFormTest : public QObject {
   void commandWithoutAGameAsksForOne() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
-    const struct { const char* item; const char* title; } commands[] = {
+    const struct {
+      const char* item;
+      const char* title;
+    } commands[] = {
         {"&Listed companies...", "Listed Companies"},
         {"&Ticker trading history...", "Market Trading History"},
         {"Trading &commentary...", "Trading Commentary (double-click list to clear)"},
@@ -407,8 +402,7 @@ class MainFormTest : public QObject {
     QStringList expected;
     for (const auto& c : commands) {
       form.MenuAction(QString::fromLatin1(c.item))->trigger();
-      expected << QString::fromLatin1(c.title) +
-                      " requires an open game!\nSelect an option from the \"File\" menu.";
+      expected << QString::fromLatin1(c.title) + " requires an open game!\nSelect an option from the \"File\" menu.";
     }
     QCOMPARE(dialogs.informations, expected);
     QCOMPARE(form.beeps, static_cast<int>(std::size(commands)));
@@ -422,8 +416,7 @@ class MainFormTest : public QObject {
     form.MenuAction(QStringLiteral("Trading &commentary..."))->trigger();
     form.MenuAction(QStringLiteral("&Ticker trading history..."))->trigger();
     QCOMPARE(form.ChildForms().size(), 4);
-    QCOMPARE(form.MdiArea()->activeSubWindow()->windowTitle(),
-             QStringLiteral("Market Trading History"));
+    QCOMPARE(form.MdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Market Trading History"));
     QVERIFY(form.CommentaryWindow());
   }
 
@@ -464,8 +457,7 @@ class MainFormTest : public QObject {
       for (QAction* item : menu->menu()->actions())
         if (!item->isSeparator()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
     }
-    QCOMPARE(form.MenuAction(QStringLiteral("&File"))->statusTip(),
-             QStringLiteral("File related commands"));
+    QCOMPARE(form.MenuAction(QStringLiteral("&File"))->statusTip(), QStringLiteral("File related commands"));
     QCOMPARE(form.MenuAction(QStringLiteral("&Help"))->statusTip(), QStringLiteral("Help topics"));
     QCOMPARE(form.MenuAction(QStringLiteral("Pre&ferences..."))->statusTip(),
              QStringLiteral("Change tax rates, special effects, ticker speed, day length, auto save"));
@@ -493,8 +485,7 @@ class MainFormTest : public QObject {
     QMenuBar* bar = form.menuBar();
     QAction* file = form.MenuAction(QStringLiteral("&File"));
     const QPoint over = bar->actionGeometry(file).center();
-    QMouseEvent hover(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &hover);
     QCOMPARE(form.StatusBarLabel()->text(), QStringLiteral("File related commands"));
     QEvent leave(QEvent::Leave);

@@ -9,9 +9,9 @@
 #include "core/saved_io.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "headless/quiet_host.h"
 #include "json_field_writer.h"
 #include "market/company_file.h"
-#include "headless/quiet_host.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr const char* kHelp =
     "\"NaN\", \"Infinity\" and \"-Infinity\". Texts are taken as Latin-1.\n"
     "A company file shows its signature and note as dSignature and sNote.\n";
 
-bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                     GameContext& context, std::ostream& out, std::string& error) {
+bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& path, GameContext& context,
+                     std::ostream& out, std::string& error) {
   BinaryReader in(bytes);
   CompanyFileHeader header;
   LoadSaved(in, header);
@@ -49,8 +49,7 @@ bool DumpCompanyFile(const std::vector<std::uint8_t>& bytes, const std::string& 
 
 }  // namespace
 
-bool DumpJson(const std::vector<std::uint8_t>& bytes, const std::string& path, std::ostream& out,
-              std::string& error) {
+bool DumpJson(const std::vector<std::uint8_t>& bytes, const std::string& path, std::ostream& out, std::string& error) {
   QuietHost host;
   GameContext context(host);
   BinaryReader start(bytes);
@@ -59,8 +58,7 @@ bool DumpJson(const std::vector<std::uint8_t>& bytes, const std::string& path, s
   GameIdHeader header;
   const std::unique_ptr<GameState> state = ReadSavedGame(bytes, path, context, header, error);
   if (!state) {
-    if (error == kForeignGameFileMessage)
-      error = "\"" + path + "\" is neither a company file nor a saved game.";
+    if (error == kForeignGameFileMessage) error = "\"" + path + "\" is neither a company file nor a saved game.";
     return false;
   }
   JsonFieldWriter json(out);

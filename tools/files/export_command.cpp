@@ -39,7 +39,7 @@ struct ExportArgs {
 bool ParseArgs(const SubcommandArgs& args, ExportArgs& parsed, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    std::string* value = word == "--what" ? &parsed.what
+    std::string* value = word == "--what"      ? &parsed.what
                          : word == "--company" ? &parsed.company
                          : word == "--out"     ? &parsed.out
                                                : nullptr;

@@ -4,6 +4,7 @@
 
 #include "headless/subcommand.h"
 
-inline constexpr const char* kExportSummary = "GAME.gam --what TABLE --out FILE.csv  write a table of a saved game as CSV";
+inline constexpr const char* kExportSummary =
+    "GAME.gam --what TABLE --out FILE.csv  write a table of a saved game as CSV";
 
 int RunExport(const SubcommandArgs& args, std::ostream& out, std::ostream& err);

@@ -71,16 +71,26 @@ std::string SizeText() {
 template <class F>
 std::string KindText() {
   std::string kind;
-  if constexpr (F::kind == SavedKind::kUInt8) kind = "uint8";
-  else if constexpr (F::kind == SavedKind::kInt16) kind = "int16";
-  else if constexpr (F::kind == SavedKind::kUInt16) kind = "uint16";
-  else if constexpr (F::kind == SavedKind::kInt32) kind = "int32";
-  else if constexpr (F::kind == SavedKind::kReal) kind = "real";
-  else if constexpr (F::kind == SavedKind::kFlag) kind = "flag";
-  else if constexpr (F::kind == SavedKind::kText) kind = "text[" + std::to_string(F::capacity) + "]";
-  else if constexpr (F::kind == SavedKind::kLines) kind = "lines";
-  else if constexpr (F::kind == SavedKind::kRecord) kind = Anchor(ClassName<SavedRecordType<F>>());
-  else kind = "list of " + Anchor(ClassName<SavedListType<F>>());
+  if constexpr (F::kind == SavedKind::kUInt8)
+    kind = "uint8";
+  else if constexpr (F::kind == SavedKind::kInt16)
+    kind = "int16";
+  else if constexpr (F::kind == SavedKind::kUInt16)
+    kind = "uint16";
+  else if constexpr (F::kind == SavedKind::kInt32)
+    kind = "int32";
+  else if constexpr (F::kind == SavedKind::kReal)
+    kind = "real";
+  else if constexpr (F::kind == SavedKind::kFlag)
+    kind = "flag";
+  else if constexpr (F::kind == SavedKind::kText)
+    kind = "text[" + std::to_string(F::capacity) + "]";
+  else if constexpr (F::kind == SavedKind::kLines)
+    kind = "lines";
+  else if constexpr (F::kind == SavedKind::kRecord)
+    kind = Anchor(ClassName<SavedRecordType<F>>());
+  else
+    kind = "list of " + Anchor(ClassName<SavedListType<F>>());
   return F::repeated ? std::to_string(F::count) + " × " + kind : kind;
 }
 
@@ -103,8 +113,7 @@ class FormatDocWriter {
     out_ << "\n## Company file (.cos)\n\n";
     Head("Section");
     position_ = 0;
-    Row(0, "header", Anchor(ClassName<CompanyFileHeader>()),
-        std::to_string(SavedRecordSize<CompanyFileHeader>()));
+    Row(0, "header", Anchor(ClassName<CompanyFileHeader>()), std::to_string(SavedRecordSize<CompanyFileHeader>()));
     position_ = SavedRecordSize<CompanyFileHeader>();
     Row(position_, "Companies", "list of " + Anchor(ClassName<CompanyC>()),
         "2 + " + SizeText<CompanyC>() + " per record");
@@ -122,8 +131,7 @@ class FormatDocWriter {
 
   // One field at the current position; a field of no fixed size leaves the
   // offsets after it to the lengths the file holds.
-  void Row(std::size_t offset, const std::string& name, const std::string& kind,
-           const std::string& bytes) {
+  void Row(std::size_t offset, const std::string& name, const std::string& kind, const std::string& bytes) {
     out_ << "| " << (fixed_ ? std::to_string(offset) : "") << " | " << bytes << " | " << name << " | " << kind
          << " |\n";
   }
@@ -134,9 +142,12 @@ class FormatDocWriter {
       using F = std::remove_cvref_t<decltype(field)>;
       const std::size_t size = FieldSize<F>();
       std::string bytes = std::to_string(size);
-      if constexpr (F::kind == SavedKind::kLines) bytes = "2 + 256 per line";
-      else if constexpr (F::kind == SavedKind::kList) bytes = "2 + " + SizeText<SavedListType<F>>() + " per record";
-      else if (size == 0) bytes = "varies";
+      if constexpr (F::kind == SavedKind::kLines)
+        bytes = "2 + 256 per line";
+      else if constexpr (F::kind == SavedKind::kList)
+        bytes = "2 + " + SizeText<SavedListType<F>>() + " per record";
+      else if (size == 0)
+        bytes = "varies";
       Row(position_, field.name, KindText<F>(), bytes);
       if (size == 0) fixed_ = false;
       position_ += size;
@@ -150,8 +161,10 @@ class FormatDocWriter {
     const std::string name = ClassName<T>();
     if (!shown_.insert(name).second) return;
     out_ << "\n### " << name << "\n\n";
-    if constexpr (SavedRecordSize<T>() > 0) out_ << SavedRecordSize<T>() << " bytes.\n\n";
-    else out_ << "No fixed size: a line list holds as many lines as its count says.\n\n";
+    if constexpr (SavedRecordSize<T>() > 0)
+      out_ << SavedRecordSize<T>() << " bytes.\n\n";
+    else
+      out_ << "No fixed size: a line list holds as many lines as its count says.\n\n";
     Head("Field");
     position_ = 0;
     Rows<T>();
@@ -162,8 +175,10 @@ class FormatDocWriter {
   void Nested() {
     ForEachSavedField<T>([&](const auto& field) {
       using F = std::remove_cvref_t<decltype(field)>;
-      if constexpr (F::kind == SavedKind::kRecord) Record<SavedRecordType<F>>();
-      else if constexpr (F::kind == SavedKind::kList) Record<SavedListType<F>>();
+      if constexpr (F::kind == SavedKind::kRecord)
+        Record<SavedRecordType<F>>();
+      else if constexpr (F::kind == SavedKind::kList)
+        Record<SavedListType<F>>();
     });
   }
 

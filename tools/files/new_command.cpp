@@ -5,9 +5,9 @@
 #include "game/game_session.h"
 #include "game/new_game.h"
 #include "game/saved_game.h"
-#include "market/company_file.h"
 #include "headless/game_start.h"
 #include "headless/quiet_host.h"
+#include "market/company_file.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ int RunNew(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const GameState& state = session.State();
-  out << "wrote " << gamePath << ": " << state.Companies.size() << " companies, game date "
-      << state.Timer->Today.sText << "\n";
+  out << "wrote " << gamePath << ": " << state.Companies.size() << " companies, game date " << state.Timer->Today.sText
+      << "\n";
   return 0;
 }

@@ -42,8 +42,8 @@ std::string ClockTimeText(const ClockTime& time) {
   return text;
 }
 
-StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& start,
-                        const char* command, std::ostream& err) {
+StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& start, const char* command,
+                        std::ostream& err) {
   const std::string& word = args[i];
   if (word.rfind("--", 0) != 0) {
     if (!start.gameFile.empty()) {

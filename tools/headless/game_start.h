@@ -32,8 +32,8 @@ enum class StartWord { Taken, Other, Bad };
 // "--company-file FILE" or "--clock HH:MM:SS.CC" (i then moves past the
 // value). Bad, with the reason printed, for a second saved game, a missing
 // value or a clock that is no time of day; Other for any other option.
-StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& start,
-                        const char* command, std::ostream& err);
+StartWord TakeStartWord(const SubcommandArgs& args, std::size_t& i, GameStart& start, const char* command,
+                        std::ostream& err);
 
 // Opens the saved game or starts the new one. On failure prints why (a new
 // game shows its errors through the session's host) and no game is open.

@@ -19,12 +19,11 @@ constexpr double kPlacesScale = 1 << kBinaryPlaces;
 // a unit or more away, reads back as another double: the value's exact text
 // is also its shortest round-trip text.
 constexpr double kMostExactlyShortest[kBinaryPlaces + 1] = {
-    2251799813685248.0, 225179981368524.8, 22517998136852.48, 2251799813685.248, 225179981368.5248,
-    22517998136.85248,  2251799813.685248, 225179981.3685248, 22517998.13685248, 2251799.813685248,
-    225179.9813685248};
+    2251799813685248.0, 225179981368524.8, 22517998136852.48, 2251799813685.248, 225179981368.5248, 22517998136.85248,
+    2251799813.685248,  225179981.3685248, 22517998.13685248, 2251799.813685248, 225179.9813685248};
 
-constexpr std::uint64_t kPowersOfFive[kBinaryPlaces + 1] = {1,     5,      25,      125,      625,    3125,
-                                                             15625, 78125, 390625, 1953125, 9765625};
+constexpr std::uint64_t kPowersOfFive[kBinaryPlaces + 1] = {1,     5,     25,     125,     625,    3125,
+                                                            15625, 78125, 390625, 1953125, 9765625};
 
 // The exact text of a value of a few binary places that is no whole number,
 // when it is also the shortest; nullptr when the value is not one of those.

@@ -19,5 +19,5 @@ struct BuiltCompany {
 // The company's random numbers come from the market's seed and the company's
 // symbol, so adding, removing or moving one company leaves the others as
 // they were.
-BuiltCompany BuildCompany(const CompanyDescription& description, std::uint32_t marketSeed,
-                          const TimerC& calendar, GameContext& context);
+BuiltCompany BuildCompany(const CompanyDescription& description, std::uint32_t marketSeed, const TimerC& calendar,
+                          GameContext& context);

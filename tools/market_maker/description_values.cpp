@@ -14,8 +14,7 @@ bool KnownIndustry(int code) { return CompanyC::IndustryName(code) != "Unknown";
 
 constexpr std::array<const char*, 12> kMonthNames = {"jan", "feb", "mar", "apr", "may", "jun",
                                                      "jul", "aug", "sep", "oct", "nov", "dec"};
-constexpr std::array<const char*, 7> kWeekdayNames = {"sun", "mon", "tue", "wed",
-                                                      "thu", "fri", "sat"};
+constexpr std::array<const char*, 7> kWeekdayNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 // Dates further back are surely typing errors, and counting the weekday back
 // to them would take long.
 constexpr int kMaxYearsBack = 20;
@@ -75,8 +74,7 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text, std::string& err
   return std::nullopt;
 }
 
-std::optional<std::vector<double>> ParseReals(const std::string& text, std::size_t count,
-                                              std::string& error) {
+std::optional<std::vector<double>> ParseReals(const std::string& text, std::size_t count, std::string& error) {
   const std::vector<std::string> words = SplitWords(text);
   if (words.size() != count) {
     error = "expected " + std::to_string(count) + " numbers, found " + std::to_string(words.size());
@@ -141,8 +139,7 @@ std::optional<DateC> ParseDateBefore(const std::string& text, const DateC& newes
     return std::nullopt;
   }
   if (newest.iYear - date->iYear > kMaxYearsBack) {
-    error = "the date lies more than " + std::to_string(kMaxYearsBack) +
-            " years before the market's newest day";
+    error = "the date lies more than " + std::to_string(kMaxYearsBack) + " years before the market's newest day";
     return std::nullopt;
   }
   DateC back = newest;
@@ -153,8 +150,7 @@ std::optional<DateC> ParseDateBefore(const std::string& text, const DateC& newes
 std::optional<std::uint8_t> ParseIndustry(const std::string& text, std::string& error) {
   std::string message;
   if (const auto code = ParseWhole(text, message)) {
-    if (*code >= 0 && *code < 256 && KnownIndustry(static_cast<int>(*code)))
-      return static_cast<std::uint8_t>(*code);
+    if (*code >= 0 && *code < 256 && KnownIndustry(static_cast<int>(*code))) return static_cast<std::uint8_t>(*code);
     error = "there is no industry with the code " + text;
     return std::nullopt;
   }

@@ -16,8 +16,7 @@ std::optional<std::int64_t> ParseWhole(const std::string& text, std::string& err
 // A random seed, 0 .. 4294967295.
 std::optional<std::uint32_t> ParseSeed(const std::string& text, std::string& error);
 // Exactly `count` reals separated by blanks.
-std::optional<std::vector<double>> ParseReals(const std::string& text, std::size_t count,
-                                              std::string& error);
+std::optional<std::vector<double>> ParseReals(const std::string& text, std::size_t count, std::string& error);
 
 // "14 Mar 5": a valid day of the game calendar; the weekday is left at 0
 // for the caller to fill in.

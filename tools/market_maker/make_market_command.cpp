@@ -7,10 +7,10 @@
 #include "core/game_context.h"
 #include "core/timer.h"
 #include "description_values.h"
+#include "headless/quiet_host.h"
 #include "market/company_file.h"
 #include "market_checks.h"
 #include "market_description.h"
-#include "headless/quiet_host.h"
 
 namespace {
 
@@ -40,8 +40,10 @@ MadeMarket MakeMarket(const std::string& text, std::optional<std::uint32_t> seed
   CompanyList companies;
   for (const CompanyDescription& d : market.companies) {
     BuiltCompany built = BuildCompany(d, seed.value_or(market.seed), calendar, context);
-    if (built.company) companies.push_back(std::move(built.company));
-    else made.errors.push_back(built.error);
+    if (built.company)
+      companies.push_back(std::move(built.company));
+    else
+      made.errors.push_back(built.error);
   }
   if (!made.errors.empty()) return made;
   made.errors = MarketProblems(companies, calendar);

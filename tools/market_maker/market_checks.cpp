@@ -8,17 +8,14 @@
 #include "core/saved_io.h"
 #include "core/timer.h"
 
-bool ValidDate(const DateC& d) {
-  return d.IsValid() && d.iYear >= 0;
-}
+bool ValidDate(const DateC& d) { return d.IsValid() && d.iYear >= 0; }
 
 bool OnEighths(double price) { return price > 0 && std::floor(price * 8) == price * 8; }
 
 bool FridayExpiry(const OptSeriesC& s) {
   DateC dayBefore = s.ExpiryDate;
   dayBefore.PreviousDay();
-  return ValidDate(s.ExpiryDate) && s.ExpiryDate.bDayOfWeek == DateC::kFriday &&
-         s.LastTradeDate.SameDay(dayBefore);
+  return ValidDate(s.ExpiryDate) && s.ExpiryDate.bDayOfWeek == DateC::kFriday && s.LastTradeDate.SameDay(dayBefore);
 }
 
 std::vector<std::string> SeriesKindProblems(const OptnSeriesCntrC& container) {
@@ -102,8 +99,10 @@ class CompanyChecker {
   void Problem(const std::string& text) { problems_.push_back("company '" + c_.sName + "': " + text); }
 
   void Period(const TradeStatsC& r, const std::string& what) {
-    if (!ValidDate(r.Date)) Problem(what + " has an invalid date");
-    else if (!calendar_.IsTradingDay(r.Date)) Problem(what + " is dated on a day without trading");
+    if (!ValidDate(r.Date))
+      Problem(what + " has an invalid date");
+    else if (!calendar_.IsTradingDay(r.Date))
+      Problem(what + " is dated on a day without trading");
     if (!OnEighths(r.dHigh) || !OnEighths(r.dLow) || !OnEighths(r.dClose))
       Problem(what + " has a price that is not a positive number of eighths");
     if (!(r.dLow <= r.dClose && r.dClose <= r.dHigh)) Problem(what + " breaks low <= close <= high");
@@ -146,10 +145,9 @@ class CompanyChecker {
       }
       if (!newest) continue;
       const bool whole = d.back().Date.MonthIndex() < m[i].Date.MonthIndex();
-      const bool agrees =
-          m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
-          (whole ? m[i].dHigh == days.high && m[i].dLow == days.low && m[i].liVolume == days.volume
-                 : m[i].dHigh >= days.high && m[i].dLow <= days.low && m[i].liVolume >= days.volume);
+      const bool agrees = m[i].Date.SameDay(newest->Date) && m[i].dClose == newest->dClose &&
+                          (whole ? m[i].dHigh == days.high && m[i].dLow == days.low && m[i].liVolume == days.volume
+                                 : m[i].dHigh >= days.high && m[i].dLow <= days.low && m[i].liVolume >= days.volume);
       if (!agrees) Problem(Monthly(i) + " does not agree with the daily records of its month");
     }
   }
@@ -206,10 +204,10 @@ class CompanyChecker {
         Problem(what + " has a premium, volume or open interest out of range");
       if (!FridayExpiry(s) || !s.ExpiryDate.IsLaterThan(s_.DailyRecords[0].Date))
         Problem(what + " is not dated on a Friday after the newest day, with its last trading day before it");
-      if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate))
-        Problem(what + " does not share its month's expiry");
+      if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate)) Problem(what + " does not share its month's expiry");
     }
-    if (!o.At(5).ExpiryDate.IsLaterThan(o.At(1).ExpiryDate)) Problem("the far month does not expire after the near month");
+    if (!o.At(5).ExpiryDate.IsLaterThan(o.At(1).ExpiryDate))
+      Problem("the far month does not expire after the near month");
   }
 
   void Statements() {

@@ -46,9 +46,7 @@ bool ValidSymbol(const std::string& s) {
   return true;
 }
 
-bool HistoryStartsInYearZero(const DateC& newest) {
-  return newest.MonthIndex() >= kHistoryMonthsBack;
-}
+bool HistoryStartsInYearZero(const DateC& newest) { return newest.MonthIndex() >= kHistoryMonthsBack; }
 
 class Parser {
  public:
@@ -165,8 +163,7 @@ class Parser {
 
   using Handler = std::function<bool(Parser&, const std::string&, std::string&)>;
 
-  static bool Real(const std::string& value, double lo, double hi, const char* what, double& out,
-                   std::string& error) {
+  static bool Real(const std::string& value, double lo, double hi, const char* what, double& out, std::string& error) {
     const auto v = ParseReal(value, error);
     if (!v) return false;
     if (!(*v >= lo && *v <= hi)) {
@@ -177,8 +174,8 @@ class Parser {
     return true;
   }
 
-  static bool Whole(const std::string& value, std::int64_t lo, std::int64_t hi, const char* what,
-                    std::int32_t& out, std::string& error) {
+  static bool Whole(const std::string& value, std::int64_t lo, std::int64_t hi, const char* what, std::int32_t& out,
+                    std::string& error) {
     const auto v = ParseWhole(value, error);
     if (!v) return false;
     if (*v < lo || *v > hi) {
@@ -304,10 +301,8 @@ class Parser {
            FinancialInfoC& f = p.company_->statement;
            return Figures(v, {&f.dOpRevenues, &f.dNonOpRevenues}, e);
          }},
-        {"expenses",
-         [](Parser& p, const std::string& v, std::string& e) {
-           return Figures(v, {&p.company_->statement.dOpExpenses}, e);
-         }},
+        {"expenses", [](Parser& p, const std::string& v,
+                        std::string& e) { return Figures(v, {&p.company_->statement.dOpExpenses}, e); }},
         {"rates",
          [](Parser& p, const std::string& v, std::string& e) {
            FinancialInfoC& f = p.company_->statement;
@@ -331,14 +326,22 @@ class Parser {
   bool Flags(const std::string& value, std::string& error) {
     CompanyDescription& c = *company_;
     for (const std::string& word : SplitWords(value)) {
-      if (word == "bullish") c.bullish = true;
-      else if (word == "bearish") c.bullish = false;
-      else if (word == "no-index") c.inIndex = false;
-      else if (word == "no-average") c.inAverage = false;
-      else if (word == "no-stock-trading") c.tradesStock = false;
-      else if (word == "no-options") c.tradesOptions = false;
-      else if (word == "no-dividend") c.paysDividend = false;
-      else if (word == "defunct") c.defunct = true;
+      if (word == "bullish")
+        c.bullish = true;
+      else if (word == "bearish")
+        c.bullish = false;
+      else if (word == "no-index")
+        c.inIndex = false;
+      else if (word == "no-average")
+        c.inAverage = false;
+      else if (word == "no-stock-trading")
+        c.tradesStock = false;
+      else if (word == "no-options")
+        c.tradesOptions = false;
+      else if (word == "no-dividend")
+        c.paysDividend = false;
+      else if (word == "defunct")
+        c.defunct = true;
       else {
         error = "unknown flag '" + word +
                 "' (known: bullish, bearish, no-index, no-average, no-stock-trading, no-options, "
@@ -351,12 +354,11 @@ class Parser {
 
   void FinishCompany() {
     if (!company_) return;
-    static const char* const kRequired[] = {
-        "symbol", "industry", "description", "insider", "insider-shares", "price", "volatility",
-        "trend",  "volume",   "assets",      "liabilities", "revenues", "expenses", "shares"};
+    static const char* const kRequired[] = {"symbol",      "industry",   "description", "insider", "insider-shares",
+                                            "price",       "volatility", "trend",       "volume",  "assets",
+                                            "liabilities", "revenues",   "expenses",    "shares"};
     for (const char* key : kRequired)
-      if (companyKeys_.count(key) == 0)
-        Error(company_->line, "company '" + company_->name + "' has no '" + key + "'");
+      if (companyKeys_.count(key) == 0) Error(company_->line, "company '" + company_->name + "' has no '" + key + "'");
     market_.companies.push_back(*company_);
     company_.reset();
   }

@@ -125,7 +125,8 @@ PriceHistory GeneratePriceHistory(const HistorySpec& spec, const TimerC& calenda
     d.dHigh = std::max(RoundUpToEighth(top), close);
     d.dLow = std::min(FloorEighth(bottom), close);
     // Shares are never negative, and the shipped markets were made with this rounding.
-    d.liVolume = std::max<std::int32_t>(100, static_cast<std::int32_t>(shares / 100 + 0.5) * 100);  // NOLINT(bugprone-incorrect-roundings)
+    d.liVolume = std::max<std::int32_t>(
+        100, static_cast<std::int32_t>(shares / 100 + 0.5) * 100);  // NOLINT(bugprone-incorrect-roundings)
   }
 
   PriceHistory h;

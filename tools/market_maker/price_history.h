@@ -31,10 +31,10 @@ struct PriceHistory {
   // Newest first; months are dated by their latest trading day.
   std::array<TradeStatsC, kDailyRecordCount> daily;
   std::array<TradeStatsC, kMonthlyRecordCount> monthly;
-  SpanStats week;                    // trading days since the last Saturday
-  SpanStats year;                    // trading days of the newest day's year
-  SpanStats fiftyTwoWeeks;           // this week and the 51 before it
-  double lastTrade = 0;              // the newest close
+  SpanStats week;           // trading days since the last Saturday
+  SpanStats year;           // trading days of the newest day's year
+  SpanStats fiftyTwoWeeks;  // this week and the 51 before it
+  double lastTrade = 0;     // the newest close
 };
 
 // The newest day's month and the 59 before it; trading days by the calendar.

@@ -14,9 +14,7 @@
 namespace {
 
 // A period in which nothing has traded yet.
-bool Empty(const TradeStatsC& r) {
-  return r.dHigh == 0 && r.dLow == 0 && r.dClose == 0 && r.liVolume == 0;
-}
+bool Empty(const TradeStatsC& r) { return r.dHigh == 0 && r.dLow == 0 && r.dClose == 0 && r.liVolume == 0; }
 
 bool Whole(double x) { return std::floor(x) == x; }
 
@@ -138,8 +136,8 @@ class PlayChecker {
     if (!trades || !ValidDate(d[0].Date)) return;
     // The end-of-day block starts record 1 on today; inside the monthly
     // step, today has moved on and record 1 is still the last trading day.
-    const bool dated = moment_ == PlayMoment::AfterDayTick ? d[0].Date.SameDay(timer_.Today)
-                                                           : timer_.Today.IsLaterThan(d[0].Date);
+    const bool dated =
+        moment_ == PlayMoment::AfterDayTick ? d[0].Date.SameDay(timer_.Today) : timer_.Today.IsLaterThan(d[0].Date);
     if (!dated) Problem(Daily(0) + " is not dated on the last trading day");
   }
 
@@ -204,13 +202,13 @@ class PlayChecker {
     for (int n = 1; n <= kSeriesCount; ++n) {
       const OptSeriesC& s = o.At(n);
       const std::string what = "option series " + std::to_string(n);
-      if (!FridayExpiry(s))
-        Problem(what + " is not dated on a Friday with its last trading day before it");
+      if (!FridayExpiry(s)) Problem(what + " is not dated on a Friday with its last trading day before it");
       if (!s.ExpiryDate.SameDay(o.At(n <= 4 ? 1 : 5).ExpiryDate)) Problem(what + " does not share its month's expiry");
       if (!(s.dLastPremium > 0) || s.liVolume < 0) Problem(what + " has a premium or volume out of range");
       if (!Whole(s.dStrike * 2)) Problem(what + " has a strike that is not a whole or half unit");
     }
-    if (!o.At(5).ExpiryDate.IsLaterThan(o.At(1).ExpiryDate)) Problem("the far month does not expire after the near month");
+    if (!o.At(5).ExpiryDate.IsLaterThan(o.At(1).ExpiryDate))
+      Problem("the far month does not expire after the near month");
     if (moment_ == PlayMoment::AfterDayTick && timer_.Today.IsLaterThan(o.At(1).ExpiryDate))
       Problem("the near month has expired and not been rolled");
     const auto strike = [&o](int n) { return o.At(n).dStrike; };
@@ -230,12 +228,13 @@ class PlayChecker {
     for (const auto& r : state_.TradeRecords) {
       ++i;
       if (r->bFinished || !IsOptionKind(r->enTradeKind) || timer_.Today.IsLaterThan(r->ExpiryDate)) continue;
-      const std::string what = "trade record " + std::to_string(i) + " (" + r->sSymbol + " series " +
-                               std::to_string(r->iSeries) + ")";
+      const std::string what =
+          "trade record " + std::to_string(i) + " (" + r->sSymbol + " series " + std::to_string(r->iSeries) + ")";
       const CompanyC* company = CompanyWithSymbol(state_.Companies, r->sSymbol);
       if (!company && !state_.Companies.empty()) company = state_.Companies.back().get();
       const OptnSeriesCntrC* container = r->bIsIndex ? state_.IndexOptions.get()
-                                                     : company ? &company->EquityOptions : nullptr;
+                                         : company   ? &company->EquityOptions
+                                                     : nullptr;
       if (!container || !OptnSeriesCntrC::IsSeriesNumber(r->iSeries)) {
         Problem(what + " names no series");
         continue;

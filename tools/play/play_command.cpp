@@ -124,12 +124,10 @@ int RunPlay(const SubcommandArgs& args, std::ostream& out, std::ostream& err) {
 
   out << "start " << DayLine(session.State()) << "\n";
   const PlayOutcome outcome = PlayGame(session, host, parsed.seconds * 1000, out, atMonthEnd);
-  out << (outcome.gameEnded ? "game over" : "end of time") << " after " << outcome.daySteps
-      << " game days\n";
-  const bool written = outcome.gameEnded
-                           ? endedGameTaken && WriteFileAtomically(parsed.outFile, endedGame, error) &&
-                                 WriteHistoryBeside(parsed.outFile, endedHistory, error)
-                           : SaveGame(session, parsed.outFile, error);
+  out << (outcome.gameEnded ? "game over" : "end of time") << " after " << outcome.daySteps << " game days\n";
+  const bool written = outcome.gameEnded ? endedGameTaken && WriteFileAtomically(parsed.outFile, endedGame, error) &&
+                                               WriteHistoryBeside(parsed.outFile, endedHistory, error)
+                                         : SaveGame(session, parsed.outFile, error);
   if (!written) {
     err << "play: " << error << "\n";
     return 1;

@@ -7,13 +7,12 @@
 #include "headless/virtual_timers.h"
 
 std::string DayLine(const GameState& state) {
-  return state.Timer->Today.sText + "  index " + FloatToText(state.IndexStats->DailyLevels[0]) +
-         "  average " + FloatToText(state.AverageStats->DailyAverages[0]) + "  cash " +
-         FloatToText(state.PersonalInfo->dAvailCash);
+  return state.Timer->Today.sText + "  index " + FloatToText(state.IndexStats->DailyLevels[0]) + "  average " +
+         FloatToText(state.AverageStats->DailyAverages[0]) + "  cash " + FloatToText(state.PersonalInfo->dAvailCash);
 }
 
-PlayOutcome PlayGame(GameSession& session, VirtualClockHost& host, std::int64_t durationMs,
-                     std::ostream& out, const MonthEndHook& atMonthEnd) {
+PlayOutcome PlayGame(GameSession& session, VirtualClockHost& host, std::int64_t durationMs, std::ostream& out,
+                     const MonthEndHook& atMonthEnd) {
   PlayOutcome outcome;
   VirtualTimers timers(session, host);
   while (session.GameIsOpen() && timers.NextDueMs() <= durationMs) {

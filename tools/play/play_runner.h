@@ -22,8 +22,8 @@ using MonthEndHook = std::function<void(GameSession&)>;
 
 // Runs the timers for durationMs of virtual time, or until the game ends,
 // printing one line per game day.
-PlayOutcome PlayGame(GameSession& session, VirtualClockHost& host, std::int64_t durationMs,
-                     std::ostream& out, const MonthEndHook& atMonthEnd = {});
+PlayOutcome PlayGame(GameSession& session, VirtualClockHost& host, std::int64_t durationMs, std::ostream& out,
+                     const MonthEndHook& atMonthEnd = {});
 
 // Date, composite index, stock average and available cash of the game.
 std::string DayLine(const GameState& state);

@@ -79,8 +79,8 @@ PlayedGame PlayRecordedGame(const RecordedGame& game, const std::string& marketP
 void WriteRecording(std::ostream& out, const RecordedGame& game, const PlayedGame& played) {
   out << kFormatLine << "\n";
   char clock[32];
-  std::snprintf(clock, sizeof clock, "%02d:%02d:%02d.%02d", game.clock.hours, game.clock.minutes,
-                game.clock.seconds, game.clock.hundredths);
+  std::snprintf(clock, sizeof clock, "%02d:%02d:%02d.%02d", game.clock.hours, game.clock.minutes, game.clock.seconds,
+                game.clock.hundredths);
   out << "# " << game.records << " records, start clock " << clock << "\n";
   out << "lines " << played.lines.size() << "\n";
   for (const std::string& line : played.lines) out << Hex(Digest(line)) << "\n";
@@ -113,8 +113,8 @@ std::string CompareWithRecording(std::istream& in, const PlayedGame& played) {
     }
   }
   if (!linesDiffer && played.lines.size() > lineCount)
-    report << "the game printed " << played.lines.size() << " lines, the recording has " << lineCount
-           << "; line " << lineCount + 1 << " is new: \"" << played.lines[lineCount] << "\"; ";
+    report << "the game printed " << played.lines.size() << " lines, the recording has " << lineCount << "; line "
+           << lineCount + 1 << " is new: \"" << played.lines[lineCount] << "\"; ";
 
   std::size_t savedSize = 0;
   if (!(in >> word >> savedSize) || word != "saved") return "the recording has no saved game";
@@ -126,8 +126,8 @@ std::string CompareWithRecording(std::istream& in, const PlayedGame& played) {
     std::string digest;
     if (!(in >> digest)) return "the recording ends inside its saved game";
     if (i >= blocks.size() || digest != blocks[i]) {
-      report << "the saved game differs in bytes " << i * kRecordingBlock << " to "
-             << (i + 1) * kRecordingBlock - 1 << "; ";
+      report << "the saved game differs in bytes " << i * kRecordingBlock << " to " << (i + 1) * kRecordingBlock - 1
+             << "; ";
       break;
     }
   }

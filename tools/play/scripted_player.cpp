@@ -46,9 +46,7 @@ std::unique_ptr<TradeRecordC> ScriptedRecord(const GameState& state, std::size_t
   r->sSymbol = company.Stock.sSymbol;
   Date(r->OpenDate, today);
   switch (kMix[number % std::size(kMix)]) {
-    case kCashPosition:
-      Filled(*r, company);
-      break;
+    case kCashPosition: Filled(*r, company); break;
     case kAnyPartBuyOrder:
       r->liQuantity = 2 * kLot;
       r->dPriceLimit = RoundUpToEighth(last * (waiting ? kFarBelowMarket : kJustBelowMarket));

@@ -14,5 +14,4 @@ enum class ScriptedPrices { NearTheMarket, AwayFromTheMarket };
 // Appends records until the list holds `count` of them (none when it holds
 // that many already or the game has no companies). The records are dated
 // today; orders are left to the daily processing as the windows leave them.
-void TopUpTradeRecords(GameState& state, std::size_t count,
-                       ScriptedPrices prices = ScriptedPrices::NearTheMarket);
+void TopUpTradeRecords(GameState& state, std::size_t count, ScriptedPrices prices = ScriptedPrices::NearTheMarket);

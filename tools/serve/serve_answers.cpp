@@ -7,9 +7,10 @@
 
 #include "core/date_format.h"
 #include "core/number_text.h"
-#include "forms/broker_schedule_model.h"
-#include "forms/trading_account_model.h"
 #include "forms/available_options_model.h"
+#include "forms/broker_schedule_model.h"
+#include "forms/setting_choices.h"
+#include "forms/trading_account_model.h"
 #include "game/confirmation_mail.h"
 #include "game/game_state.h"
 #include "game/order_entry.h"
@@ -17,7 +18,6 @@
 #include "market/statement_text.h"
 #include "options/index_settlement.h"
 #include "options/quick_analysis.h"
-#include "forms/setting_choices.h"
 
 namespace {
 

@@ -16,9 +16,12 @@ bool IsWhole(double value) { return std::floor(value) == value && std::fabs(valu
 }  // namespace
 
 RequestFields::RequestFields(const rapidjson::Value& request) : request_(request) {
-  if (!request.IsObject()) throw ProtocolError("a request is a JSON object, e.g. {\"request\": \"state\", \"what\": \"summary\"}", "not-object");
+  if (!request.IsObject())
+    throw ProtocolError("a request is a JSON object, e.g. {\"request\": \"state\", \"what\": \"summary\"}",
+                        "not-object");
   const rapidjson::Value* name = FindMember(request, "request");
-  if (!name || !name->IsString()) throw ProtocolError("a request names itself in \"request\", e.g. {\"request\": \"quit\"}", "unknown-request");
+  if (!name || !name->IsString())
+    throw ProtocolError("a request names itself in \"request\", e.g. {\"request\": \"quit\"}", "unknown-request");
   name_ = ErrorText(StringOf(*name));
 }
 
@@ -82,7 +85,8 @@ std::string RequestFields::GameTextOf(std::string_view name, const rapidjson::Va
                                       std::size_t capacity) const {
   std::optional<std::string> text = Utf8ToLatin1(StringOf(value));
   if (!text) Refuse(name, "may hold only Latin-1 characters (U+0000 to U+00FF)");
-  if (text->size() > capacity) Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
+  if (text->size() > capacity)
+    Refuse(name, "may hold at most " + IntToText(static_cast<long long>(capacity)) + " characters");
   return *text;
 }
 
@@ -93,7 +97,7 @@ std::optional<std::string> RequestFields::OptionalGameText(std::string_view name
 }
 
 std::optional<std::vector<std::string>> RequestFields::OptionalGameTexts(std::string_view name,
-                                                                       std::size_t capacity) const {
+                                                                         std::size_t capacity) const {
   constexpr std::string_view rule = "must be a list of strings";
   const rapidjson::Value* value = Typed(name, &rapidjson::Value::IsArray, rule);
   if (!value) return std::nullopt;
@@ -161,8 +165,8 @@ std::optional<std::string> RequestFields::OptionalEntry(std::string_view name, K
 std::optional<std::string> RequestFields::OptionalEntry(const EntryField& field) const {
   // A field with no key filter whose arrows step no value holds a text, as
   // one with the printable filter does; the others hold numbers.
-  const bool text = field.Filter() == KeyFilter::Printable ||
-                    (field.Filter() == KeyFilter::None && field.ArrowStepSize() == 0);
+  const bool text =
+      field.Filter() == KeyFilter::Printable || (field.Filter() == KeyFilter::None && field.ArrowStepSize() == 0);
   if (text) return OptionalText(field);
   return OptionalEntry(field.Name(), field.Filter(), field.Length());
 }

@@ -53,8 +53,7 @@ class RequestFields {
 
   // A whole number from lowest to highest.
   std::int64_t Whole(std::string_view name, std::int64_t lowest, std::int64_t highest) const;
-  std::optional<std::int64_t> OptionalWhole(std::string_view name, std::int64_t lowest,
-                                            std::int64_t highest) const;
+  std::optional<std::int64_t> OptionalWhole(std::string_view name, std::int64_t lowest, std::int64_t highest) const;
   // A trade record's identity, as `state account` gives it.
   std::uint64_t Id(std::string_view name) const;
   // One of the game's texts: Latin-1 characters only, at most `capacity` of them.
@@ -66,8 +65,7 @@ class RequestFields {
   std::string Path(std::string_view name) const;
   std::optional<bool> OptionalFlag(std::string_view name) const;
   // One of the given words; the index of the one given.
-  std::optional<std::size_t> OptionalChoice(std::string_view name,
-                                            const std::vector<std::string_view>& words) const;
+  std::optional<std::size_t> OptionalChoice(std::string_view name, const std::vector<std::string_view>& words) const;
   // The code of the choice given, by the word its item shows.
   template <class Code, std::size_t N>
   std::optional<Code> OptionalChoice(std::string_view name, const std::array<Choice<Code>, N>& choices) const {

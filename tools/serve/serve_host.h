@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "json/json_writer.h"
 #include "headless/virtual_clock_host.h"
+#include "json/json_writer.h"
 #include "serve_events.h"
 
 class GameSession;

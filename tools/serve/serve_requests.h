@@ -18,7 +18,7 @@ class ServeHost;
 struct ServeGame {
   GameSession& session;
   ServeHost& host;
-  bool gameOver = false;  // the game-over check has ended the game
+  bool gameOver = false;                         // the game-over check has ended the game
   std::chrono::steady_clock::time_point served;  // when serve started, on the real clock
   GameState& State() const;
 };

@@ -19,7 +19,7 @@ struct RequestKind {
   std::string_view name;
   Handling handling;
   RequestHandler handler = nullptr;  // for the requests on the game
-  bool afterGameOver = false;  // still answered once the game has ended
+  bool afterGameOver = false;        // still answered once the game has ended
 };
 
 const RequestKind kRequests[] = {
@@ -191,8 +191,7 @@ void ServeSession::Advance(const RequestFields& fields, JsonWriter& w) {
   if (days.has_value() == seconds.has_value())
     throw ProtocolError("advance: give \"days\" or \"seconds\", one of them", "bad-field");
 
-  const std::int64_t until =
-      host_.ElapsedMs() + (days ? *days * kMostMsPerAdvancedDay : *seconds * 1000);
+  const std::int64_t until = host_.ElapsedMs() + (days ? *days * kMostMsPerAdvancedDay : *seconds * 1000);
   std::int64_t daysStarted = 0;
   {
     const auto dayList = w.Array("days");

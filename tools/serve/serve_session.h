@@ -10,11 +10,11 @@
 
 #include "game/game_session.h"
 #include "headless/game_start.h"
+#include "headless/virtual_timers.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "serve_fields.h"
 #include "serve_host.h"
-#include "headless/virtual_timers.h"
 
 // The version of the protocol, which the first answer and `version` give.
 inline constexpr int kProtocolVersion = 2;
@@ -63,11 +63,11 @@ class ServeSession {
   std::string gameFile_;  // the file the game was opened from or last saved to
   bool gameOver_ = false;
   bool quitting_ = false;
-  bool versionTold_ = false;  // the first answer, which carries the version, has been given
-  std::string tag_;  // the request's "tag" as JSON; empty when it has none
-  JsonDocument request_;  // the request read, kept between requests for its room
+  bool versionTold_ = false;        // the first answer, which carries the version, has been given
+  std::string tag_;                 // the request's "tag" as JSON; empty when it has none
+  JsonDocument request_;            // the request read, kept between requests for its room
   rapidjson::StringBuffer answer_;  // kept between requests, so that its room is reused
-  rapidjson::StringBuffer final_;  // the day line and summary, as JSON, of the game as its end found it
+  rapidjson::StringBuffer final_;   // the day line and summary, as JSON, of the game as its end found it
 };
 
 // The longest request line read; a longer one is answered with an error.

@@ -69,11 +69,10 @@ const StateView kStateViews[] = {
        AccountAnswer(w, account);
      }},
     {"companies", [](ServeGame& game, const RequestFields&, JsonWriter& w) { CompaniesAnswer(w, game.State()); }},
-    {"company",
-     [](ServeGame& game, const RequestFields& fields, JsonWriter& w) {
-       CompanyAnswer(w, ListedCompany(game.State(), fields));
-     }},
-    {"options", [](ServeGame& game, const RequestFields&, JsonWriter& w) { OptionsAnswer(w, AvailableOptionsModel(game.session), game.State()); }},
+    {"company", [](ServeGame& game, const RequestFields& fields,
+                   JsonWriter& w) { CompanyAnswer(w, ListedCompany(game.State(), fields)); }},
+    {"options", [](ServeGame& game, const RequestFields&,
+                   JsonWriter& w) { OptionsAnswer(w, AvailableOptionsModel(game.session), game.State()); }},
     {"index", [](ServeGame& game, const RequestFields&, JsonWriter& w) { IndexAnswer(w, game.State()); }},
     {"economy", [](ServeGame& game, const RequestFields&, JsonWriter& w) { EconomyAnswer(w, game.State()); }},
     {"broker", [](ServeGame& game, const RequestFields&, JsonWriter& w) { BrokerAnswer(w, game.State()); }},

@@ -38,8 +38,7 @@ class EffectOverlay : public QWidget {
 // emits no released signal.
 class MouseUpWatcher : public QObject {
  public:
-  MouseUpWatcher(QPushButton* button, std::function<void()> up)
-      : QObject(button), button_(button), up_(std::move(up)) {
+  MouseUpWatcher(QPushButton* button, std::function<void()> up) : QObject(button), button_(button), up_(std::move(up)) {
     button->installEventFilter(this);
   }
 
@@ -54,9 +53,7 @@ class MouseUpWatcher : public QObject {
   std::function<void()> up_;
 };
 
-bool HoldsButton(QWidget* w) {
-  return qobject_cast<QPushButton*>(w) || !w->findChildren<QPushButton*>().isEmpty();
-}
+bool HoldsButton(QWidget* w) { return qobject_cast<QPushButton*>(w) || !w->findChildren<QPushButton*>().isEmpty(); }
 
 // Hides every visible control that is not a push button; containers of
 // buttons stay, with their other controls hidden.
@@ -112,9 +109,7 @@ void BlackPen(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void Polygon(QPainter& p, std::initializer_list<QPoint> points) {
-  p.drawPolygon(QPolygon(QList<QPoint>(points)));
-}
+void Polygon(QPainter& p, std::initializer_list<QPoint> points) { p.drawPolygon(QPolygon(QList<QPoint>(points))); }
 
 void Ellipse(QPainter& p, QColor colour, int left, int top, int right, int bottom) {
   p.setBrush(colour);
@@ -162,8 +157,7 @@ void ReleaseEffect(QWidget* window) {
   window->repaint();
 }
 
-void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
-                     const std::function<bool()>& effectsOn) {
+void BindPressColour(QPushButton* button, QWidget* window, QColor colour, const std::function<bool()>& effectsOn) {
   window->setAutoFillBackground(true);
   const QPalette opened = window->palette();
   QObject::connect(button, &QPushButton::pressed, window, [window, colour, effectsOn] {
@@ -196,8 +190,7 @@ void BindPressEffect(QPushButton* button, QWidget* window, PressDrawing drawing,
 
 QColor RandomColour(double fraction) {
   const auto v = static_cast<unsigned>(std::trunc(fraction * 16777215.0));
-  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                static_cast<int>((v >> 16) & 0xFF));
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
 
 void CloseWipe(QWidget* window, const std::function<double()>& randomFraction) {

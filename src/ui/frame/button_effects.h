@@ -21,8 +21,7 @@ inline const QColor kPressCloseColour{255, 0, 255};
 
 // While the button is held down the window takes the colour; on release it
 // takes back the colour it had when the binding was made.
-void BindPressColour(QPushButton* button, QWidget* window, QColor colour,
-                     const std::function<bool()>& effectsOn);
+void BindPressColour(QPushButton* button, QWidget* window, QColor colour, const std::function<bool()>& effectsOn);
 
 enum class PressDrawing { Ok, Cancel, Close };
 // Draws the pressed-button effect while the button is held down, when effectsOn says so.

@@ -14,8 +14,8 @@ QFont ChartLabelFont() {
   return font;
 }
 
-void DrawGridLines(QPainter& painter, const std::vector<GridLine>& lines, int left, int right,
-                   int labelRight, QColor lineColour, QColor labelColour) {
+void DrawGridLines(QPainter& painter, const std::vector<GridLine>& lines, int left, int right, int labelRight,
+                   QColor lineColour, QColor labelColour) {
   painter.save();
   painter.setFont(ChartLabelFont());
   const int textHeight = painter.fontMetrics().height();
@@ -23,8 +23,7 @@ void DrawGridLines(QPainter& painter, const std::vector<GridLine>& lines, int le
     painter.setPen(QPen(lineColour, 1, Qt::DotLine));
     painter.drawLine(left, line.y, right, line.y);
     painter.setPen(labelColour);
-    const QRect box(labelRight - kLabelGap - kLabelWidth, line.y - textHeight / 2, kLabelWidth,
-                    textHeight);
+    const QRect box(labelRight - kLabelGap - kLabelWidth, line.y - textHeight / 2, kLabelWidth, textHeight);
     painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ToQt(line.label));
   }
   painter.restore();

@@ -15,5 +15,5 @@ inline QRect ToQRect(const ChartRect& r) { return QRect(r.left, r.top, r.width, 
 QFont ChartLabelFont();
 
 // Lines from `left` to `right`, each labelled right-aligned just left of `labelRight`.
-void DrawGridLines(QPainter& painter, const std::vector<GridLine>& lines, int left, int right,
-                   int labelRight, QColor lineColour, QColor labelColour);
+void DrawGridLines(QPainter& painter, const std::vector<GridLine>& lines, int left, int right, int labelRight,
+                   QColor lineColour, QColor labelColour);

@@ -6,8 +6,8 @@
 #include "ui/frame/button_effects.h"
 #include "ui/frame/tunes.h"
 
-TChildForm::TChildForm(WindowServices& services, const QString& caption, int helpContext,
-                       CreationEventSkip skip, bool closeWipe)
+TChildForm::TChildForm(WindowServices& services, const QString& caption, int helpContext, CreationEventSkip skip,
+                       bool closeWipe)
     : services_(services),
       helpContext_(helpContext),
       playsMoveTune_(skip.moves != kAllEvents),
@@ -64,12 +64,8 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
         if (!shown_ && creationResizeSounds_) services_.PlayTuneIfSoundsOn(kResizeTune);
         shown_ = true;
         break;
-      case QEvent::Move:
-        PlayMoveOrResizeTune(true);
-        break;
-      case QEvent::Resize:
-        PlayMoveOrResizeTune(false);
-        break;
+      case QEvent::Move: PlayMoveOrResizeTune(true); break;
+      case QEvent::Resize: PlayMoveOrResizeTune(false); break;
       case QEvent::Close:
         closing_ = true;
         if (closeTune_) services_.PlayTuneIfSoundsOn(kCloseTune);
@@ -78,8 +74,7 @@ bool TChildForm::eventFilter(QObject* watched, QEvent* event) {
         }
         OnClosing();
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return QWidget::eventFilter(watched, event);

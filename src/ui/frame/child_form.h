@@ -39,8 +39,7 @@ class TChildForm : public QWidget {
   // The window takes its whole creation silently (but for a creation resize
   // that sounds), so that the player's first move or resize plays its tune
   // (unless the skip keeps that kind silent).
-  TChildForm(WindowServices& services, const QString& caption, int helpContext,
-             CreationEventSkip skip, bool closeWipe);
+  TChildForm(WindowServices& services, const QString& caption, int helpContext, CreationEventSkip skip, bool closeWipe);
   ~TChildForm() override;
 
   int HelpContext() const { return helpContext_; }

@@ -17,7 +17,9 @@ constexpr Qt::WindowFlags kViewerFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::
 }  // namespace
 
 THelpForm::THelpForm(QWidget* parent, HelpFile help)
-    : QWidget(parent, kViewerFlags), help_(std::move(help)), browser_(new QTextBrowser),
+    : QWidget(parent, kViewerFlags),
+      help_(std::move(help)),
+      browser_(new QTextBrowser),
       back_(new QPushButton(QStringLiteral("&Back"))) {
   auto* contents = new QPushButton(QStringLiteral("&Contents"));
   auto* close = new QPushButton(QStringLiteral("C&lose"));

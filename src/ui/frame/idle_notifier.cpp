@@ -7,8 +7,8 @@ IdleNotifier::IdleNotifier(QObject* parent, int minIntervalMs, std::function<boo
     : QObject(parent), minIntervalMs_(minIntervalMs), onIdle_(std::move(onIdle)) {
   deferred_.setSingleShot(true);
   connect(&deferred_, &QTimer::timeout, this, &IdleNotifier::Notify);
-  connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
-          this, &IdleNotifier::AboutToBlock);
+  connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock, this,
+          &IdleNotifier::AboutToBlock);
 }
 
 void IdleNotifier::AboutToBlock() {

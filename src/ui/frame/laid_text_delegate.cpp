@@ -26,9 +26,8 @@ bool IsPlainCell(const QStyleOptionViewItem& option) {
   constexpr QStyleOptionViewItem::ViewItemFeatures kBesideText =
       QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
   return !(option.features & kBesideText) && option.showDecorationSelected &&
-         option.decorationPosition == QStyleOptionViewItem::Left &&
-         option.direction == Qt::LeftToRight && option.state & QStyle::State_Enabled &&
-         !(option.state & QStyle::State_HasFocus) && !option.text.isEmpty();
+         option.decorationPosition == QStyleOptionViewItem::Left && option.direction == Qt::LeftToRight &&
+         option.state & QStyle::State_Enabled && !(option.state & QStyle::State_HasFocus) && !option.text.isEmpty();
 }
 }  // namespace
 
@@ -43,8 +42,8 @@ void LaidTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // The style draws the cell without its text, then the text goes where it
   // would have put it, in its colours and within the cell.
   const QPalette::ColorGroup group = cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
-  const QColor colour = cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                     : QPalette::Text);
+  const QColor colour =
+      cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
   const QPoint at = cell.rect.topLeft();
   cell.text.clear();
   StyleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);

@@ -3,8 +3,8 @@
 // the style lays a cell's text out afresh, three times over, every time the
 // cell is painted, which is most of a grid's paint. The texts come back on
 // every paint and refresh and in every window opened again, so each one's
-// layout is kept for all grids and drawn where the style would draw it. A cell the style would draw otherwise (a text that
-// does not fit, an icon, a check box, wrapped text) is left to the style.
+// layout is kept for all grids and drawn where the style would draw it. A cell the style would draw otherwise (a text
+// that does not fit, an icon, a check box, wrapped text) is left to the style.
 #include <QFont>
 #include <QHash>
 #include <QHashFunctions>

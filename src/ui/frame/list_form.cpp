@@ -16,8 +16,8 @@ QListWidgetItem* MakeItem(const QString& text) {
 }
 }  // namespace
 
-TListForm::TListForm(WindowServices& services, const QString& caption, int helpContext,
-                     CreationEventSkip skip, bool sorted)
+TListForm::TListForm(WindowServices& services, const QString& caption, int helpContext, CreationEventSkip skip,
+                     bool sorted)
     : TChildForm(services, caption, helpContext, skip, true), list_(new QListWidget(this)) {
   list_->setUniformItemSizes(true);
   list_->setSortingEnabled(sorted);

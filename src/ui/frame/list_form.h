@@ -11,8 +11,7 @@
 class TListForm : public TChildForm {
   Q_OBJECT
  public:
-  TListForm(WindowServices& services, const QString& caption, int helpContext,
-            CreationEventSkip skip, bool sorted);
+  TListForm(WindowServices& services, const QString& caption, int helpContext, CreationEventSkip skip, bool sorted);
 
   QListWidget* List() const { return list_; }
   QStringList Lines() const;

@@ -11,7 +11,11 @@ class NumericEntryFilter : public QObject {
  public:
   NumericEntryFilter(QLineEdit* edit, KeyFilter filter, double step, std::function<void()> beep,
                      std::function<void(const std::string&)> showError)
-      : QObject(edit), edit_(edit), filter_(filter), step_(step), beep_(std::move(beep)),
+      : QObject(edit),
+        edit_(edit),
+        filter_(filter),
+        step_(step),
+        beep_(std::move(beep)),
         showError_(std::move(showError)) {}
 
  protected:
@@ -61,8 +65,7 @@ class NumericEntryFilter : public QObject {
 
 class EditExitFilter : public QObject {
  public:
-  EditExitFilter(QLineEdit* edit, std::function<void()> left)
-      : QObject(edit), edit_(edit), left_(std::move(left)) {}
+  EditExitFilter(QLineEdit* edit, std::function<void()> left) : QObject(edit), edit_(edit), left_(std::move(left)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -79,12 +82,10 @@ class EditExitFilter : public QObject {
 };
 }  // namespace
 
-void AttachNumericEntry(QLineEdit* edit, KeyFilter filter, double arrowStep, int maxLength,
-                        std::function<void()> beep,
+void AttachNumericEntry(QLineEdit* edit, KeyFilter filter, double arrowStep, int maxLength, std::function<void()> beep,
                         std::function<void(const std::string&)> showError) {
   if (maxLength > 0) edit->setMaxLength(maxLength);
-  edit->installEventFilter(
-      new NumericEntryFilter(edit, filter, arrowStep, std::move(beep), std::move(showError)));
+  edit->installEventFilter(new NumericEntryFilter(edit, filter, arrowStep, std::move(beep), std::move(showError)));
 }
 
 void OnEditExit(QLineEdit* edit, std::function<void()> left) {

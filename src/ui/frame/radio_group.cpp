@@ -37,8 +37,7 @@ class RadioItem : public QRadioButton {
 };
 }  // namespace
 
-TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, int columns,
-                         QWidget* parent)
+TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent), buttons_(new QButtonGroup(this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 4, 8, 4);
@@ -68,9 +67,7 @@ void TRadioGroup::SetItemIndex(int index) {
   buttons_->setExclusive(true);
 }
 
-QRadioButton* TRadioGroup::Item(int index) const {
-  return static_cast<QRadioButton*>(buttons_->button(index));
-}
+QRadioButton* TRadioGroup::Item(int index) const { return static_cast<QRadioButton*>(buttons_->button(index)); }
 
 int TRadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 

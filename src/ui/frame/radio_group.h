@@ -14,8 +14,7 @@ class QRadioButton;
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
  public:
-  TRadioGroup(const QString& title, const QStringList& items, int columns,
-              QWidget* parent = nullptr);
+  TRadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent = nullptr);
 
   // The selected item, or -1 when none is.
   int ItemIndex() const;

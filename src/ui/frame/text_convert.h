@@ -26,9 +26,7 @@ inline std::string FromQt(const QString& text) {
 }
 
 // A file path as the engine opens it: the platform's file-name bytes.
-inline std::string PathToEngine(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
+inline std::string PathToEngine(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A list of the engine's Latin-1 texts, such as a table's column titles.
 template <std::size_t N>

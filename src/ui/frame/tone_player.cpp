@@ -43,8 +43,7 @@ void AppendSample(QByteArray& out, const QAudioFormat& format, double value) {
         out.append(static_cast<char>(s));
         break;
       }
-      default:
-        return;
+      default: return;
     }
   }
 }
@@ -128,10 +127,13 @@ void TonePlayer::OnStateChanged() {
   sink_ = nullptr;
   buffer_ = nullptr;
   // The sink is still inside its own signal: delete it from the event loop.
-  QMetaObject::invokeMethod(this, [finished, data] {
-    finished->stop();
-    delete finished;
-    delete data;
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [finished, data] {
+        finished->stop();
+        delete finished;
+        delete data;
+      },
+      Qt::QueuedConnection);
   if (const std::optional<int> next = tunes_.Next(); next && open_) Start(*next);
 }

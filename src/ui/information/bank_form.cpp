@@ -37,7 +37,8 @@ QString Number(double value) { return ToQt(DisplayNumberText(value)); }
 }  // namespace
 
 TBankForm::TBankForm(WindowServices& services, GameSession& session)
-    : TChildForm(services, kBankLoanCaption, kBankHelp, kBankSkip, false), session_(session),
+    : TChildForm(services, kBankLoanCaption, kBankHelp, kBankSkip, false),
+      session_(session),
       model_(std::make_unique<BankLoanModel>(session)),
       binding_(std::make_unique<TFormBinding>(
           *model_, [this] { services_.Beep(); },
@@ -45,16 +46,14 @@ TBankForm::TBankForm(WindowServices& services, GameSession& session)
           [this] { return !IsClosing(); })),
       cash_(AddField("dAvailCashEdit", "Available cash:", 0, kLabelLeft, kFieldLeft, 110)),
       rating_(AddField("sCredRateEdit", "Credit rating:", 1, kLabelLeft, kFieldLeft, 130)),
-      principal_(AddField("dLoanPrinEdit", "Current loan principal:", 2, kLabelLeft, kFieldLeft,
-                          110)),
+      principal_(AddField("dLoanPrinEdit", "Current loan principal:", 2, kLabelLeft, kFieldLeft, 110)),
       interest_(AddField("dLoanIntEdit", "Interest to date:", 3, kLabelLeft, kFieldLeft, 88)),
       rate_(AddField("dIntRateEdit", "Rate:", 3, kRateLabelLeft, kRateFieldLeft, 48)),
       total_(AddField("dLoanTtlEdit", "Total loan owing:", 4, kLabelLeft, kFieldLeft, 110)),
       arrears_(AddField("dArrearsEdit", "Payment arrears:", 5, kLabelLeft, kFieldLeft, 110)),
-      newRate_(AddField("dNewIntRateEdit", "Annual interest rate:", 7, kLabelLeft,
-                        kTermsFieldLeft, 50)),
-      newRepay_(AddField("dNewRepayPerMosEdit", "Repayment per month of total loan owing:", 8,
-                         kLabelLeft, kTermsFieldLeft, 50)),
+      newRate_(AddField("dNewIntRateEdit", "Annual interest rate:", 7, kLabelLeft, kTermsFieldLeft, 50)),
+      newRepay_(AddField("dNewRepayPerMosEdit", "Repayment per month of total loan owing:", 8, kLabelLeft,
+                         kTermsFieldLeft, 50)),
       amount_(new QLineEdit(this)),
       idleShape1_(new TIdleCircle(kIdleTeal, kIdleRed, this)),
       idleShape2_(new TIdleCircle(kIdleRed, kIdleTeal, this)) {
@@ -90,8 +89,7 @@ TBankForm::TBankForm(WindowServices& services, GameSession& session)
 
 TBankForm::~TBankForm() = default;
 
-QLineEdit* TBankForm::AddField(const char* name, const char* label, int row, int labelLeft, int x,
-                               int width) {
+QLineEdit* TBankForm::AddField(const char* name, const char* label, int row, int labelLeft, int x, int width) {
   auto* caption = new QLabel(QString::fromLatin1(label), this);
   caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   caption->setGeometry(labelLeft, RowTop(row), x - labelLeft - 6, kFieldHeight);

@@ -29,8 +29,7 @@ class TBankForm : public TChildForm {
   void OnNotify(int code) override;
 
  private:
-  QLineEdit* AddField(const char* name, const char* label, int row, int labelLeft, int x,
-                      int width);
+  QLineEdit* AddField(const char* name, const char* label, int row, int labelLeft, int x, int width);
   void BuildButtons();
   void ShowLoan();
   void IdleStep();

@@ -3,8 +3,7 @@
 // settlements, margin calls and expiries, newest first, kept only while open.
 #include "ui/frame/list_form.h"
 
-inline const QString kCommentaryCaption =
-    QStringLiteral("Trading Commentary (double-click list to clear)");
+inline const QString kCommentaryCaption = QStringLiteral("Trading Commentary (double-click list to clear)");
 
 class TCommentaryForm : public TListForm {
   Q_OBJECT

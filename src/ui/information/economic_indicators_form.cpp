@@ -33,8 +33,7 @@ class HeadedGroup : public QGroupBox {
   int TitleWordX(const QString& word) const {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QRect label =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
     return label.left() + fontMetrics().horizontalAdvance(title().left(title().indexOf(word)));
   }
 };
@@ -42,51 +41,51 @@ class HeadedGroup : public QGroupBox {
 QString Number(double value) { return ToQt(FloatToText(value)); }
 }  // namespace
 
-TEconomicIndicatorsForm::TEconomicIndicatorsForm(WindowServices& services,
-                                                 const EconomyC& economy,
+TEconomicIndicatorsForm::TEconomicIndicatorsForm(WindowServices& services, const EconomyC& economy,
                                                  const GovernmentC& government)
     : TChildForm(services, kEconomicIndicatorsCaption, kEconomicHelp, kEconomicSkip, false) {
   // The fields read the game's objects whenever they are filled.
   const EconomyC* e = &economy;
   const GovernmentC* g = &government;
   const QStringList columns{QStringLiteral("Last Month"), QStringLiteral("Previous Month")};
-  QGroupBox* leading = AddGroup(
-      QStringLiteral("Leading Indicators                        Last Month     Previous Month"),
-      columns, {},
-      {{QStringLiteral("Durable Goods orders:"),
-        {[e] { return Number(e->fDGO); }, [e] { return Number(e->fDGOp); }},
-        QStringLiteral("billions")},
-       {QStringLiteral("Housing starts:"),
-        {[e] { return Number(e->fHS); }, [e] { return Number(e->fHSp); }},
-        QStringLiteral("thousands")},
-       {QStringLiteral("Civilian unemployment rate:"),
-        {[e] { return Number(e->fCUR); }, [e] { return Number(e->fCURp); }},
-        QStringLiteral("%")},
-       {QStringLiteral("Average work week:"),
-        {[e] { return Number(e->fAWW); }, [e] { return Number(e->fAWWp); }},
-        QStringLiteral("hours")}},
-      8);
-  QGroupBox* coincident = AddGroup(
-      QStringLiteral("Co-incident Indicators                   Last Month      Previous Month"),
-      columns, leadingColumns_,
-      {{QStringLiteral("Consumer price index:"),
-        {[e] { return Number(e->fCPI); }, [e] { return Number(e->fCPIp); }},
-        QString()},
-       {QStringLiteral("Retail sales:"),
-        {[e] { return Number(e->fRS); }, [e] { return Number(e->fRSp); }},
-        QStringLiteral("billions")}},
-      leading->geometry().bottom() + 8);
-  QGroupBox* governmentGroup = AddGroup(
-      QStringLiteral("Government Indicators"), {}, {},
-      {{QStringLiteral("Year-to-date budget balance:"), {[g] { return Number(g->dBudBal); }},
-        QStringLiteral("billions")},
-       {QStringLiteral("Previous year's budget balance:"),
-        {[g] { return Number(g->dPrevYrBudBal); }}, QStringLiteral("billions")},
-       {QStringLiteral("National debt:"), {[g] { return Number(g->dNatDebt); }},
-        QStringLiteral("billions")},
-       {QStringLiteral("Central Bank's monetary policy:"),
-        {[g] { return QString::fromLatin1(PolicyText(g->CentBkPolicy)); }}, QString()}},
-      coincident->geometry().bottom() + 8);
+  QGroupBox* leading =
+      AddGroup(QStringLiteral("Leading Indicators                        Last Month     Previous Month"), columns, {},
+               {{QStringLiteral("Durable Goods orders:"),
+                 {[e] { return Number(e->fDGO); }, [e] { return Number(e->fDGOp); }},
+                 QStringLiteral("billions")},
+                {QStringLiteral("Housing starts:"),
+                 {[e] { return Number(e->fHS); }, [e] { return Number(e->fHSp); }},
+                 QStringLiteral("thousands")},
+                {QStringLiteral("Civilian unemployment rate:"),
+                 {[e] { return Number(e->fCUR); }, [e] { return Number(e->fCURp); }},
+                 QStringLiteral("%")},
+                {QStringLiteral("Average work week:"),
+                 {[e] { return Number(e->fAWW); }, [e] { return Number(e->fAWWp); }},
+                 QStringLiteral("hours")}},
+               8);
+  QGroupBox* coincident =
+      AddGroup(QStringLiteral("Co-incident Indicators                   Last Month      Previous Month"), columns,
+               leadingColumns_,
+               {{QStringLiteral("Consumer price index:"),
+                 {[e] { return Number(e->fCPI); }, [e] { return Number(e->fCPIp); }},
+                 QString()},
+                {QStringLiteral("Retail sales:"),
+                 {[e] { return Number(e->fRS); }, [e] { return Number(e->fRSp); }},
+                 QStringLiteral("billions")}},
+               leading->geometry().bottom() + 8);
+  QGroupBox* governmentGroup =
+      AddGroup(QStringLiteral("Government Indicators"), {}, {},
+               {{QStringLiteral("Year-to-date budget balance:"),
+                 {[g] { return Number(g->dBudBal); }},
+                 QStringLiteral("billions")},
+                {QStringLiteral("Previous year's budget balance:"),
+                 {[g] { return Number(g->dPrevYrBudBal); }},
+                 QStringLiteral("billions")},
+                {QStringLiteral("National debt:"), {[g] { return Number(g->dNatDebt); }}, QStringLiteral("billions")},
+                {QStringLiteral("Central Bank's monetary policy:"),
+                 {[g] { return QString::fromLatin1(PolicyText(g->CentBkPolicy)); }},
+                 QString()}},
+               coincident->geometry().bottom() + 8);
 
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setObjectName(QStringLiteral("CloseButton"));
@@ -99,11 +98,9 @@ TEconomicIndicatorsForm::TEconomicIndicatorsForm(WindowServices& services,
 }
 
 QGroupBox* TEconomicIndicatorsForm::AddGroup(const QString& title, const QStringList& columnWords,
-                                             std::vector<int> columnX,
-                                             const std::vector<Row>& rows, int top) {
+                                             std::vector<int> columnX, const std::vector<Row>& rows, int top) {
   auto* group = new HeadedGroup(title, this);
-  group->setGeometry(8, top, kGroupWidth,
-                     kGroupTopRow + static_cast<int>(rows.size()) * kRowHeight + 4);
+  group->setGeometry(8, top, kGroupWidth, kGroupTopRow + static_cast<int>(rows.size()) * kRowHeight + 4);
   if (columnX.empty()) {
     for (const QString& word : columnWords) columnX.push_back(group->TitleWordX(word));
   }
@@ -122,8 +119,7 @@ QGroupBox* TEconomicIndicatorsForm::AddGroup(const QString& title, const QString
     for (std::size_t c = 0; c < row.values.size(); ++c) {
       QLineEdit* field = MakeShowField(group);
       field->setGeometry(columnX[c], y, kFieldWidth, kFieldHeight);
-      field->setAccessibleName(columnWords.isEmpty() ? row.label
-                                                     : row.label + u' ' + columnWords[int(c)]);
+      field->setAccessibleName(columnWords.isEmpty() ? row.label : row.label + u' ' + columnWords[int(c)]);
       shown_.push_back({field, row.values[c]});
       right = columnX[c] + kFieldWidth;
     }

@@ -16,8 +16,7 @@ inline const QString kEconomicIndicatorsCaption = QStringLiteral("Economic Indic
 class TEconomicIndicatorsForm : public TChildForm {
   Q_OBJECT
  public:
-  TEconomicIndicatorsForm(WindowServices& services, const EconomyC& economy,
-                          const GovernmentC& government);
+  TEconomicIndicatorsForm(WindowServices& services, const EconomyC& economy, const GovernmentC& government);
 
  protected:
   void OnNotify(int code) override;
@@ -36,8 +35,8 @@ class TEconomicIndicatorsForm : public TChildForm {
   // A group box of rows whose value columns start at the given places, or
   // else under the words of its title, or else (a single column) right of
   // its longest label.
-  QGroupBox* AddGroup(const QString& title, const QStringList& columnWords,
-                      std::vector<int> columnX, const std::vector<Row>& rows, int top);
+  QGroupBox* AddGroup(const QString& title, const QStringList& columnWords, std::vector<int> columnX,
+                      const std::vector<Row>& rows, int top);
   void Fill();
 
   std::vector<Shown> shown_;

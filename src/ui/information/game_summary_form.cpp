@@ -11,8 +11,7 @@ constexpr int kGameSummaryHelp = 35;
 }  // namespace
 
 TGameSummaryForm::TGameSummaryForm(WindowServices& services, const GameState& state)
-    : TListForm(services, kGameSummaryCaption, kGameSummaryHelp, kGameSummarySkip, false),
-      state_(state) {
+    : TListForm(services, kGameSummaryCaption, kGameSummaryHelp, kGameSummarySkip, false), state_(state) {
   Fill();
 }
 

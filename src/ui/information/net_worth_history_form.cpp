@@ -34,7 +34,8 @@ QLabel* PanelLabel(QWidget* parent, const QString& name) {
 TNetWorthHistoryForm::TNetWorthHistoryForm(WindowServices& services, const ProgressHistoryC& history)
     : TChildForm(services, kNetWorthHistoryCaption, kNetWorthHistoryHelp, kNetWorthHistorySkip, false),
       history_(history) {
-  chart_ = new ProgressChartView(history_, [this](std::size_t day) { ShowDay(day); }, this);
+  chart_ = new ProgressChartView(
+      history_, [this](std::size_t day) { ShowDay(day); }, this);
   returns_ = PanelLabel(this, QStringLiteral("ReturnsLabel"));
   day_ = PanelLabel(this, QStringLiteral("DayLabel"));
   auto* panel = new QVBoxLayout;

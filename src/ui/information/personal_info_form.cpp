@@ -28,7 +28,8 @@ void AddRow(QGridLayout* grid, const QString& label, QWidget* field) {
 
 TPersonalInfoForm::TPersonalInfoForm(WindowServices& services, GameSession& session)
     : TChildForm(services, kPersonalInfoCaption, kPersonalInfoHelp, kPersonalInfoSkip, false),
-      session_(session), model_(std::make_unique<PersonalInfoModel>(session)),
+      session_(session),
+      model_(std::make_unique<PersonalInfoModel>(session)),
       binding_(std::make_unique<TFormBinding>(
           *model_, [this] { services_.Beep(); },
           [this](const std::string& error) { session_.context.host.ShowError(error); },
@@ -80,8 +81,7 @@ QWidget* TPersonalInfoForm::BuildJudgementPanel() {
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* layout = new QVBoxLayout(panel);
-  layout->addWidget(
-      new QLabel(QStringLiteral("Based on the above and game play to date, your ..."), panel));
+  layout->addWidget(new QLabel(QStringLiteral("Based on the above and game play to date, your ..."), panel));
   auto* fields = new QGridLayout;
   const auto add = [&](const char* name, const QString& label) {
     QLineEdit* field = MakeShowField(panel);

@@ -20,10 +20,10 @@ constexpr int kPreferencesHelp = 30;
 constexpr QSize kTaxPanelSize{290, 124};
 }  // namespace
 
-TPreferencesDlg::TPreferencesDlg(WindowServices& services, GameSession& session,
-                                 std::function<void()> timingChanged)
+TPreferencesDlg::TPreferencesDlg(WindowServices& services, GameSession& session, std::function<void()> timingChanged)
     : TChildForm(services, kPreferencesCaption, kPreferencesHelp, kPreferencesSkip, false),
-      session_(session), timingChanged_(std::move(timingChanged)),
+      session_(session),
+      timingChanged_(std::move(timingChanged)),
       model_(std::make_unique<PreferencesModel>(session)),
       binding_(std::make_unique<TFormBinding>(
           *model_, [this] { services_.Beep(); },
@@ -70,8 +70,7 @@ QWidget* TPreferencesDlg::BuildTaxPanel() {
   grid->setColumnStretch(1, 1);
   idleShape_ = new TIdleCircle(kIdleTeal, kIdleRed, taxPanel_);
   idleShape_->setObjectName(QStringLiteral("OnIdleShape"));
-  idleShape_->move(kTaxPanelSize.width() - TIdleCircle::kSize - 4,
-                   kTaxPanelSize.height() - TIdleCircle::kSize - 4);
+  idleShape_->move(kTaxPanelSize.width() - TIdleCircle::kSize - 4, kTaxPanelSize.height() - TIdleCircle::kSize - 4);
   return taxPanel_;
 }
 

@@ -27,8 +27,8 @@ QPolygon PolygonOf(const std::vector<ChartPoint>& points) {
 }
 }  // namespace
 
-ProgressChartView::ProgressChartView(const ProgressHistoryC& history,
-                                     std::function<void(std::size_t)> dayPicked, QWidget* parent)
+ProgressChartView::ProgressChartView(const ProgressHistoryC& history, std::function<void(std::size_t)> dayPicked,
+                                     QWidget* parent)
     : QWidget(parent), history_(history), dayPicked_(std::move(dayPicked)) {
   setMouseTracking(true);
   setMinimumSize(240, 140);

@@ -12,8 +12,7 @@ class ProgressChartView : public QWidget {
   Q_OBJECT
  public:
   // `dayPicked` runs with the row under the mouse whenever it changes.
-  ProgressChartView(const ProgressHistoryC& history, std::function<void(std::size_t)> dayPicked,
-                    QWidget* parent);
+  ProgressChartView(const ProgressHistoryC& history, std::function<void(std::size_t)> dayPicked, QWidget* parent);
 
   std::optional<std::size_t> PickedDay() const { return picked_; }
   // Forgets a picked row the history no longer has, and redraws.

@@ -12,18 +12,17 @@ constexpr int kCompanyHelp = 75;
 constexpr QPoint kKeyPopUpOffset(80, 40);
 }  // namespace
 
-TCompanyForm::TCompanyForm(WindowServices& services, const std::vector<std::string>& names,
-                           CompanyCommands commands)
+TCompanyForm::TCompanyForm(WindowServices& services, const std::vector<std::string>& names, CompanyCommands commands)
     : TListForm(services, kListedCompaniesCaption, kCompanyHelp, kCompanySkip, true),
-      commands_(std::move(commands)), popUp_(new QMenu(this)) {
+      commands_(std::move(commands)),
+      popUp_(new QMenu(this)) {
   Refill(names);
   BuildPopUp();
   List()->installEventFilter(this);
   List()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(List(), &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowPopUp(List()->viewport()->mapToGlobal(at)); });
-  connect(List(), &QListWidget::itemDoubleClicked, this,
-          [this] { OnSelected(commands_.openStatement); });
+  connect(List(), &QListWidget::itemDoubleClicked, this, [this] { OnSelected(commands_.openStatement); });
 }
 
 QRect TCompanyForm::InitialGeometry(QSize) { return QRect(302, 10, 220, 338); }
@@ -40,8 +39,7 @@ void TCompanyForm::BuildPopUp() {
       [this] { OnSelected(commands_.buyStock); });
   add(QStringLiteral("Sell s&tock..."), account, [this] { commands_.tradingAccount(); });
   popUp_->addSeparator();
-  add(QStringLiteral("Buy or sell &options..."), static_cast<bool>(commands_.options),
-      [this] { commands_.options(); });
+  add(QStringLiteral("Buy or sell &options..."), static_cast<bool>(commands_.options), [this] { commands_.options(); });
   add(QStringLiteral("&Close out..."), account, [this] { commands_.tradingAccount(); });
   add(QStringLiteral("E&xercise..."), account, [this] { commands_.tradingAccount(); });
   popUp_->addSeparator();

@@ -6,10 +6,8 @@ constexpr CreationEventSkip kNewsHistorySkip{4, 0, true};
 constexpr int kNewsHelp = 80;
 }  // namespace
 
-TNewsHistoryForm::TNewsHistoryForm(WindowServices& services,
-                                   std::function<std::vector<std::string>()> news)
-    : TListForm(services, QStringLiteral("News History"), kNewsHelp, kNewsHistorySkip, false),
-      news_(std::move(news)) {
+TNewsHistoryForm::TNewsHistoryForm(WindowServices& services, std::function<std::vector<std::string>()> news)
+    : TListForm(services, QStringLiteral("News History"), kNewsHelp, kNewsHistorySkip, false), news_(std::move(news)) {
   Fill();
 }
 

@@ -6,10 +6,8 @@ constexpr CreationEventSkip kTickerHistorySkip{4, 0, true};
 constexpr int kTickerHelp = 85;
 }  // namespace
 
-TTickerHistoryForm::TTickerHistoryForm(WindowServices& services,
-                                       std::function<std::vector<std::string>()> history)
-    : TListForm(services, QStringLiteral("Market Trading History"), kTickerHelp,
-                kTickerHistorySkip, false),
+TTickerHistoryForm::TTickerHistoryForm(WindowServices& services, std::function<std::vector<std::string>()> history)
+    : TListForm(services, QStringLiteral("Market Trading History"), kTickerHelp, kTickerHistorySkip, false),
       history_(std::move(history)) {
   Fill();
 }

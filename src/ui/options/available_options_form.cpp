@@ -87,7 +87,8 @@ void TAvailableOptionsForm::ShowRows() {
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < grid_->rowCount(); ++r) {
       for (int c = 0; c < kAvailableOptionsColumns; ++c) {
-        grid_->setItem(r, c, new QTableWidgetItem(ToQt(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+        grid_->setItem(r, c,
+                       new QTableWidgetItem(ToQt(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
       }
     }
     if (selected > 0) grid_->selectRow(selected - 1);

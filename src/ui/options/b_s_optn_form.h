@@ -12,8 +12,8 @@ class TB_S_OptnForm : public TOptionOrderForm {
   Q_OBJECT
  public:
   // action: tkLongOption (buy) or tkShortOption (sell/write).
-  TB_S_OptnForm(WindowServices& services, GameSession& session, const OptionSeriesChoice& series,
-                std::uint8_t action, const UnderlyingWindows& underlying);
+  TB_S_OptnForm(WindowServices& services, GameSession& session, const OptionSeriesChoice& series, std::uint8_t action,
+                const UnderlyingWindows& underlying);
 
   OpeningOptionModel& Model() const { return *model_; }
 

@@ -30,7 +30,8 @@ TOptionOrderForm::TOptionOrderForm(WindowServices& services, const QString& capt
   limit_ = AddField(fields, 2, QStringLiteral("LimitEdit"), QStringLiteral("Price limit:"));
   fields->setRowStretch(3, 1);
 
-  fillGroup_ = new TRadioGroup(QStringLiteral("Fill instructions:"), {QStringLiteral("AON"), QStringLiteral("Any part")}, 2);
+  fillGroup_ =
+      new TRadioGroup(QStringLiteral("Fill instructions:"), {QStringLiteral("AON"), QStringLiteral("Any part")}, 2);
   timeGroup_ = new TRadioGroup(QStringLiteral("Time limit:"), {QStringLiteral("Day"), QStringLiteral("GTC")}, 2);
   fillGroup_->setObjectName(QStringLiteral("FillGroup"));
   timeGroup_->setObjectName(QStringLiteral("TimeGroup"));

@@ -18,8 +18,8 @@ TSecondaryForm2::TSecondaryForm2(WindowServices& services, GameSession& session,
     : TSecondaryForm2(services, std::make_unique<ClosingOptionModel>(session, position, action),
                       position.bIsIndex ? nullptr : PositionCompany(session.State(), position), underlying) {}
 
-TSecondaryForm2::TSecondaryForm2(WindowServices& services, std::unique_ptr<ClosingOptionModel> model,
-                                 CompanyC* company, const UnderlyingWindows& underlying)
+TSecondaryForm2::TSecondaryForm2(WindowServices& services, std::unique_ptr<ClosingOptionModel> model, CompanyC* company,
+                                 const UnderlyingWindows& underlying)
     : TOptionOrderForm(services, ToQt(model->Caption()), ClosingHelp(*model), underlying, company),
       model_(model.get()) {
   Adopt(std::move(model));

@@ -9,8 +9,8 @@
 #include "game/notification_codes.h"
 #include "market/index_graph.h"
 #include "market/market_tables.h"
-#include "ui/frame/text_convert.h"
 #include "ui/frame/chart_painting.h"
+#include "ui/frame/text_convert.h"
 
 namespace {
 constexpr int kIndexHelp = 40;
@@ -56,8 +56,8 @@ TGraphForm::TGraphForm(WindowServices& services, IndexStatsC& index, const Compa
 TGraphForm::TGraphForm(WindowServices& services, AverageStatsC& average, const Companies& companies)
     : TGraphForm(services, kAverageCaption, kAverageHelp, nullptr, &average, companies) {}
 
-TGraphForm::TGraphForm(WindowServices& services, const QString& caption, int helpContext,
-                       IndexStatsC* index, AverageStatsC* average, const Companies& companies)
+TGraphForm::TGraphForm(WindowServices& services, const QString& caption, int helpContext, IndexStatsC* index,
+                       AverageStatsC* average, const Companies& companies)
     : TChildForm(services, caption, helpContext, kGraphSkip, false),
       index_(index),
       average_(average),
@@ -75,8 +75,7 @@ QRect TGraphForm::GraphRect() { return kGraphRect; }
 void TGraphForm::BuildControls() {
   AddEditLabel(this, QStringLiteral("Current level:"), 26);
   currentEdit_ = AddTealEdit(this, 26);
-  currentEdit_->setObjectName(index_ ? QStringLiteral("CurrentLevelEdit")
-                                     : QStringLiteral("CurrentAverageEdit"));
+  currentEdit_->setObjectName(index_ ? QStringLiteral("CurrentLevelEdit") : QStringLiteral("CurrentAverageEdit"));
   if (index_) {
     AddLabel(this, QStringLiteral("Game start = 100"), kLabelLeft, 58, kClientSize.width() - kLabelLeft);
   } else {
@@ -94,8 +93,7 @@ void TGraphForm::BuildControls() {
   days_->setGeometry(16, 26, 81, 297);
   days_->setUniformItemSizes(true);
 
-  AddLabel(this, index_ ? QStringLiteral("Companies in index") : QStringLiteral("Companies in average"),
-           392, 150, 185);
+  AddLabel(this, index_ ? QStringLiteral("Companies in index") : QStringLiteral("Companies in average"), 392, 150, 185);
   companiesList_ = new QListWidget(this);
   companiesList_->setGeometry(392, 170, 185, 151);
   companiesList_->setSortingEnabled(true);
@@ -114,8 +112,7 @@ void TGraphForm::BuildControls() {
 
 void TGraphForm::FillCompanies() {
   for (const auto& company : companies_) {
-    if (index_ ? company->ffInIndex : company->ffInAvergae)
-      companiesList_->addItem(ToQt(company->sName));
+    if (index_ ? company->ffInIndex : company->ffInAvergae) companiesList_->addItem(ToQt(company->sName));
   }
 }
 
@@ -146,14 +143,12 @@ void TGraphForm::OnNotify(int code) {
 void TGraphForm::LBCompaniesDblClick() {
   const QListWidgetItem* item = companiesList_->currentItem();
   if (!item) return;
-  if (CompanyC* company = CompanyNamed(companies_, FromQt(item->text())))
-    services_.OpenCorporateStatement(*company);
+  if (CompanyC* company = CompanyNamed(companies_, FromQt(item->text()))) services_.OpenCorporateStatement(*company);
 }
 
 void TGraphForm::paintEvent(QPaintEvent*) {
   const IndexGraph graph = LayOutIndexGraph(
-      Days(), scrollBar_->value(),
-      {kGraphRect.left(), kGraphRect.top(), kGraphRect.width(), kGraphRect.height()});
+      Days(), scrollBar_->value(), {kGraphRect.left(), kGraphRect.top(), kGraphRect.width(), kGraphRect.height()});
   QPainter p(this);
   p.fillRect(ToQRect(graph.background), palette().button());
   const QRect plot = ToQRect(graph.plot);

@@ -48,8 +48,8 @@ class TGraphForm : public TChildForm {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  TGraphForm(WindowServices& services, const QString& caption, int helpContext,
-             IndexStatsC* index, AverageStatsC* average, const Companies& companies);
+  TGraphForm(WindowServices& services, const QString& caption, int helpContext, IndexStatsC* index,
+             AverageStatsC* average, const Companies& companies);
   void BuildControls();
   void FillCompanies();
   const std::array<double, kDailyLevelCount>& Days() const;

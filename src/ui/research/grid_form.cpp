@@ -16,8 +16,8 @@ constexpr int kRowHeight = 24;
 constexpr int kGridFontPixels = 12;
 }  // namespace
 
-TGridForm::TGridForm(WindowServices& services, const QString& caption, int helpContext,
-                     int refreshCode, const Companies& companies, const GridColumns& columns)
+TGridForm::TGridForm(WindowServices& services, const QString& caption, int helpContext, int refreshCode,
+                     const Companies& companies, const GridColumns& columns)
     : TChildForm(services, caption, helpContext, kGridSkip, true),
       companies_(companies),
       refreshCode_(refreshCode),
@@ -60,8 +60,7 @@ QString TGridForm::Cell(int row, int column) const {
 QSize TGridForm::sizeHint() const {
   int width = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < grid_->columnCount(); ++c) width += grid_->columnWidth(c);
-  const int height = 2 * grid_->frameWidth() + grid_->horizontalHeader()->sizeHint().height() +
-                     rowsShown_ * kRowHeight;
+  const int height = 2 * grid_->frameWidth() + grid_->horizontalHeader()->sizeHint().height() + rowsShown_ * kRowHeight;
   return QSize(width, height);
 }
 
@@ -70,8 +69,7 @@ void TGridForm::OnNotify(int code) {
 }
 
 Qt::Alignment TGridForm::Alignment(int column) const {
-  return (numeric_[static_cast<std::size_t>(column)] ? Qt::AlignRight : Qt::AlignLeft) |
-         Qt::AlignVCenter;
+  return (numeric_[static_cast<std::size_t>(column)] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 void TGridForm::SetCell(int row, int column, const std::string& text) {

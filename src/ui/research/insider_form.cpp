@@ -11,9 +11,7 @@ constexpr int kRowsShown = 12;
 
 TInsiderForm::TInsiderForm(WindowServices& services, const Companies& companies)
     : TGridForm(services, kInsiderCaption, kInsiderHelp, kInsiderRefreshCode, companies,
-                {ToQtList(kInsiderHeaders),
-                 {151, 144, 63, 84, 82, 64, 75},
-                 {4, 5, 6}}) {
+                {ToQtList(kInsiderHeaders), {151, 144, 63, 84, 82, 64, 75}, {4, 5, 6}}) {
   BuildGrid();
   SetRowsShown(kRowsShown);
 }

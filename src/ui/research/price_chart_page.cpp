@@ -20,9 +20,7 @@ constexpr int kCloseMark = 3;
 
 ChartRect ToChartRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
-void DrawPlot(QPainter& p, const ChartRect& plot) {
-  p.fillRect(ToQRect(plot), kChartBackground);
-}
+void DrawPlot(QPainter& p, const ChartRect& plot) { p.fillRect(ToQRect(plot), kChartBackground); }
 
 void DrawBorder(QPainter& p, const ChartRect& plot) {
   p.setPen(kChartBorder);
@@ -31,8 +29,7 @@ void DrawBorder(QPainter& p, const ChartRect& plot) {
 }
 }  // namespace
 
-TPriceChartPage::TPriceChartPage(const StockC& stock, QWidget* parent)
-    : QWidget(parent), stock_(stock) {}
+TPriceChartPage::TPriceChartPage(const StockC& stock, QWidget* parent) : QWidget(parent), stock_(stock) {}
 
 QRect TPriceChartPage::PriceRect() { return kPriceRect; }
 QRect TPriceChartPage::VolumeRect() { return kVolumeRect; }
@@ -41,21 +38,20 @@ void TPriceChartPage::DrawCharts() { update(kPriceRect.united(kVolumeRect)); }
 
 void TPriceChartPage::paintEvent(QPaintEvent*) {
   const int position = scrollBar_ ? scrollBar_->value() : 1;
-  const PriceChart chart = LayOutPriceChart(stock_.DailyRecords, position, ToChartRect(kPriceRect),
-                                            ToChartRect(kVolumeRect));
+  const PriceChart chart =
+      LayOutPriceChart(stock_.DailyRecords, position, ToChartRect(kPriceRect), ToChartRect(kVolumeRect));
   QPainter p(this);
   const QColor text = palette().color(QPalette::WindowText);
   for (const ChartRect* plot : {&chart.pricePlot, &chart.volumePlot}) {
     DrawPlot(p, *plot);
     // The selected day's slot, across both charts.
     const int half = chart.barWidth / 2 + 2;
-    p.fillRect(QRect(chart.markerX - half, plot->top + 1, 2 * half + 1, plot->height - 2),
-               kSelectedBand);
+    p.fillRect(QRect(chart.markerX - half, plot->top + 1, 2 * half + 1, plot->height - 2), kSelectedBand);
   }
-  DrawGridLines(p, chart.priceGrid, chart.pricePlot.left, chart.pricePlot.Right() - 1,
-                chart.pricePlot.left, kGridColour, text);
-  DrawGridLines(p, chart.volumeGrid, chart.volumePlot.left, chart.volumePlot.Right() - 1,
-                chart.volumePlot.left, kGridColour, text);
+  DrawGridLines(p, chart.priceGrid, chart.pricePlot.left, chart.pricePlot.Right() - 1, chart.pricePlot.left,
+                kGridColour, text);
+  DrawGridLines(p, chart.volumeGrid, chart.volumePlot.left, chart.volumePlot.Right() - 1, chart.volumePlot.left,
+                kGridColour, text);
 
   p.save();
   p.setClipRect(ToQRect(chart.pricePlot).united(ToQRect(chart.volumePlot)));

@@ -52,8 +52,7 @@ TCorpStatementForm::TCorpStatementForm(WindowServices& services, CompanyC& compa
   layout->addWidget(notebook_);
   notebook_->addTab(BuildOverviewPage(), QStringLiteral("Overview and Insider"));
   notebook_->addTab(BuildStatementPage(lastYear_, ratios1_, true), QStringLiteral("Last Year's Fin Info"));
-  notebook_->addTab(BuildStatementPage(twoYearsAgo_, ratios2_, false),
-                    QStringLiteral("2 Year's Ago Fin Info"));
+  notebook_->addTab(BuildStatementPage(twoYearsAgo_, ratios2_, false), QStringLiteral("2 Year's Ago Fin Info"));
   notebook_->addTab(BuildTradingPage(), QStringLiteral("Trading History"));
   notebook_->setCurrentIndex(kTradingPage);
 
@@ -108,8 +107,7 @@ QWidget* TCorpStatementForm::BuildOverviewPage() {
   return page;
 }
 
-QWidget* TCorpStatementForm::BuildStatementPage(TStatementFigures*& figures, QPushButton*& ratios,
-                                                bool dividends) {
+QWidget* TCorpStatementForm::BuildStatementPage(TStatementFigures*& figures, QPushButton*& ratios, bool dividends) {
   auto* page = new QWidget;
   figures = new TStatementFigures(page);
   auto* notes = new QFormLayout;

@@ -15,8 +15,7 @@ constexpr int kColumnGap = 24;
 constexpr int kTermsGap = 10;  // between the income statement and the terms
 constexpr int kTextPadding = 4;
 
-void PaintColumn(QPainter& p, const QWidget& widget, const std::vector<StatementLine>& lines,
-                 int left, int top) {
+void PaintColumn(QPainter& p, const QWidget& widget, const std::vector<StatementLine>& lines, int left, int top) {
   const QPalette& pal = widget.palette();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const StatementLine& line = lines[i];
@@ -38,8 +37,7 @@ void PaintColumn(QPainter& p, const QWidget& widget, const std::vector<Statement
     p.drawLine(box.bottomLeft(), box.bottomRight());
     p.drawLine(box.topRight(), box.bottomRight());
     p.setPen(pal.color(QPalette::Text));
-    p.drawText(box.adjusted(kTextPadding, 0, -kTextPadding, 0), Qt::AlignRight | Qt::AlignVCenter,
-               ToQt(line.value));
+    p.drawText(box.adjusted(kTextPadding, 0, -kTextPadding, 0), Qt::AlignRight | Qt::AlignVCenter, ToQt(line.value));
   }
 }
 
@@ -59,8 +57,7 @@ QSize TStatementFigures::sizeHint() const {
 }
 
 void TStatementFigures::Show(const StatementPage& page) {
-  const bool sameRows = page.balance.size() == page_.balance.size() &&
-                        page.income.size() == page_.income.size() &&
+  const bool sameRows = page.balance.size() == page_.balance.size() && page.income.size() == page_.income.size() &&
                         page.terms.size() == page_.terms.size();
   page_ = page;
   if (!sameRows) updateGeometry();
@@ -80,6 +77,5 @@ void TStatementFigures::paintEvent(QPaintEvent*) {
   const int right = kColumnWidth + kColumnGap;
   PaintColumn(p, *this, page_.balance, 0, 0);
   PaintColumn(p, *this, page_.income, right, 0);
-  PaintColumn(p, *this, page_.terms, right,
-              static_cast<int>(page_.income.size()) * kRowHeight + kTermsGap);
+  PaintColumn(p, *this, page_.terms, right, static_cast<int>(page_.income.size()) * kRowHeight + kTermsGap);
 }

@@ -10,12 +10,9 @@ constexpr int kTradingHelp = 65;
 constexpr int kMostRowsShown = 16;
 }  // namespace
 
-TTradingHistoryForm::TTradingHistoryForm(WindowServices& services, const Companies& companies,
-                                         TradingPeriod mode)
+TTradingHistoryForm::TTradingHistoryForm(WindowServices& services, const Companies& companies, TradingPeriod mode)
     : TGridForm(services, CaptionOf(mode), kTradingHelp, kDayDoneCode, companies,
-                {ToQtList(kTradingHeaders),
-                 {55, 55, 111, 57, 61, 61, 64, 64},
-                 {0, 1, 3, 4, 5, 6, 7}}),
+                {ToQtList(kTradingHeaders), {55, 55, 111, 57, 61, 61, 64, 64}, {0, 1, 3, 4, 5, 6, 7}}),
       mode_(mode) {
   BuildGrid();
   SetRowsShown(std::clamp(static_cast<int>(companies.size()), 1, kMostRowsShown));
@@ -42,6 +39,5 @@ void TTradingHistoryForm::BuildGrid() {
 
 void TTradingHistoryForm::RowDoubleClicked(int row) {
   const std::string symbol = FromQt(Cell(row, static_cast<int>(kTradingSymbolColumn)));
-  if (CompanyC* company = CompanyWithSymbol(companies_, symbol))
-    services_.OpenCorporateStatement(*company);
+  if (CompanyC* company = CompanyWithSymbol(companies_, symbol)) services_.OpenCorporateStatement(*company);
 }

@@ -21,8 +21,15 @@ constexpr CreationEventSkip kBrokerSkip{3, std::numeric_limits<int>::max(), fals
 
 // Storing order of the schedule values (see BrokerFieldTexts).
 enum BrokerField {
-  kStockMin, kStockBase, kStockPriceForMin, kStockComm1,
-  kMarg1 = kStockComm1 + 6, kEqOpBase = kMarg1 + 3, kEqOpComm1, kIdxOpBase = kEqOpComm1 + 5, kIdxOpComm1
+  kStockMin,
+  kStockBase,
+  kStockPriceForMin,
+  kStockComm1,
+  kMarg1 = kStockComm1 + 6,
+  kEqOpBase = kMarg1 + 3,
+  kEqOpComm1,
+  kIdxOpBase = kEqOpComm1 + 5,
+  kIdxOpComm1
 };
 
 QGroupBox* Group(const QString& title, QGridLayout*& grid) {
@@ -66,8 +73,8 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
                QStringLiteral("dStockComm%1Edit").arg(k + 1));
     QGridLayout* margin = nullptr;
     QGroupBox* marginBox = Group(QStringLiteral("Stock Margin"), margin);
-    auto* caption = new QLabel(QStringLiteral(
-        "Percent of stock price required as margin for stocks in the price range of ..."));
+    auto* caption =
+        new QLabel(QStringLiteral("Percent of stock price required as margin for stocks in the price range of ..."));
     caption->setWordWrap(true);
     // Small enough to stand in two lines beside the per-share rates.
     QFont small = caption->font();
@@ -89,8 +96,8 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
   }
   // Equity option commission.
   {
-    QGridLayout* perContract = AddOptionPage(QStringLiteral("&Equity Option Commission"), kEqOpBase,
-                                             QStringLiteral("dEqOpBaseEdit"));
+    QGridLayout* perContract =
+        AddOptionPage(QStringLiteral("&Equity Option Commission"), kEqOpBase, QStringLiteral("dEqOpBaseEdit"));
     const char* ranges[] = {"0 - $2.00", "$2.01 - $3", "$3.01 - $4", "$4.01 - $5", "$5.01 +"};
     for (int k = 0; k < 5; ++k)
       AddField(perContract, k, 0, QString::fromLatin1(ranges[k]), kEqOpComm1 + k,
@@ -98,12 +105,11 @@ TBrokerForm::TBrokerForm(WindowServices& services, GameSession& session)
   }
   // Index option commission.
   {
-    QGridLayout* perContract = AddOptionPage(QStringLiteral("&Index Option Commission"), kIdxOpBase,
-                                             QStringLiteral("dIdxOpBaseEdit"));
+    QGridLayout* perContract =
+        AddOptionPage(QStringLiteral("&Index Option Commission"), kIdxOpBase, QStringLiteral("dIdxOpBaseEdit"));
     QLineEdit* rate = AddField(nullptr, 0, 0, {}, kIdxOpComm1, QStringLiteral("dIdxOpComm1Edit"));
     perContract->addWidget(rate, 0, 0);
   }
-
 }
 
 QWidget* TBrokerForm::AddPage(const QString& title) {

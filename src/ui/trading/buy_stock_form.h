@@ -10,8 +10,7 @@ class TBuyStockForm : public TOrderForm {
  public:
   // openStatement shows the company's corporate statement; none leaves the
   // button disabled.
-  TBuyStockForm(WindowServices& services, GameSession& session, CompanyC& company,
-                std::function<void()> openStatement);
+  TBuyStockForm(WindowServices& services, GameSession& session, CompanyC& company, std::function<void()> openStatement);
 
  protected:
   void ShowAnalysis() override;

@@ -25,9 +25,8 @@ struct LabelPlace {
   bool right;
 };
 // Label1 to Label10: left-aligned from their left edge, or right-aligned to 343.
-constexpr LabelPlace kPlaces[10] = {{4, 8, false},    {4, 24, false},   {4, 40, false},   {4, 64, false},
-                                    {0, 64, true},    {0, 80, true},    {0, 96, true},    {0, 120, true},
-                                    {4, 120, false},  {4, 136, false}};
+constexpr LabelPlace kPlaces[10] = {{4, 8, false}, {4, 24, false}, {4, 40, false}, {4, 64, false},  {0, 64, true},
+                                    {0, 80, true}, {0, 96, true},  {0, 120, true}, {4, 120, false}, {4, 136, false}};
 
 // The stamp: a perforated little picture of a tower under the sun.
 void DrawStamp(QPainter& p, const QRect& r) {
@@ -154,8 +153,8 @@ void TMailForm::Wander() {
   frame->lower();
   const QSize main = area->window()->size();
   const QSize room = area->viewport()->size();
-  const MailWanderBounds bounds{main.width(), main.height(), room.width(), room.height(), frame->width(),
-                                frame->height()};
+  const MailWanderBounds bounds{main.width(),  main.height(),  room.width(),
+                                room.height(), frame->width(), frame->height()};
   const MailPlace place = WanderMail({frame->x(), frame->y()}, bounds, context_);
   frame->move(place.left, place.top);
 }

@@ -23,8 +23,8 @@ TOrderForm::TOrderForm(WindowServices& services, std::unique_ptr<StockOrderModel
     : TChildForm(services, ToQt(model->Caption()), helpContext, kOrderFormSkip, false),
       model_(std::move(model)),
       binding_(std::make_unique<TFormBinding>(
-          *model_, [this] { services_.Beep(); },
-          [this](const std::string& error) { statusBar_->setText(ToQt(error)); }, [this] { return !IsClosing(); })) {
+          *model_, [this] { services_.Beep(); }, [this](const std::string& error) { statusBar_->setText(ToQt(error)); },
+          [this] { return !IsClosing(); })) {
   SetCloseTune(false);
   setFixedSize(clientSize);
 
@@ -107,8 +107,7 @@ QLineEdit* TOrderForm::AddEntry(const QString& name, const QString& label, Entry
   return field;
 }
 
-QLineEdit* TOrderForm::AddReadOnly(QGridLayout* grid, const QString& name, const QString& label,
-                                   QLabel** labelOut) {
+QLineEdit* TOrderForm::AddReadOnly(QGridLayout* grid, const QString& name, const QString& label, QLabel** labelOut) {
   QLineEdit* field = MakeShowField(nullptr);
   field->setObjectName(name);
   // In the "Quick Analysis:" group a figure takes the room its caption

@@ -43,8 +43,7 @@ class TOrderForm : public TChildForm {
   // row of the entry grid.
   QLineEdit* AddEntry(const QString& name, const QString& label, EntryField& field);
   // A teal read-only field with its label in the next row of the grid.
-  QLineEdit* AddReadOnly(QGridLayout* grid, const QString& name, const QString& label,
-                         QLabel** labelOut = nullptr);
+  QLineEdit* AddReadOnly(QGridLayout* grid, const QString& name, const QString& label, QLabel** labelOut = nullptr);
   // A text line in the "Quick Analysis:" group, or under it.
   QLabel* AddAnalysisLine(const QString& name, bool inGroup);
   // Adds the model's "Fill instructions:" and "Time limit:" choices below the entries.

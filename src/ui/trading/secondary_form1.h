@@ -11,8 +11,8 @@ class TSecondaryForm1 : public TOrderForm {
  public:
   // The position as it is when the window opens; the order finds it again
   // by its serial.
-  TSecondaryForm1(WindowServices& services, GameSession& session, const TradeRecordC& position,
-                  const CompanyC& company, std::function<void()> openStatement);
+  TSecondaryForm1(WindowServices& services, GameSession& session, const TradeRecordC& position, const CompanyC& company,
+                  std::function<void()> openStatement);
 
   std::uint64_t PositionSerial() const { return Model().PositionSerial(); }
   std::int32_t AvailableQuantity() const { return Model().Availability().liAvailable; }

@@ -1,6 +1,5 @@
 #include "agreement.h"
 
-
 #include "game/trade_record_lookup.h"
 #include "market/company.h"
 #include "trading_game.h"
@@ -34,7 +33,9 @@ QWidget* WindowSide::Show(TChildForm* form) {
   return form;
 }
 
-PlayerStep Type(std::string edit, std::string text) { return {PlayerStep::Kind::Type, std::move(edit), std::move(text)}; }
+PlayerStep Type(std::string edit, std::string text) {
+  return {PlayerStep::Kind::Type, std::move(edit), std::move(text)};
+}
 PlayerStep Leave(std::string edit) { return {PlayerStep::Kind::Leave, std::move(edit), {}}; }
 PlayerStep ArrowUp(std::string edit) { return {PlayerStep::Kind::ArrowUp, std::move(edit), {}}; }
 PlayerStep ArrowDown(std::string edit) { return {PlayerStep::Kind::ArrowDown, std::move(edit), {}}; }
@@ -48,7 +49,9 @@ PlayerStep ClickRow(std::string grid, int row) {
 PlayerStep AnswerYes() { return {PlayerStep::Kind::AnswerYes, {}, {}}; }
 PlayerStep AnswerNo() { return {PlayerStep::Kind::AnswerNo, {}, {}}; }
 
-std::vector<PlayerStep> Enter(const std::string& edit, std::string text) { return {Type(edit, std::move(text)), Leave(edit)}; }
+std::vector<PlayerStep> Enter(const std::string& edit, std::string text) {
+  return {Type(edit, std::move(text)), Leave(edit)};
+}
 
 std::vector<PlayerStep> Steps(std::initializer_list<std::vector<PlayerStep>> parts) {
   std::vector<PlayerStep> steps;

@@ -15,8 +15,8 @@
 #include "agreement.h"
 #include "game/saved_game.h"
 #include "headless/game_start.h"
-#include "json/json_reader.h"
 #include "json/game_text.h"
+#include "json/json_reader.h"
 #include "player_input.h"
 #include "serve/serve_session.h"
 #include "ui/frame/text_convert.h"
@@ -57,9 +57,8 @@ std::string WithIds(std::string request, const GameState& state) {
     std::size_t end = at + 1;
     while (end < request.size() && std::isdigit(static_cast<unsigned char>(request[end]))) ++end;
     const std::size_t place = std::stoul(request.substr(at + 1, end - at - 1));
-    const std::string id = place < state.TradeRecords.size()
-                               ? std::to_string(state.TradeRecords[place]->Serial())
-                               : "999999";  // no record: an id no record has
+    const std::string id = place < state.TradeRecords.size() ? std::to_string(state.TradeRecords[place]->Serial())
+                                                             : "999999";  // no record: an id no record has
     request.replace(at, end - at, id);
   }
   return request;
@@ -71,7 +70,9 @@ class AgreementTest : public QObject {
 
  private:
   QTemporaryDir folder_;
-  std::string Path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string Path(const std::string& name) const {
+    return folder_.filePath(QString::fromStdString(name)).toStdString();
+  }
   std::map<std::string, std::string> starts_;  // each setup's saved game, by its requests
 
   // The saved game the setup's requests leave on a new game of the small market.

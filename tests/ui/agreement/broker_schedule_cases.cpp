@@ -7,7 +7,8 @@ OpenedWindow BrokerWindow(WindowSide& side) {
   auto* form = new TBrokerForm(side.services, side.session);
   side.Show(form);
   RecordingHost& host = side.host;
-  return OpenedWindow{form, [&host] { return host.errors.empty() ? QString() : QString::fromStdString(host.errors.back()); }};
+  return OpenedWindow{form,
+                      [&host] { return host.errors.empty() ? QString() : QString::fromStdString(host.errors.back()); }};
 }
 
 std::vector<AgreementCase> BrokerScheduleCases() {
@@ -16,7 +17,9 @@ std::vector<AgreementCase> BrokerScheduleCases() {
       {"ok stores what was typed",
        {},
        BrokerWindow,
-       Steps({Enter("dStockMinEdit", "40"), Enter("dStockComm2Edit", "0.06"), Enter("dMarg1Edit", "75"),
+       Steps({Enter("dStockMinEdit", "40"),
+              Enter("dStockComm2Edit", "0.06"),
+              Enter("dMarg1Edit", "75"),
               {Press("OkButton")}}),
        {R"({"request":"set-broker","stockMinimum":40,"stockPerShare2":0.06,"margin1":75})"},
        {}},

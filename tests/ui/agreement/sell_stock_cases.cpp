@@ -11,8 +11,7 @@ const std::vector<std::string> kHeld{R"({"request":"buy","symbol":"MOL","quantit
 
 OpenedWindow SellWindow(WindowSide& side) {
   const TradeRecordC& position = side.Record(0);
-  auto* form = new TSecondaryForm1(side.services, side.session, position,
-                                   *PositionCompany(side.State(), position), {});
+  auto* form = new TSecondaryForm1(side.services, side.session, position, *PositionCompany(side.State(), position), {});
   side.Show(form);
   return OpenedWindow{form, [form] { return form->StatusBar()->text(); }};
 }
@@ -23,7 +22,9 @@ std::vector<AgreementCase> SellStockCases() {
       {"sell part with every field and choice",
        kHeld,
        SellWindow,
-       Steps({Enter("sQuantity2", "50"), Enter("sPrice2", "41.1"), Enter("sPriceLimit", "40.01"),
+       Steps({Enter("sQuantity2", "50"),
+              Enter("sPrice2", "41.1"),
+              Enter("sPriceLimit", "40.01"),
               {Choose("enFillHowRB", "Any part"), Choose("enTimeLimitRB", "Day"), Press("SellButton")}}),
        {R"({"request":"sell","id":@0,"quantity":50,"price":41.1,"limit":40.01,"fill":"Any part","time":"Day"})"},
        {}},

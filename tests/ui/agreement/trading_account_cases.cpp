@@ -22,25 +22,36 @@ OpenedWindow AccountWindow(WindowSide& side) {
   auto* form = new TTradingAccountForm(side.services, side.session, {});
   side.Show(form);
   FakeServices& services = side.services;
-  return OpenedWindow{form, [&services] {
-                        return services.informations.empty() ? QString() : services.informations.back();
-                      }};
+  return OpenedWindow{form,
+                      [&services] { return services.informations.empty() ? QString() : services.informations.back(); }};
 }
 
 std::vector<AgreementCase> TradingAccountCases() {
   return {
-      {"cancel a waiting purchase, answered yes", kWaitingBuy, AccountWindow, {AnswerYes(), Press("CancelButton")},
-       {R"({"request":"cancel","id":@0,"answer":"yes"})"}, {}},
-      {"cancel a waiting purchase, answered no", kWaitingBuy, AccountWindow, {AnswerNo(), Press("CancelButton")},
-       {R"({"request":"cancel","id":@0})"}, {}},
+      {"cancel a waiting purchase, answered yes",
+       kWaitingBuy,
+       AccountWindow,
+       {AnswerYes(), Press("CancelButton")},
+       {R"({"request":"cancel","id":@0,"answer":"yes"})"},
+       {}},
+      {"cancel a waiting purchase, answered no",
+       kWaitingBuy,
+       AccountWindow,
+       {AnswerNo(), Press("CancelButton")},
+       {R"({"request":"cancel","id":@0})"},
+       {}},
       {"cancel the second of two waiting orders",
        kTwoWaiting,
        AccountWindow,
        {ClickRow("UnfilledOrdersGrid", 1), AnswerYes(), Press("CancelButton")},
        {R"({"request":"cancel","id":@1,"answer":"yes"})"},
        {}},
-      {"cancel the sale order on a position", kWaitingSale, AccountWindow, {AnswerYes(), Press("CancelButton")},
-       {R"({"request":"cancel","id":@0,"answer":"yes"})"}, {}},
+      {"cancel the sale order on a position",
+       kWaitingSale,
+       AccountWindow,
+       {AnswerYes(), Press("CancelButton")},
+       {R"({"request":"cancel","id":@0,"answer":"yes"})"},
+       {}},
       {"an exercise order cannot be cancelled",
        kWaitingExercise,
        AccountWindow,

@@ -27,9 +27,7 @@ struct Window {
     widget.resize(300, 200);
     widget.show();
   }
-  bool Covered() const {
-    return widget.findChild<QWidget*>(QStringLiteral("taviro_effect_overlay")) != nullptr;
-  }
+  bool Covered() const { return widget.findChild<QWidget*>(QStringLiteral("taviro_effect_overlay")) != nullptr; }
 };
 }  // namespace
 
@@ -117,7 +115,10 @@ class EffectsTest : public QObject {
   }
 
   void randomColourReadsTheFractionAsBlueGreenRed() {
-    const struct { double value; QColor colour; } cases[] = {
+    const struct {
+      double value;
+      QColor colour;
+    } cases[] = {
         {0.0, QColor(0, 0, 0)},
         {255.0, QColor(255, 0, 0)},
         {65280.0, QColor(0, 255, 0)},
@@ -136,7 +137,10 @@ class EffectsTest : public QObject {
     window.resize(110, 60);
     window.show();
     int draws = 0;
-    CloseWipe(&window, [&draws] { ++draws; return 0.25; });
+    CloseWipe(&window, [&draws] {
+      ++draws;
+      return 0.25;
+    });
     // The fill, then x = 0, 11, .., 110: eleven lines.
     QCOMPARE(draws, 1 + 11);
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("taviro_effect_overlay")));

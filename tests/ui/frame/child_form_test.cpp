@@ -1,9 +1,9 @@
 // The child-window base and the list windows built on it.
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QHelpEvent>
-#include <QListWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -41,7 +41,10 @@ class ChildFormTest : public QObject {
   // its placing are silent, but for the one resize tune of a window whose
   // creation's resize sounds; the player's first move or resize plays its tune.
   void creationIsSilentAndTheFirstMoveAndResizePlay() {
-    const struct { CreationEventSkip count; std::vector<int> creationTunes; } cases[] = {
+    const struct {
+      CreationEventSkip count;
+      std::vector<int> creationTunes;
+    } cases[] = {
         {{4, 0, true}, {}}, {{2, 0, false}, {kResizeTune}}, {{1, 1, false}, {}}, {{0, 0, false}, {kResizeTune}}};
     for (const auto& c : cases) {
       FakeServices s;
@@ -78,8 +81,11 @@ class ChildFormTest : public QObject {
   }
 
   void closeCodeClosesWithTuneAndWipe() {
-    const struct { bool sound, visual; int closeTunes; bool drew; } cases[] = {
-        {true, true, 1, true}, {false, true, 0, true}, {true, false, 1, false}};
+    const struct {
+      bool sound, visual;
+      int closeTunes;
+      bool drew;
+    } cases[] = {{true, true, 1, true}, {false, true, 0, true}, {true, false, 1, false}};
     for (const auto& c : cases) {
       FakeServices s;
       s.sound = c.sound;

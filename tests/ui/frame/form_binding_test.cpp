@@ -16,9 +16,9 @@ namespace {
 class PriceModel : public FormModel {
  public:
   PriceModel()
-      : price(AddField("price", EntryRule{7, KeyFilter::Decimal, 0.125, [](const std::string& text) {
-                                            return text.empty() ? std::string("0") : text;
-                                          }},
+      : price(AddField("price",
+                       EntryRule{7, KeyFilter::Decimal, 0.125,
+                                 [](const std::string& text) { return text.empty() ? std::string("0") : text; }},
                        "15")),
         quantity(AddField("quantity", EntryRule{7, KeyFilter::WholeNumber, 100, {}}, "1500")),
         fill(AddChoice("fill", "Fill instructions:", {"AON", "Any part"}, 0)) {}
@@ -36,7 +36,8 @@ struct BoundWindow {
   QWidget widget;
   QLineEdit* edit = new QLineEdit;
   QLineEdit* next = new QLineEdit;
-  TRadioGroup* group = new TRadioGroup(QStringLiteral("Fill instructions:"), {QStringLiteral("AON"), QStringLiteral("Any part")}, 2);
+  TRadioGroup* group =
+      new TRadioGroup(QStringLiteral("Fill instructions:"), {QStringLiteral("AON"), QStringLiteral("Any part")}, 2);
   int beeps = 0;
   std::string error;
   TFormBinding binding{model, [this] { ++beeps; }, [this](const std::string& e) { error = e; }, [] { return true; }};

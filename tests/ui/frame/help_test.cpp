@@ -37,8 +37,9 @@ class HelpTest : public QObject {
     QVERIFY(!HelpFile::Parse(QStringLiteral("hello\n@@ 1 Contents\n<p>x</p>")));
     QVERIFY(!HelpFile::Parse(QStringLiteral("TAVIHELP 1\n")));
     QVERIFY(!HelpFile::Parse(QStringLiteral("TAVIHELP 1\n@@ one Contents\n")));
-    const auto help = HelpFile::Parse(QStringLiteral("TAVIHELP 1\n@@ 1 Contents\n<p>a</p>\n"
-                                                     "@@ 20 Trading Commentary\n<p>b</p>\n"));
+    const auto help =
+        HelpFile::Parse(QStringLiteral("TAVIHELP 1\n@@ 1 Contents\n<p>a</p>\n"
+                                       "@@ 20 Trading Commentary\n<p>b</p>\n"));
     QVERIFY(help);
     QCOMPARE(help->Topic(20)->title, QStringLiteral("Trading Commentary"));
     QCOMPARE(help->Topic(1)->html, QStringLiteral("<p>a</p>\n"));
@@ -46,8 +47,8 @@ class HelpTest : public QObject {
   }
 
   void helpViewerOpensAtAContextFollowsLinksAndGoesBack() {
-    auto help = HelpFile::Parse(QStringLiteral(
-        "TAVIHELP 1\n@@ 1 Contents\n<a href=\"#80\">news</a>\n@@ 80 News History\n<p>n</p>\n"));
+    auto help = HelpFile::Parse(
+        QStringLiteral("TAVIHELP 1\n@@ 1 Contents\n<a href=\"#80\">news</a>\n@@ 80 News History\n<p>n</p>\n"));
     QVERIFY(help);
     THelpForm viewer(nullptr, std::move(*help));
     viewer.ShowContext(80);

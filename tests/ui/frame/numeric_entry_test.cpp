@@ -27,7 +27,12 @@ class NumericEntryTest : public QObject {
   Q_OBJECT
  private slots:
   void typingIntoNumericFieldsDropsAndBeeps() {
-    const struct { KeyFilter filter; const char* typed; const char* shown; int beeps; } cases[] = {
+    const struct {
+      KeyFilter filter;
+      const char* typed;
+      const char* shown;
+      int beeps;
+    } cases[] = {
         {KeyFilter::Decimal, "1.2.3", "1.23", 1},
         {KeyFilter::WholeNumber, "12a3.", "123", 2},
         {KeyFilter::None, "1x.", "1x.", 0},
@@ -35,7 +40,8 @@ class NumericEntryTest : public QObject {
     for (const auto& c : cases) {
       QLineEdit edit;
       int beeps = 0;
-      AttachNumericEntry(&edit, c.filter, 0, 0, [&beeps] { ++beeps; }, [](const std::string&) {});
+      AttachNumericEntry(
+          &edit, c.filter, 0, 0, [&beeps] { ++beeps; }, [](const std::string&) {});
       QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
       QCOMPARE(edit.text(), QString::fromLatin1(c.shown));
       QCOMPARE(beeps, c.beeps);
@@ -47,8 +53,8 @@ class NumericEntryTest : public QObject {
     for (KeyFilter filter : {KeyFilter::WholeNumber, KeyFilter::Decimal}) {
       Fields w;
       int beeps = 0;
-      AttachNumericEntry(w.edit, filter, 100, 0, [&beeps] { ++beeps; },
-                         [](const std::string&) {});
+      AttachNumericEntry(
+          w.edit, filter, 100, 0, [&beeps] { ++beeps; }, [](const std::string&) {});
       w.widget.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&w.widget));
       w.edit->setFocus();
@@ -64,8 +70,8 @@ class NumericEntryTest : public QObject {
   void arrowKeysInAFieldShowTheNewValue() {
     QLineEdit edit;
     std::string error;
-    AttachNumericEntry(&edit, KeyFilter::Decimal, 0.125, 8, [] {},
-                       [&error](const std::string& e) { error = e; });
+    AttachNumericEntry(
+        &edit, KeyFilter::Decimal, 0.125, 8, [] {}, [&error](const std::string& e) { error = e; });
     QCOMPARE(edit.maxLength(), 8);
     edit.setText(QStringLiteral("20"));
     QTest::keyClick(&edit, Qt::Key_Up);

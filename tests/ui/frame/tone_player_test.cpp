@@ -11,9 +11,8 @@ class TonePlayerTest : public QObject {
  private slots:
   void tunesHoldTheirNotesInOrder() {
     const std::vector<std::pair<int, std::vector<std::pair<int, int>>>> expected{
-        {1, {{24, 16}, {34, 16}, {44, 16}}}, {2, {{15, 16}, {25, 6}, {0, 16}}},
-        {3, {{8, 8}, {10, 16}, {8, 8}}},     {4, {{34, 16}, {24, 16}, {14, 16}}},
-        {5, {{30, 16}, {5, 32}, {1, 32}}},   {6, {{2, 16}, {4, 16}, {6, 16}}}};
+        {1, {{24, 16}, {34, 16}, {44, 16}}}, {2, {{15, 16}, {25, 6}, {0, 16}}}, {3, {{8, 8}, {10, 16}, {8, 8}}},
+        {4, {{34, 16}, {24, 16}, {14, 16}}}, {5, {{30, 16}, {5, 32}, {1, 32}}}, {6, {{2, 16}, {4, 16}, {6, 16}}}};
     for (const auto& [tune, notes] : expected) {
       std::vector<std::pair<int, int>> got;
       for (const TuneNote& n : TuneNotes(tune)) got.emplace_back(n.note, n.length);

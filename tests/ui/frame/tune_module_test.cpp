@@ -29,8 +29,8 @@ class TuneModuleTest : public QObject {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a module");
     broken.close();
-    for (const QStringList& folders : {QStringList{}, QStringList{folder.filePath(QStringLiteral("none"))},
-                                       QStringList{folder.path()}}) {
+    for (const QStringList& folders :
+         {QStringList{}, QStringList{folder.filePath(QStringLiteral("none"))}, QStringList{folder.path()}}) {
       TuneModule tunes(folders);
       tunes.PlayTune(kOkTune);
       tunes.PlayTune(kCancelTune);

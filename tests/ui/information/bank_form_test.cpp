@@ -16,8 +16,7 @@
 
 namespace {
 struct Window : OpenedWindow<TBankForm> {
-  explicit Window(TestGame& game)
-      : OpenedWindow(game, QStringLiteral("B&ank loan..."), kBankLoanCaption) {}
+  explicit Window(TestGame& game) : OpenedWindow(game, QStringLiteral("B&ank loan..."), kBankLoanCaption) {}
   TIdleCircle* Circle(const char* name) const { return form->findChild<TIdleCircle*>(name); }
   void Amount(const QString& text) const { PasteInto(Edit("dAmountEdit"), text); }
 };
@@ -101,7 +100,10 @@ class BankFormTest : public QObject {
     const QString question = QStringLiteral(
         "You can't borrow that much!\nYour monthly income is too low.\n"
         "The most you can borrow is $ 500.\nDo you want to borrow that amount?");
-    const struct { bool yes; double principal; } cases[] = {{false, 12000}, {true, 12500}};
+    const struct {
+      bool yes;
+      double principal;
+    } cases[] = {{false, 12000}, {true, 12500}};
     for (const auto& c : cases) {
       TestGame game;
       OweToday(game.State(), 12000, 0);

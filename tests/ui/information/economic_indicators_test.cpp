@@ -42,15 +42,15 @@ class EconomicIndicatorsTest : public QObject {
     Window w(game);
     QStringList titles;
     for (QGroupBox* group : w.form->findChildren<QGroupBox*>()) titles << group->title();
-    QCOMPARE(titles,
-             (QStringList{
-                 "Leading Indicators                        Last Month     Previous Month",
-                 "Co-incident Indicators                   Last Month      Previous Month",
-                 "Government Indicators"}));
-    const struct { const char* row; double last, previous; } indicators[] = {
-        {"Durable Goods orders:", e.fDGO, e.fDGOp}, {"Housing starts:", e.fHS, e.fHSp},
-        {"Civilian unemployment rate:", e.fCUR, e.fCURp}, {"Average work week:", e.fAWW, e.fAWWp},
-        {"Consumer price index:", e.fCPI, e.fCPIp}, {"Retail sales:", e.fRS, e.fRSp}};
+    QCOMPARE(titles, (QStringList{"Leading Indicators                        Last Month     Previous Month",
+                                  "Co-incident Indicators                   Last Month      Previous Month",
+                                  "Government Indicators"}));
+    const struct {
+      const char* row;
+      double last, previous;
+    } indicators[] = {{"Durable Goods orders:", e.fDGO, e.fDGOp},       {"Housing starts:", e.fHS, e.fHSp},
+                      {"Civilian unemployment rate:", e.fCUR, e.fCURp}, {"Average work week:", e.fAWW, e.fAWWp},
+                      {"Consumer price index:", e.fCPI, e.fCPIp},       {"Retail sales:", e.fRS, e.fRSp}};
     for (const auto& i : indicators) {
       QCOMPARE(w.Shows(QString::fromLatin1(i.row), kLast), Number(i.last));
       QCOMPARE(w.Shows(QString::fromLatin1(i.row), kPrevious), Number(i.previous));
@@ -67,8 +67,8 @@ class EconomicIndicatorsTest : public QObject {
           label->text() == "hours")
         units << label->text();
     }
-    QCOMPARE(units, (QStringList{"billions", "thousands", "%", "hours", "billions", "billions",
-                                 "billions", "billions"}));
+    QCOMPARE(units,
+             (QStringList{"billions", "thousands", "%", "hours", "billions", "billions", "billions", "billions"}));
   }
 
   void theMonthsEndShowsTheNewMonth() {

@@ -11,8 +11,7 @@
 
 namespace {
 struct Window : OpenedWindow<TGameSummaryForm> {
-  explicit Window(TestGame& game)
-      : OpenedWindow(game, QStringLiteral("&Summary..."), kGameSummaryCaption) {}
+  explicit Window(TestGame& game) : OpenedWindow(game, QStringLiteral("&Summary..."), kGameSummaryCaption) {}
   QColor TextColour() const { return form->List()->palette().color(QPalette::Text); }
 };
 
@@ -35,7 +34,11 @@ class GameSummaryTest : public QObject {
   Q_OBJECT
  private slots:
   void withoutPositionsTheNetWorthIsCashLessTheBankLoan() {
-    const struct { double cash, bankLoan; const char* netWorth; QColor colour; } cases[] = {
+    const struct {
+      double cash, bankLoan;
+      const char* netWorth;
+      QColor colour;
+    } cases[] = {
         {500, 2000, "= Net worth: $ -1500", Qt::red},
         {10000, 0, "= Net worth: $ 10000", Qt::black},
         {1000, 1000, "= Net worth: $ 0", Qt::black},
@@ -47,8 +50,7 @@ class GameSummaryTest : public QObject {
       Window w(game);
       const QStringList lines = w.form->Lines();
       QCOMPARE(lines.size(), 26);
-      QCOMPARE(lines[0], QStringLiteral("Date: ") +
-                             QString::fromStdString(game.State().Timer->Today.sText));
+      QCOMPARE(lines[0], QStringLiteral("Date: ") + QString::fromStdString(game.State().Timer->Today.sText));
       QCOMPARE(lines[6], QStringLiteral("+ Market value of long stocks: $ 0"));
       QCOMPARE(lines[8], QStringLiteral("- Broker's loan: $ 0"));
       QCOMPARE(lines[10], QString::fromLatin1(c.netWorth));
@@ -63,14 +65,13 @@ class GameSummaryTest : public QObject {
     GameState& state = game.State();
     state.Companies.front()->Stock.DailyRecords[1].dClose = 12.5;
     AddPosition(state, tkSellStock);
-    AddPosition(state, tkLongEquity).bFinished = 1;  // sold: not counted
+    AddPosition(state, tkLongEquity).bFinished = 1;    // sold: not counted
     AddPosition(state, tkLongEquity).bOpenFilled = 0;  // an order, not a position
     Window w(game);
     const QStringList lines = w.form->Lines();
-    QCOMPARE(lines.mid(5, 6), (QStringList{"+ Available cash: $ 10000",
-                                           "+ Market value of long stocks: $ 1250",
-                                           "= Total: $ 11250", "- Broker's loan: $ 300",
-                                           "- Bank loan: $ 0", "= Net worth: $ 10950"}));
+    QCOMPARE(lines.mid(5, 6),
+             (QStringList{"+ Available cash: $ 10000", "+ Market value of long stocks: $ 1250", "= Total: $ 11250",
+                          "- Broker's loan: $ 300", "- Bank loan: $ 0", "= Net worth: $ 10950"}));
     QCOMPARE(lines[16], QStringLiteral("+ Purchase value of long stocks: $ 1000"));
   }
 
@@ -81,10 +82,8 @@ class GameSummaryTest : public QObject {
     game.State().PersonalInfo->dAvailCash = -20000;
     game.form.DayTimerTimer();
     const QStringList lines = w.form->Lines();
-    QCOMPARE(lines[0], QStringLiteral("Date: ") +
-                           QString::fromStdString(game.State().Timer->Today.sText));
-    QCOMPARE(lines[1], QStringLiteral("Days played: ") +
-                           QString::number(game.State().Timer->iDaysPlayed));
+    QCOMPARE(lines[0], QStringLiteral("Date: ") + QString::fromStdString(game.State().Timer->Today.sText));
+    QCOMPARE(lines[1], QStringLiteral("Days played: ") + QString::number(game.State().Timer->iDaysPlayed));
     QCOMPARE(lines[5], QStringLiteral("+ Available cash: $ -20000"));
     QCOMPARE(w.form->List()->currentRow(), 5);
     QVERIFY(w.form->HasSelection());

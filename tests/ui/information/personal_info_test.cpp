@@ -46,8 +46,10 @@ class PersonalInfoTest : public QObject {
   void choosingAToleranceShowsItsLevelOfStressAtOnce() {
     TestGame game;
     Window w(game);
-    const struct { int item; const char* level; } cases[] = {
-        {2, "Above average"}, {0, "Below average"}, {1, "Average"}};
+    const struct {
+      int item;
+      const char* level;
+    } cases[] = {{2, "Above average"}, {0, "Below average"}, {1, "Average"}};
     for (const auto& c : cases) {
       w.Click("RBStressTol", c.item);
       QCOMPARE(w.Text("sStressLevelEdit"), QString::fromLatin1(c.level));
@@ -66,7 +68,12 @@ class PersonalInfoTest : public QObject {
         "You're monthly income will be set to that\n"
         "amount. (Unless, of course, you know the\n"
         "undocumented hotkey to get more.)");
-    const struct { double opening; const char* typed; double income; QString message; } cases[] = {
+    const struct {
+      double opening;
+      const char* typed;
+      double income;
+      QString message;
+    } cases[] = {
         {2500, "4000", 3000, capped},
         {2500, "3000", 3000, {}},
         {2000, "19000", 19000, {}},
@@ -80,8 +87,7 @@ class PersonalInfoTest : public QObject {
       w.Type("dMosIncEdit", QString::fromLatin1(c.typed));
       w.Press("OkayButton");
       QCOMPARE(game.State().PersonalInfo->dMosInc, c.income);
-      QCOMPARE(game.dialogs.informations,
-               c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+      QCOMPARE(game.dialogs.informations, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
       QTRY_VERIFY(!game.form.FindChild(kPersonalInfoCaption));
     }
   }
@@ -108,7 +114,10 @@ class PersonalInfoTest : public QObject {
   // Tab into the expenses selects "1500"; the keys typed replace it, and
   // "0" leaves the field as its exit rule puts it.
   void keysTypedOverTheSelectedExpensesReplaceThem() {
-    const struct { const char* typed; double expenses; } cases[] = {{"0", 1000}, {"750", 750}};
+    const struct {
+      const char* typed;
+      double expenses;
+    } cases[] = {{"0", 1000}, {"750", 750}};
     for (const auto& c : cases) {
       TestGame game;
       QVERIFY(game.ShowActive());
@@ -188,9 +197,14 @@ class PersonalInfoTest : public QObject {
     w.Type("dMosIncEdit", QStringLiteral("12a3.4"));
     QCOMPARE(w.Text("dMosIncEdit"), QStringLiteral("1234"));
     QCOMPARE(game.form.beeps, 2);
-    const struct { const char* shown; Qt::Key key; const char* after; } steps[] = {
-        {"1234", Qt::Key_Up, "1334"}, {"1234", Qt::Key_Right, "1334"},
-        {"50", Qt::Key_Down, "0"},    {"150", Qt::Key_Left, "50"}};
+    const struct {
+      const char* shown;
+      Qt::Key key;
+      const char* after;
+    } steps[] = {{"1234", Qt::Key_Up, "1334"},
+                 {"1234", Qt::Key_Right, "1334"},
+                 {"50", Qt::Key_Down, "0"},
+                 {"150", Qt::Key_Left, "50"}};
     for (const auto& s : steps) {
       PasteInto(w.Edit("dMosExpEdit"), QString::fromLatin1(s.shown));
       QTest::keyClick(w.Edit("dMosExpEdit"), s.key);

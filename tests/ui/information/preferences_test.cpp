@@ -114,11 +114,18 @@ class PreferencesTest : public QObject {
   }
 
   void leavingARateEditRoundsItUpToATwentieth() {
-    const struct { const char* edit; const char* typed; const char* shown; } cases[] = {
-        {"dTaxGrossInc", "12.31", "12.35"}, {"dTaxGrossInc", "", "0"},
-        {"dTaxCapGain", "7", "7"},          {"dTaxDivInc", "0.01", "0.05"},
+    const struct {
+      const char* edit;
+      const char* typed;
+      const char* shown;
+    } cases[] = {
+        {"dTaxGrossInc", "12.31", "12.35"},
+        {"dTaxGrossInc", "", "0"},
+        {"dTaxCapGain", "7", "7"},
+        {"dTaxDivInc", "0.01", "0.05"},
         // A rate typed on a twentieth stays as typed.
-        {"dTaxGrossInc", "12.3", "12.3"},   {"dTaxCapGain", "20.7", "20.7"},
+        {"dTaxGrossInc", "12.3", "12.3"},
+        {"dTaxCapGain", "20.7", "20.7"},
     };
     TestGame game;
     QVERIFY(game.ShowActive());
@@ -148,7 +155,12 @@ class PreferencesTest : public QObject {
   }
 
   void arrowKeysStepTheRateByATenthNotBelowZero() {
-    const struct { const char* edit; const char* shown; Qt::Key key; const char* after; } cases[] = {
+    const struct {
+      const char* edit;
+      const char* shown;
+      Qt::Key key;
+      const char* after;
+    } cases[] = {
         {"dTaxGrossInc", "0.05", Qt::Key_Down, "0"},
         {"dTaxCapGain", "12.35", Qt::Key_Up, "12.45"},
         {"dTaxDivInc", "10", Qt::Key_Left, "9.9"},
@@ -218,8 +230,10 @@ class PreferencesTest : public QObject {
   }
 
   void aRateOutsideNoughtToAHundredIsRefusedAndStoresNothing() {
-    const struct { const char* edit; const char* typed; } cases[] = {
-        {"dTaxCapGain", "-5"}, {"dTaxDivInc", "1e308"}, {"dTaxGrossInc", "100.5"}};
+    const struct {
+      const char* edit;
+      const char* typed;
+    } cases[] = {{"dTaxCapGain", "-5"}, {"dTaxDivInc", "1e308"}, {"dTaxGrossInc", "100.5"}};
     for (const auto& c : cases) {
       TestGame game;
       QVERIFY(game.ShowActive());

@@ -67,9 +67,10 @@ class AvailableOptionsFormTest : public QObject {
     TestMainForm form(dialogs);
     form.MenuAction(QStringLiteral("&Available options..."))->trigger();
     form.MenuAction(QStringLiteral("Buy or sell &options..."))->trigger();
-    QCOMPARE(dialogs.informations,
-             (QStringList{"Available Options requires an open game!\nSelect an option from the \"File\" menu.",
-                          "Buying or selling options requires an open game!\nSelect an option from the \"File\" menu."}));
+    QCOMPARE(
+        dialogs.informations,
+        (QStringList{"Available Options requires an open game!\nSelect an option from the \"File\" menu.",
+                     "Buying or selling options requires an open game!\nSelect an option from the \"File\" menu."}));
     QVERIFY(form.ChildForms().isEmpty());
   }
 
@@ -151,8 +152,9 @@ class AvailableOptionsFormTest : public QObject {
     QTest::keyClick(list->Grid(), Qt::Key_Return, Qt::ControlModifier);
     Choose(list->BuySellPopUp(), list->BuyOption());
     const QString third = game.Newest<TB_S_OptnForm>()->windowTitle();
-    QVERIFY2(third.startsWith(QStringLiteral("Opening purchase. Buy SYM0 ")) && third.endsWith(QStringLiteral(" 23 Puts")),
-             qPrintable(third));
+    QVERIFY2(
+        third.startsWith(QStringLiteral("Opening purchase. Buy SYM0 ")) && third.endsWith(QStringLiteral(" 23 Puts")),
+        qPrintable(third));
   }
 
   void ctrlEnterAndTheMenuCommandShowThePopUpAtTheWindow() {

@@ -141,23 +141,43 @@ class BuySellOptionsFormTest : public QObject {
   }
 
   void rowCaptionsOfEveryVariant() {
-    const struct { int row; bool buy; std::vector<const char*> captions; } cases[] = {
-        {5, true, {"- Premium paid:", "- Commission:", "= Total paid:", "- Buy at strike:", "- Comm to exercise:",
-                   "= Total paid:", "+ Sold at market * :", "- Comm to sell:"}},
-        {7, true, {"- Premium paid:", "- Commission:", "= Total paid:", "- Buy at market * :", "- Comm to buy:",
-                   "= Total paid:", "+ Strike rec'd on exercise:", "- Comm to sell:"}},
-        {5, false, {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "- Buy at market * :", "- Comm to buy:",
-                    "= Total paid:", "+ Strike rec'd on exercise:", "- Comm to sell:"}},
-        {7, false, {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "- Buy at strike:",
-                    "- Comm to exercise:", "= Total paid:", "+ Sold at market * :", "- Comm to sell:"}},
-        {kFirstIndexRow + 4, true, {"- Premium paid:", "- Commission:", "= Total paid:",
-                                    "+ Index level settlement value * :", "- Strike level value:", "- Exercise comm:"}},
-        {kFirstIndexRow + 6, true, {"- Premium paid:", "- Commission:", "= Total paid:", "+ Strike level value:",
-                                    "- Index level settlement value * :", "- Exercise comm:"}},
-        {kFirstIndexRow + 4, false, {"+ Premium rec'd:", "- Commission:", "= Total rec'd:",
-                                     "+ Index level settlement value * :", "- Strike level value:", "- Exercise comm:"}},
-        {kFirstIndexRow + 6, false, {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "+ Strike level value:",
-                                     "- Index level settlement value * :", "- Exercise comm:"}},
+    const struct {
+      int row;
+      bool buy;
+      std::vector<const char*> captions;
+    } cases[] = {
+        {5,
+         true,
+         {"- Premium paid:", "- Commission:", "= Total paid:", "- Buy at strike:", "- Comm to exercise:",
+          "= Total paid:", "+ Sold at market * :", "- Comm to sell:"}},
+        {7,
+         true,
+         {"- Premium paid:", "- Commission:", "= Total paid:", "- Buy at market * :", "- Comm to buy:", "= Total paid:",
+          "+ Strike rec'd on exercise:", "- Comm to sell:"}},
+        {5,
+         false,
+         {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "- Buy at market * :", "- Comm to buy:",
+          "= Total paid:", "+ Strike rec'd on exercise:", "- Comm to sell:"}},
+        {7,
+         false,
+         {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "- Buy at strike:", "- Comm to exercise:",
+          "= Total paid:", "+ Sold at market * :", "- Comm to sell:"}},
+        {kFirstIndexRow + 4,
+         true,
+         {"- Premium paid:", "- Commission:", "= Total paid:", "+ Index level settlement value * :",
+          "- Strike level value:", "- Exercise comm:"}},
+        {kFirstIndexRow + 6,
+         true,
+         {"- Premium paid:", "- Commission:", "= Total paid:", "+ Strike level value:",
+          "- Index level settlement value * :", "- Exercise comm:"}},
+        {kFirstIndexRow + 4,
+         false,
+         {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "+ Index level settlement value * :",
+          "- Strike level value:", "- Exercise comm:"}},
+        {kFirstIndexRow + 6,
+         false,
+         {"+ Premium rec'd:", "- Commission:", "= Total rec'd:", "+ Strike level value:",
+          "- Index level settlement value * :", "- Exercise comm:"}},
     };
     OptionsGame game(market_);
     for (const auto& c : cases) {
@@ -177,8 +197,7 @@ class BuySellOptionsFormTest : public QObject {
       OptionsGame game(market_);
       game.Company(0).EquityOptions.At(5).dStrike = strike;
       TB_S_OptnForm* form = Open(game, 5, false);
-      QCOMPARE(Line(form, 12),
-               "Underlying stock must stay below $ " + Number(strike) + " to avoid exercise/called");
+      QCOMPARE(Line(form, 12), "Underlying stock must stay below $ " + Number(strike) + " to avoid exercise/called");
     }
   }
 
@@ -371,8 +390,11 @@ class BuySellOptionsFormTest : public QObject {
   }
 
   void helpTopicByKindAndAction() {
-    const struct { int row; bool buy; int topic; } cases[] = {
-        {5, true, 100}, {5, false, 105}, {kFirstIndexRow, true, 110}, {kFirstIndexRow, false, 115}};
+    const struct {
+      int row;
+      bool buy;
+      int topic;
+    } cases[] = {{5, true, 100}, {5, false, 105}, {kFirstIndexRow, true, 110}, {kFirstIndexRow, false, 115}};
     OptionsGame game(market_);
     for (const auto& c : cases) {
       TB_S_OptnForm* form = Open(game, c.row, c.buy);

@@ -73,8 +73,7 @@ class SecondaryForm2Test : public QObject {
     const double net = 600 - 12 - 450 - closingComm;
     QCOMPARE(Caption(form, 17), net < 0 ? QStringLiteral("= Net loss:") : QStringLiteral("= Net profit:"));
     QCOMPARE(Value(form, 17), Number(std::fabs(net)));
-    QCOMPARE(form->StatusLine()->text(),
-             QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
+    QCOMPARE(form->StatusLine()->text(), QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
 
     QTest::mouseClick(form->ActionButton(), Qt::LeftButton);
     QTRY_VERIFY(!game.Newest<TSecondaryForm2>());
@@ -109,7 +108,12 @@ class SecondaryForm2Test : public QObject {
   }
 
   void exercisingPutsTellsWhetherTheSharesAreHeld() {
-    const struct { std::int32_t shares; const char* row4; const char* line10; const char* line11; } cases[] = {
+    const struct {
+      std::int32_t shares;
+      const char* row4;
+      const char* line10;
+      const char* line11;
+    } cases[] = {
         {150, "- Buy at market * :", "* You are uncovered and must buy at market",
          "Broker will handle uncovered stock purchase"},
         {250, "- Cost long shares * ", "* You are covered", ""},

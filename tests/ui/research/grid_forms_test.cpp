@@ -50,8 +50,8 @@ class GridFormsTest : public QObject {
     auto* form = new TInsiderForm(s, market_.companies);
     Framed<TInsiderForm> w(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Insider Trading Information"));
-    QCOMPARE(Headers(form->Grid()), (QStringList{"Insider", "Company", "Date", "Last Trade",
-                                                 "Quantity", "Price", "Remaining"}));
+    QCOMPARE(Headers(form->Grid()),
+             (QStringList{"Insider", "Company", "Date", "Last Trade", "Quantity", "Price", "Remaining"}));
     QCOMPARE(Widths(form->Grid()), (std::vector<int>{151, 144, 63, 84, 82, 64, 75}));
     QCOMPARE(form->Grid()->rowCount(), 1);
     QCOMPARE(form->Cell(0, 0), QStringLiteral("No insider info"));
@@ -77,8 +77,7 @@ class GridFormsTest : public QObject {
     QCOMPARE(form->Grid()->rowCount(), 1);
     form->Notify(kInsiderRefreshCode);
     QCOMPARE(form->Grid()->rowCount(), 2);
-    QCOMPARE(Row(form, 1),
-             (QStringList{"Bo Teller", "Kestrel Foods", "2/8/3", "purchased", "5000", "23.125", "5000"}));
+    QCOMPARE(Row(form, 1), (QStringList{"Bo Teller", "Kestrel Foods", "2/8/3", "purchased", "5000", "23.125", "5000"}));
     w.ShowAtItsSize();
     DoubleClickItem(form->Grid(), form->Grid()->model()->index(1, 3));
     QCOMPARE(s.statements, std::vector<CompanyC*>{&kestrel});
@@ -92,22 +91,22 @@ class GridFormsTest : public QObject {
     zephyr.dWeekHigh = 23, zephyr.dWeekLow = 21, zephyr.dWeekClose = 22, zephyr.liWeekVolume = 900;
     zephyr.MonthlyRecords[1] = {DateC(), 30, 19, 25, 44000};
     zephyr.dYearHigh = 31, zephyr.dYearLow = 17.5, zephyr.dYearClose = 20, zephyr.liYearVolume = 1234567;
-    const struct { TradingPeriod mode; QString caption; QStringList row; } cases[] = {
-        {TradingPeriod::Day, "Day's Trading",
-         {"44.5", "18.25", "ZEPH", "21.25", "20.25", "20.75", "200", "5.2"}},
-        {TradingPeriod::Week, "Week's Trading",
-         {"44.5", "18.25", "ZEPH", "23", "21", "22", "900", "5.55"}},
-        {TradingPeriod::Month, "Month's Trading",
-         {"44.5", "18.25", "ZEPH", "30", "19", "25", "44000", "6.3"}},
-        {TradingPeriod::Year, "Year's Trading",
-         {"44.5", "18.25", "ZEPH", "31", "17.5", "20", "1234567", "5.05"}},
+    const struct {
+      TradingPeriod mode;
+      QString caption;
+      QStringList row;
+    } cases[] = {
+        {TradingPeriod::Day, "Day's Trading", {"44.5", "18.25", "ZEPH", "21.25", "20.25", "20.75", "200", "5.2"}},
+        {TradingPeriod::Week, "Week's Trading", {"44.5", "18.25", "ZEPH", "23", "21", "22", "900", "5.55"}},
+        {TradingPeriod::Month, "Month's Trading", {"44.5", "18.25", "ZEPH", "30", "19", "25", "44000", "6.3"}},
+        {TradingPeriod::Year, "Year's Trading", {"44.5", "18.25", "ZEPH", "31", "17.5", "20", "1234567", "5.05"}},
     };
     for (const auto& c : cases) {
       auto* form = new TTradingHistoryForm(s, market_.companies, c.mode);
       Framed<TTradingHistoryForm> w(form);
       QCOMPARE(form->windowTitle(), c.caption);
-      QCOMPARE(Headers(form->Grid()), (QStringList{"52Wk H", "52Wk L", "Stock Ticker", "High",
-                                                   "Low", "Close", "Volume", "P/E"}));
+      QCOMPARE(Headers(form->Grid()),
+               (QStringList{"52Wk H", "52Wk L", "Stock Ticker", "High", "Low", "Close", "Volume", "P/E"}));
       QCOMPARE(Widths(form->Grid()), (std::vector<int>{55, 55, 111, 57, 61, 61, 64, 64}));
       QCOMPARE(form->Grid()->verticalHeader()->defaultSectionSize(), 24);
       QCOMPARE(form->Grid()->rowCount(), 3);

@@ -17,11 +17,9 @@
 #include "ui/research/trading_history_form.h"
 
 namespace {
-const QStringList kResearchItems{"&Composite index...",  "&Stock average...",
-                                 "C&orporate statements...", "&Day's trading...",
-                                 "&Week's trading...",   "&Month's trading...",
-                                 "&Year's trading...",   "&Insider trading...",
-                                 "S&pecific company trading..."};
+const QStringList kResearchItems{"&Composite index...", "&Stock average...",   "C&orporate statements...",
+                                 "&Day's trading...",   "&Week's trading...",  "&Month's trading...",
+                                 "&Year's trading...",  "&Insider trading...", "S&pecific company trading..."};
 
 QStringList Titles(TMainForm& form) {
   QStringList titles;
@@ -35,9 +33,7 @@ QString ActiveTitle(TMainForm& form) {
   return active ? active->windowTitle() : QString();
 }
 
-TCompanyForm* Listed(TMainForm& form) {
-  return qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption));
-}
+TCompanyForm* Listed(TMainForm& form) { return qobject_cast<TCompanyForm*>(form.FindChild(kListedCompaniesCaption)); }
 
 void SelectLine(TListForm* list, const QString& text) {
   const QList<QListWidgetItem*> found = list->List()->findItems(text, Qt::MatchExactly);
@@ -88,9 +84,8 @@ class ResearchCommandsTest : public QObject {
     }
     QStringList asked;
     for (const QString& text : dialogs.informations) asked << text.section(QStringLiteral(" requires"), 0, 0);
-    QCOMPARE(asked, (QStringList{"Taviro Composite Index", "Taviro Stock Average", "Listed Companies",
-                                 "Day's Trading", "Week's Trading", "Month's Trading",
-                                 "Year's Trading", "Insider Trading Information",
+    QCOMPARE(asked, (QStringList{"Taviro Composite Index", "Taviro Stock Average", "Listed Companies", "Day's Trading",
+                                 "Week's Trading", "Month's Trading", "Year's Trading", "Insider Trading Information",
                                  "Listed Companies"}));
     QVERIFY(form.ChildForms().isEmpty());
   }

@@ -68,13 +68,11 @@ class StatementFormTest : public QObject {
     auto* form = new TCorpStatementForm(s, *kestrel_);
     Framed<TCorpStatementForm> w(form);
     QCOMPARE(form->OverViewMemo()->toPlainText().split(QLatin1Char('\n')),
-             (QStringList{"Frozen fish from the northern banks.", " ",
-                          "This company is defunct and inactive!", " ", "Ticker symbol: KSTR",
-                          "Categorized in industry: Consumer", " ",
+             (QStringList{"Frozen fish from the northern banks.", " ", "This company is defunct and inactive!", " ",
+                          "Ticker symbol: KSTR", "Categorized in industry: Consumer", " ",
                           "Kestrel Foods IS included in Taviro Stock Average calculations",
                           "Kestrel Foods IS included in Taviro Composite Index calculations",
-                          "Kestrel Foods does NOT pay a dividend",
-                          "Kestrel Foods does trade stock options"}));
+                          "Kestrel Foods does NOT pay a dividend", "Kestrel Foods does trade stock options"}));
     QVERIFY(form->OverViewMemo()->isReadOnly());
     QCOMPARE(form->InsiderGroupBox()->title(), QStringLiteral("Insider name: Ada Quill"));
     QCOMPARE(form->InsiderLastTradeDate()->text(), QStringLiteral("2/8/3"));
@@ -114,15 +112,14 @@ class StatementFormTest : public QObject {
     QTest::mouseClick(form->RatiosButton(1), Qt::LeftButton);
     form->Notebook()->setCurrentIndex(2);
     QTest::mouseClick(form->RatiosButton(2), Qt::LeftButton);
-    QCOMPARE(s.informations,
-             (std::vector<QString>{"Kestrel Foods\nRatios from last year.\nWorking capital: 10000\n"
-                                   "Working capital ratio: 2.000\n"
-                                   "Book value per common share: $ 25.000\n"
-                                   "Debt:equity ratio: 0.560",
-                                   "Kestrel Foods\nRatios from 2 years ago.\nWorking capital: 20000\n"
-                                   "Working capital ratio: N/A\n"
-                                   "Book value per common share: $ 35.000\n"
-                                   "Debt:equity ratio: 0.400"}));
+    QCOMPARE(s.informations, (std::vector<QString>{"Kestrel Foods\nRatios from last year.\nWorking capital: 10000\n"
+                                                   "Working capital ratio: 2.000\n"
+                                                   "Book value per common share: $ 25.000\n"
+                                                   "Debt:equity ratio: 0.560",
+                                                   "Kestrel Foods\nRatios from 2 years ago.\nWorking capital: 20000\n"
+                                                   "Working capital ratio: N/A\n"
+                                                   "Book value per common share: $ 35.000\n"
+                                                   "Debt:equity ratio: 0.400"}));
   }
 
   void afterAYearlyStepPageThreeShowsWhatPageTwoShowed() {

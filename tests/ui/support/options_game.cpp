@@ -50,8 +50,9 @@ OptionsGame::OptionsGame(const QString& market) : form(std::make_unique<TestMain
 
 TradeRecordC& OptionsGame::AddPosition(CompanyC* company, std::uint8_t kind, bool isPut, std::int32_t contracts,
                                        double premium, double strike, double openComm) {
-  TradeRecordC& r = AddHeldOption(State(), kind, company ? company->sName : "", company ? company->Stock.sSymbol : "Index",
-                                  isPut, contracts, premium, strike, openComm);
+  TradeRecordC& r =
+      AddHeldOption(State(), kind, company ? company->sName : "", company ? company->Stock.sSymbol : "Index", isPut,
+                    contracts, premium, strike, openComm);
   const OptSeriesC& series = (company ? company->EquityOptions : *State().IndexOptions).At(r.iSeries);
   r.ExpiryDate = series.ExpiryDate;
   r.LastTradeDate = series.LastTradeDate;

@@ -20,8 +20,8 @@ class OptionsGame {
   GameState& State() { return form->Session().State(); }
   CompanyC& Company(int index) { return *State().Companies.at(static_cast<std::size_t>(index)); }
   // A filled option position of the company (none: the index), series 1 or 3.
-  TradeRecordC& AddPosition(CompanyC* company, std::uint8_t kind, bool isPut, std::int32_t contracts,
-                            double premium, double strike, double openComm);
+  TradeRecordC& AddPosition(CompanyC* company, std::uint8_t kind, bool isPut, std::int32_t contracts, double premium,
+                            double strike, double openComm);
   // A filled cash position of the company's shares.
   TradeRecordC& AddShares(CompanyC& company, std::int32_t shares, double price);
 

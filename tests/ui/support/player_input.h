@@ -86,7 +86,6 @@ struct Controls {
   void Leave(const char* edit) const { ::Leave(Edit(edit)); }
   // The window's OK and Cancel buttons stay under the mouse while held.
   bool OkAndCancelStayInPlaceWhileHeld() const {
-    return StaysInPlaceWhileHeld(Button("OkayButton")) &&
-           StaysInPlaceWhileHeld(Button("CancelButton"));
+    return StaysInPlaceWhileHeld(Button("OkayButton")) && StaysInPlaceWhileHeld(Button("CancelButton"));
   }
 };

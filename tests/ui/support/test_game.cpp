@@ -3,8 +3,7 @@
 #include <QTest>
 
 TestGame::TestGame() : form(dialogs) {
-  dialogs.openFiles.push_back(
-      WriteTestMarket(dir_.path(), {"Zephyr Mills", "Amberline Rail", "Kestrel Foods"}));
+  dialogs.openFiles.push_back(WriteTestMarket(dir_.path(), {"Zephyr Mills", "Amberline Rail", "Kestrel Foods"}));
   form.FileNewItemClick();
   dialogs.informations.clear();
   dialogs.captions.clear();

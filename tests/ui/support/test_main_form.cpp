@@ -6,8 +6,8 @@
 #include "support/recording_host.h"
 
 namespace {
-MainFormSetup SetupFor(ScriptedDialogs& dialogs, GameFileStore* files, QString helpFile,
-                       ClockTime* now, bool showStart) {
+MainFormSetup SetupFor(ScriptedDialogs& dialogs, GameFileStore* files, QString helpFile, ClockTime* now,
+                       bool showStart) {
   MainFormSetup setup;
   setup.dialogs = &dialogs;
   setup.gameFiles = files;
@@ -19,8 +19,7 @@ MainFormSetup SetupFor(ScriptedDialogs& dialogs, GameFileStore* files, QString h
 }
 }  // namespace
 
-TestMainForm::TestMainForm(ScriptedDialogs& dialogs, GameFileStore* files, QString helpFile,
-                           bool showStart)
+TestMainForm::TestMainForm(ScriptedDialogs& dialogs, GameFileStore* files, QString helpFile, bool showStart)
     : TMainForm(SetupFor(dialogs, files, std::move(helpFile), &now, showStart)) {}
 
 QString WriteTestMarket(const QString& folder, const std::vector<std::string>& names) {

@@ -9,8 +9,8 @@
 
 class TestMainForm : public TMainForm {
  public:
-  explicit TestMainForm(ScriptedDialogs& dialogs, GameFileStore* files = nullptr,
-                        QString helpFile = {}, bool showStart = false);
+  explicit TestMainForm(ScriptedDialogs& dialogs, GameFileStore* files = nullptr, QString helpFile = {},
+                        bool showStart = false);
 
   void Beep() override { ++beeps; }
   void PlayTune(int tune) override { tunes.push_back(tune); }

@@ -8,9 +8,7 @@
 #include "ui/trading/broker_form.h"
 
 namespace {
-QLineEdit* Edit(TBrokerForm* form, const char* name) {
-  return form->findChild<QLineEdit*>(QString::fromLatin1(name));
-}
+QLineEdit* Edit(TBrokerForm* form, const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 }  // namespace
 
 class BrokerFormTest : public QObject {
@@ -29,9 +27,9 @@ class BrokerFormTest : public QObject {
     const struct {
       const char* name;
       const char* text;
-    } fields[] = {{"dStockMinEdit", "45"},      {"dStockBaseEdit", "40"}, {"dStockPriceForMinEdit", "2000"},
+    } fields[] = {{"dStockMinEdit", "45"},      {"dStockBaseEdit", "40"},    {"dStockPriceForMinEdit", "2000"},
                   {"dStockComm1Edit", "0.005"}, {"dStockComm6Edit", "0.07"}, {"dMarg1Edit", "80"},
-                  {"dMarg3Edit", "50"},         {"dEqOpBaseEdit", "35"},   {"dEqOpComm5Edit", "3.5"},
+                  {"dMarg3Edit", "50"},         {"dEqOpBaseEdit", "35"},     {"dEqOpComm5Edit", "3.5"},
                   {"dIdxOpBaseEdit", "35"},     {"dIdxOpComm1Edit", "2"}};
     for (const auto& f : fields) QCOMPARE(Edit(form, f.name)->text(), QString::fromLatin1(f.text));
   }
@@ -98,8 +96,11 @@ class BrokerFormTest : public QObject {
   // only the fields' borders; releasing off the button gives the window back
   // its own colour and stores nothing.
   void aHeldButtonColoursTheWholeWindow() {
-    const struct { int page; bool ok; QColor colour; } cases[] = {
-        {0, true, QColor(0, 128, 0)}, {1, false, QColor(128, 0, 0)}, {2, true, QColor(0, 128, 0)}};
+    const struct {
+      int page;
+      bool ok;
+      QColor colour;
+    } cases[] = {{0, true, QColor(0, 128, 0)}, {1, false, QColor(128, 0, 0)}, {2, true, QColor(0, 128, 0)}};
     for (const auto& c : cases) {
       TradingGame g;
       auto* form = g.Show(new TBrokerForm(g.services, g.session));

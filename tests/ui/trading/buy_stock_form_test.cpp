@@ -3,8 +3,8 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMoveEvent>
-#include <QResizeEvent>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTest>
 
 #include "game/notification_codes.h"
@@ -51,8 +51,7 @@ class BuyStockFormTest : public QObject {
     QCOMPARE(Field(form, "sTotalPaidCalc2"), QStringLiteral("1590"));
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("sEffectivePriceCalc"))->text(),
              QStringLiteral("Eff. purch. price is $ 15.5   Break-even price is $ 16"));
-    QCOMPARE(form->StatusBar()->text(),
-             QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
+    QCOMPARE(form->StatusBar()->text(), QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
     // Entry fields take 7 typed characters; the teal fields cannot be typed in or tabbed to.
     for (const char* name : {"sQuantity1", "sPrice1", "sMargin", "sPriceLimit"}) {
       TypeInto(Edit(form, name), QStringLiteral("12345678"));
@@ -74,7 +73,7 @@ class BuyStockFormTest : public QObject {
   void everyFigureIsShownWholeAtOrdinaryAndLargeValues() {
     TradingGame g;
     auto* form = g.Show(new TBuyStockForm(g.services, g.session, g.Company(0), {}));
-    const char* shown[] = {"sMargin", "sMinMarginReqd", "sMarginReqd2", "sLoanCalc", "sPurchPriceCalc",
+    const char* shown[] = {"sMargin",        "sMinMarginReqd",  "sMarginReqd2",  "sLoanCalc",      "sPurchPriceCalc",
                            "sFrontCommCalc", "sTotalPaidCalc1", "sBackCommCalc", "sTotalPaidCalc2"};
     for (const char* name : shown) {
       QVERIFY2(ShowsWholeText(Edit(form, name)), name);
@@ -146,7 +145,7 @@ class BuyStockFormTest : public QObject {
       const char* field;
       const char* typed;
       const char* left;
-    } cases[] = {{"sPrice1", "12.3", "12.375"}, {"sPrice1", "12", "12"},      {"sPrice1", "", "0"},
+    } cases[] = {{"sPrice1", "12.3", "12.375"},    {"sPrice1", "12", "12"},   {"sPrice1", "", "0"},
                  {"sPriceLimit", "9.01", "9.125"}, {"sQuantity1", "", "100"}, {"sQuantity1", "0", "100"}};
     for (const auto& c : cases) {
       TypeInto(Edit(form, c.field), QString::fromLatin1(c.typed));
@@ -248,8 +247,7 @@ class BuyStockFormTest : public QObject {
     auto* form = g.Show(new TBuyStockForm(g.services, g.session, g.Company(1), {}));
     g.State().Companies.pop_back();
     QTest::mouseClick(form->ActionButton(), Qt::LeftButton);
-    QCOMPARE(form->StatusBar()->text(),
-             QStringLiteral("This company is no longer listed, so no order was placed."));
+    QCOMPARE(form->StatusBar()->text(), QStringLiteral("This company is no longer listed, so no order was placed."));
     QCOMPARE(g.host.beeps, 1);
     QVERIFY(g.State().TradeRecords.empty());
   }

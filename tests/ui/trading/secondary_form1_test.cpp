@@ -50,8 +50,7 @@ class SecondaryForm1Test : public QObject {
     QCOMPARE(Field(form, "sSaleCommEdit"), QStringLiteral("45"));
     QCOMPARE(Field(form, "sNetProfitEdit"), QStringLiteral("10"));
     QCOMPARE(Caption(form, "Label10"), QStringLiteral("= Net profit:"));
-    QCOMPARE(form->StatusBar()->text(),
-             QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
+    QCOMPARE(form->StatusBar()->text(), QStringLiteral("1/8 = .125     3/8 = .375     5/8 = .625     7/8 = .875"));
   }
 
   // The figures of the largest sale the fields take are shown whole.

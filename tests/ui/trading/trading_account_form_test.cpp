@@ -121,9 +121,8 @@ class TradingAccountFormTest : public QObject {
     r.dSecPrice = 16.5;
     r.SecDate = DateC(16, 1, 0, DateC::kThursday);
     auto* form = Open(g);
-    QCOMPARE(Row(form->UnfilledOrdersGrid(), 0),
-             (QStringList{"200", "ALD", "Long Equity", "1/16/0", "16.5", "3300", "15", "3000", "N/A", "N/A", "N/A",
-                          "Secondary"}));
+    QCOMPARE(Row(form->UnfilledOrdersGrid(), 0), (QStringList{"200", "ALD", "Long Equity", "1/16/0", "16.5", "3300",
+                                                              "15", "3000", "N/A", "N/A", "N/A", "Secondary"}));
     QCOMPARE(Row(form->PortfolioGrid(), 0),
              (QStringList{"500", "ALD", "Long Equity", "1/15/0", "15", "7500", "15", "7500", "N/A", "N/A", "N/A"}));
     QVERIFY(form->CancelButton()->isEnabled());
@@ -159,8 +158,7 @@ class TradingAccountFormTest : public QObject {
 
     ClickRow(unfilled, 0);
     QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
-    QCOMPARE(g.services.lastQuestion,
-             QStringLiteral("Do you want to cancel the purchase of \n100 ALD shares at 14 ?"));
+    QCOMPARE(g.services.lastQuestion, QStringLiteral("Do you want to cancel the purchase of \n100 ALD shares at 14 ?"));
     QCOMPARE(buy.bFinished, std::uint8_t{1});
     QCOMPARE(Cell(unfilled, 0, 2), QStringLiteral("No unfilled orders"));
     QVERIFY(!form->CancelButton()->isEnabled());

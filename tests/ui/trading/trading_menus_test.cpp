@@ -4,8 +4,8 @@
 // game with these windows open.
 #include <QApplication>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QMdiArea>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,13 +102,13 @@ class TradingMenusTest : public QObject {
   void withoutAGameTheCommandsAskForOne() {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
-    for (const char* item : {"Buy &stock...", "&Trading account...", "Ca&ncel order...",
-                             "&Broker's commission schedule..."})
+    for (const char* item :
+         {"Buy &stock...", "&Trading account...", "Ca&ncel order...", "&Broker's commission schedule..."})
       form.MenuAction(QString::fromLatin1(item))->trigger();
     const QString tail = QStringLiteral(" requires an open game!\nSelect an option from the \"File\" menu.");
-    QCOMPARE(dialogs.informations, (QStringList{"Buying stock" + tail, "Trading Account Statement" + tail,
-                                                "Trading Account Statement" + tail,
-                                                "Taviro Deep Deep Discount Broker" + tail}));
+    QCOMPARE(dialogs.informations,
+             (QStringList{"Buying stock" + tail, "Trading Account Statement" + tail, "Trading Account Statement" + tail,
+                          "Taviro Deep Deep Discount Broker" + tail}));
     QVERIFY(form.ChildForms().isEmpty());
   }
 
@@ -116,8 +116,8 @@ class TradingMenusTest : public QObject {
     ScriptedDialogs dialogs;
     TestMainForm form(dialogs);
     StartGame(form, dialogs);
-    for (const char* item : {"&Trading account...", "Sell s&tock...", "&Close out...", "E&xercise...",
-                             "Ca&ncel order..."})
+    for (const char* item :
+         {"&Trading account...", "Sell s&tock...", "&Close out...", "E&xercise...", "Ca&ncel order..."})
       form.MenuAction(QString::fromLatin1(item))->trigger();
     const QList<TTradingAccountForm*> accounts = Windows<TTradingAccountForm>(form);
     QCOMPARE(accounts.size(), 1);
@@ -179,8 +179,8 @@ class TradingMenusTest : public QObject {
     form.MenuAction(QStringLiteral("Buy &stock..."))->trigger();
     QCOMPARE(FocusName(), QStringLiteral("sQuantity1"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
-    QCOMPARE(TabWalk(10), (QStringList{"sQuantity1", "sPrice1", "sMargin", "sPriceLimit", "AON", "GTC",
-                                       "BuyButton", "CancelButton", "CorpStatementButton", "sQuantity1"}));
+    QCOMPARE(TabWalk(10), (QStringList{"sQuantity1", "sPrice1", "sMargin", "sPriceLimit", "AON", "GTC", "BuyButton",
+                                       "CancelButton", "CorpStatementButton", "sQuantity1"}));
     QCOMPARE(FocusName(), QStringLiteral("sPrice1"));
     TabWalk(5);
     QCOMPARE(FocusName(), QStringLiteral("BuyButton"));
