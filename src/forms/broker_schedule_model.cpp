@@ -6,24 +6,12 @@ namespace {
 constexpr std::size_t kValueLength = 7;
 constexpr std::size_t kPercentLength = 3;
 
-// Storing order of the schedule values (see BrokerFieldTexts).
-enum BrokerField {
-  kStockMin,
-  kStockBase,
-  kStockPriceForMin,
-  kStockComm1,
-  kMarg1 = kStockComm1 + 6,
-  kEqOpBase = kMarg1 + 3,
-  kEqOpComm1,
-  kIdxOpBase = kEqOpComm1 + 5,
-  kIdxOpComm1
-};
-
 bool IsRate(int k) {
   return (k >= kStockComm1 && k < kMarg1) || (k >= kEqOpComm1 && k < kIdxOpBase) || k == kIdxOpComm1;
 }
-bool IsPercentage(int k) { return k >= kMarg1 && k < kEqOpBase; }
 }  // namespace
+
+bool IsBrokerPercentage(int index) { return index >= kMarg1 && index < kEqOpBase; }
 
 const std::array<std::string_view, kBrokerFieldCount> kBrokerFieldNames{"stockMinimum",
                                                                         "stockBase",
@@ -50,7 +38,7 @@ BrokerScheduleModel::BrokerScheduleModel(GameSession& session) : session_(sessio
   BrokerFieldTexts texts;
   if (session_.GameIsOpen()) texts = BrokerFieldsOf(*session_.State().Broker);
   for (int k = 0; k < kBrokerFieldCount; ++k) {
-    const EntryRule rule{IsPercentage(k) ? kPercentLength : kValueLength,
+    const EntryRule rule{IsBrokerPercentage(k) ? kPercentLength : kValueLength,
                          IsRate(k) ? KeyFilter::Decimal : KeyFilter::WholeNumber, 0, BrokerFieldExit};
     values_[static_cast<std::size_t>(k)] = &AddField(std::string(kBrokerFieldNames[static_cast<std::size_t>(k)]), rule,
                                                      texts[static_cast<std::size_t>(k)]);

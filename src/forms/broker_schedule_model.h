@@ -13,6 +13,21 @@ class GameSession;
 // them in.
 extern const std::array<std::string_view, kBrokerFieldCount> kBrokerFieldNames;
 
+// The schedule values' places in storing order (see BrokerFieldTexts).
+enum BrokerField {
+  kStockMin,
+  kStockBase,
+  kStockPriceForMin,
+  kStockComm1,
+  kMarg1 = kStockComm1 + 6,
+  kEqOpBase = kMarg1 + 3,
+  kEqOpComm1,
+  kIdxOpBase = kEqOpComm1 + 5,
+  kIdxOpComm1
+};
+// A margin percentage, three characters, rather than an amount of seven.
+bool IsBrokerPercentage(int index);
+
 class BrokerScheduleModel : public FormModel {
  public:
   // Opens on the broker's schedules (empty fields when no game is open).

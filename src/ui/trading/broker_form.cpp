@@ -19,19 +19,6 @@ namespace {
 constexpr int kBrokerHelp = 25;
 constexpr CreationEventSkip kBrokerSkip{3, std::numeric_limits<int>::max(), false};
 
-// Storing order of the schedule values (see BrokerFieldTexts).
-enum BrokerField {
-  kStockMin,
-  kStockBase,
-  kStockPriceForMin,
-  kStockComm1,
-  kMarg1 = kStockComm1 + 6,
-  kEqOpBase = kMarg1 + 3,
-  kEqOpComm1,
-  kIdxOpBase = kEqOpComm1 + 5,
-  kIdxOpComm1
-};
-
 QGroupBox* Group(const QString& title, QGridLayout*& grid) {
   auto* group = new QGroupBox(title);
   grid = new QGridLayout(group);
@@ -156,8 +143,7 @@ QLineEdit* TBrokerForm::AddField(QGridLayout* grid, int row, int column, const Q
                                  const QString& name) {
   auto* field = new QLineEdit;
   field->setObjectName(name);
-  const bool percentage = index >= kMarg1 && index < kMarg1 + 3;
-  field->setFixedWidth(percentage ? 40 : 56);
+  field->setFixedWidth(IsBrokerPercentage(index) ? 40 : 56);
   field->setAlignment(Qt::AlignRight);
   binding_->Bind(field, model_->Value(index));
   // Enter in a field presses its page's OK, the page's default button.
